@@ -1,0 +1,414 @@
+/*
+ * ArvoreAVL: an AVL tree of int keys.
+ *
+ * Invariants, true after every completed insertion and removal:
+ *
+ *   1. Order: every key in a node's left subtree is smaller than the node's
+ *      key and every key in its right subtree is greater; keys are unique.
+ *   2. Heights: every node's stored altura is its true height, counted in
+ *      edges. A leaf has height 0 and an empty subtree counts as -1, so a node
+ *      has 1 + maior(height of esq, height of dir).
+ *   3. Balance: at every node the heights of the two subtrees differ by at
+ *      most 1.
+ *
+ * A subtree is always handled through its slot, the ArvAVL that points to its
+ * root (the tree's handle cell, or the esq or dir field of the parent), so
+ * that an operation can put a different node at the top of the subtree.
+ *
+ * Insertion and removal recurse from the root slot down to the slot where the
+ * key belongs and repair heights and balance on the way back up, one level
+ * per return. A change below a node alters that subtree's height by at most
+ * one, so a node is out of balance exactly when its balance factor reaches 2,
+ * and the heavy side is the one the key went into (insertion) or the other
+ * one (removal). fatorBalanceamento_NO drops the sign for that reason: the
+ * caller already knows the side.
+ *
+ * Ownership: the handle cell and each node are single heap blocks from
+ * new (std::nothrow); cria_ArvAVL and insere_ArvAVL take them, remove_ArvAVL
+ * and libera_ArvAVL give them back. Nothing else is allocated.
+ */
+#include "ArvoreAVL.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+struct NO {
+    int info;   /* the key */
+    int altura; /* height in edges; see invariant 2 */
+    NO *esq;    /* smaller keys, or null */
+    NO *dir;    /* greater keys, or null */
+};
+
+namespace {
+
+/* ---- Height bookkeeping -------------------------------------------------- */
+
+/* Returns the stored height of no, or -1 for an empty subtree. */
+int altura_NO(const NO *no) {
+    if (no == nullptr) {
+        return -1;
+    }
+    return no->altura;
+}
+
+/* Returns |height(esq) - height(dir)| of a non-null node: how far it is out of
+ * balance, not which side is heavier. */
+int fatorBalanceamento_NO(const NO *no) {
+    return std::abs(altura_NO(no->esq) - altura_NO(no->dir));
+}
+
+/* Returns the larger of x and y. */
+int maior(int x, int y) {
+    if (x > y) {
+        return x;
+    }
+    return y;
+}
+
+/* Recomputes no's height from its children's stored heights, which must
+ * already be right; callers therefore work bottom-up. */
+void atualizaAltura_NO(NO *no) {
+    no->altura = maior(altura_NO(no->esq), altura_NO(no->dir)) + 1;
+}
+
+/* Frees the subtree rooted at no, children before their parent. */
+void libera_NO(NO *no) {
+    if (no == nullptr) {
+        return;
+    }
+    libera_NO(no->esq);
+    libera_NO(no->dir);
+    delete no;
+}
+
+/* ---- Rotations ----------------------------------------------------------
+ *
+ * Each rotation is named after the imbalance it repairs, works on the slot A
+ * of the unbalanced node, prints its trace line before anything moves and
+ * leaves the new subtree root in A. Subtrees that move as a whole (t1, t2,
+ * t3 below) keep their heights; only the two nodes that change children are
+ * recomputed, lower one first.
+ */
+
+/* Left-left case: the left child's left subtree is too tall. Turn right.
+ *
+ *            A                B
+ *           / \              / \
+ *          B   t3    =>    t1   A
+ *         / \                  / \
+ *       t1   t2              t2   t3
+ */
+void RotacaoLL(ArvAVL *A) {
+    std::printf("RotacaoLL: %d\n", (*A)->info);
+    NO *B = (*A)->esq;
+    (*A)->esq = B->dir;
+    B->dir = *A;
+    atualizaAltura_NO(*A);
+    B->altura = maior(altura_NO(B->esq), (*A)->altura) + 1;
+    *A = B;
+}
+
+/* Right-right case: the mirror image of RotacaoLL. Turn left, so that the
+ * right child B rises and A takes B's left subtree as its right one. */
+void RotacaoRR(ArvAVL *A) {
+    std::printf("RotacaoRR: %d\n", (*A)->info);
+    NO *B = (*A)->dir;
+    (*A)->dir = B->esq;
+    B->esq = *A;
+    atualizaAltura_NO(*A);
+    B->altura = maior(altura_NO(B->dir), (*A)->altura) + 1;
+    *A = B;
+}
+
+/* Left-right case: the left child's right subtree is too tall. A single turn
+ * would only move the excess to the other side, so first RotacaoRR on the
+ * left child lifts its right child into its place (turning the case into
+ * left-left), then RotacaoLL on A lifts that node to the top. */
+void RotacaoLR(ArvAVL *A) {
+    RotacaoRR(&(*A)->esq);
+    RotacaoLL(A);
+}
+
+/* Right-left case, the mirror image: RotacaoLL on the right child, then
+ * RotacaoRR on A. */
+void RotacaoRL(ArvAVL *A) {
+    RotacaoLL(&(*A)->dir);
+    RotacaoRR(A);
+}
+
+/* ---- Rebalancing after a removal -------------------------------------------
+ *
+ * Both take the slot of a node whose balance factor has reached 2, the heavy
+ * side being known. Removal cannot tell the case from the key it removed, so
+ * the heavy child's two subtrees decide it. Equal heights there (which only a
+ * removal leaves) take the single rotation, which always balances them; a
+ * double one can leave the former child two out of balance.
+ */
+
+/* Left side too tall: left-left when the left child's left subtree is at least
+ * as tall as its right one, otherwise left-right. */
+void balanceiaEsquerda(ArvAVL *raiz) {
+    const NO *esq = (*raiz)->esq;
+    if (altura_NO(esq->dir) <= altura_NO(esq->esq)) {
+        RotacaoLL(raiz);
+    } else {
+        RotacaoLR(raiz);
+    }
+}
+
+/* Right side too tall: the mirror image, right-right or right-left. */
+void balanceiaDireita(ArvAVL *raiz) {
+    const NO *dir = (*raiz)->dir;
+    if (altura_NO(dir->esq) <= altura_NO(dir->dir)) {
+        RotacaoRR(raiz);
+    } else {
+        RotacaoRL(raiz);
+    }
+}
+
+/* Returns the leftmost node of the non-empty subtree rooted at atual: its
+ * smallest key. */
+NO *procuraMenor(NO *atual) {
+    NO *no1 = atual;
+    NO *no2 = atual->esq;
+    while (no2 != nullptr) {
+        no1 = no2;
+        no2 = no2->esq;
+    }
+    return no1;
+}
+
+} // namespace
+
+/* ---- Creation and release -------------------------------------------------- */
+
+ArvAVL *cria_ArvAVL() {
+    ArvAVL *raiz = new (std::nothrow) ArvAVL;
+    if (raiz != nullptr) {
+        *raiz = nullptr;
+    }
+    return raiz;
+}
+
+void libera_ArvAVL(ArvAVL *raiz) {
+    if (raiz == nullptr) {
+        return;
+    }
+    libera_NO(*raiz);
+    delete raiz;
+}
+
+/* ---- Insertion -------------------------------------------------------------- */
+
+int insere_ArvAVL(ArvAVL *raiz, int valor) {
+    if (raiz == nullptr) {
+        return 0;
+    }
+
+    /* Step 1: an empty slot is where the key belongs; hang a new leaf there.
+     * The leaf is balanced by itself, so this level checks nothing. */
+    if (*raiz == nullptr) {
+        NO *novo = new (std::nothrow) NO;
+        if (novo == nullptr) {
+            return 0;
+        }
+        novo->info = valor;
+        novo->altura = 0;
+        novo->esq = nullptr;
+        novo->dir = nullptr;
+        *raiz = novo;
+        return 1;
+    }
+
+    /* Step 2: descend to the side where the key belongs. A duplicate stops the
+     * descent here, and the levels above see 0 and check nothing. */
+    NO *atual = *raiz;
+    int res;
+    if (valor < atual->info) {
+        res = insere_ArvAVL(&atual->esq, valor);
+
+        /* Step 3: the left side grew. If it is now two taller, the new key sits
+         * either left of the left child (left-left) or right of it
+         * (left-right). */
+        if (res == 1 && fatorBalanceamento_NO(atual) >= 2) {
+            if (valor < (*raiz)->esq->info) {
+                RotacaoLL(raiz);
+            } else {
+                RotacaoLR(raiz);
+            }
+        }
+    } else if (valor > atual->info) {
+        res = insere_ArvAVL(&atual->dir, valor);
+
+        /* Step 3, mirrored: right-right or right-left. */
+        if (res == 1 && fatorBalanceamento_NO(atual) >= 2) {
+            if ((*raiz)->dir->info < valor) {
+                RotacaoRR(raiz);
+            } else {
+                RotacaoRL(raiz);
+            }
+        }
+    } else {
+        std::puts("Valor duplicado!!");
+        return 0;
+    }
+
+    /* Step 4: refresh the height of the node this level started from. After a
+     * rotation it already has its final height and this changes nothing. */
+    atualizaAltura_NO(atual);
+    return res;
+}
+
+/* ---- Removal ---------------------------------------------------------------- */
+
+int remove_ArvAVL(ArvAVL *raiz, int valor) {
+    if (raiz == nullptr) {
+        return 0;
+    }
+
+    /* Step 1: the descent fell off the tree, so the key is absent. The byte
+     * 0xE3 is "a" with a tilde in Windows-1252; the literal is split so that
+     * the hex escape cannot swallow the letters after it. */
+    if (*raiz == nullptr) {
+        std::puts("valor n\xE3"
+                  "o existe!!");
+        return 0;
+    }
+
+    /* Step 2: descend. A removal on one side can leave the other side two
+     * taller; after a miss the levels above see 0 and check nothing. */
+    int res;
+    if (valor < (*raiz)->info) {
+        res = remove_ArvAVL(&(*raiz)->esq, valor);
+        if (res == 1 && fatorBalanceamento_NO(*raiz) >= 2) {
+            balanceiaDireita(raiz);
+        }
+    } else if ((*raiz)->info < valor) {
+        res = remove_ArvAVL(&(*raiz)->dir, valor);
+        if (res == 1 && fatorBalanceamento_NO(*raiz) >= 2) {
+            balanceiaEsquerda(raiz);
+        }
+    } else {
+        /* Step 3: the node in the slot holds the key. */
+        if ((*raiz)->esq == nullptr || (*raiz)->dir == nullptr) {
+            /* At most one child: lift it (or nothing, for a leaf) into the slot
+             * and free the node. The lifted subtree is balanced already; the
+             * ancestors check themselves on the way up. */
+            NO *oldNode = *raiz;
+            if ((*raiz)->esq != nullptr) {
+                *raiz = (*raiz)->esq;
+            } else {
+                *raiz = (*raiz)->dir;
+            }
+            delete oldNode;
+        } else {
+            /* Two children: the in-order successor's key moves into this node,
+             * which keeps its place and children, and the successor's own node
+             * (which has no left child) is removed from the right subtree. That
+             * can only shrink the right side. */
+            NO *temp = procuraMenor((*raiz)->dir);
+            (*raiz)->info = temp->info;
+            remove_ArvAVL(&(*raiz)->dir, (*raiz)->info);
+            if (fatorBalanceamento_NO(*raiz) >= 2) {
+                balanceiaEsquerda(raiz);
+            }
+        }
+        if (*raiz != nullptr) {
+            atualizaAltura_NO(*raiz);
+        }
+        return 1;
+    }
+
+    /* Step 4: refresh the height of whatever node the slot now holds. */
+    atualizaAltura_NO(*raiz);
+    return res;
+}
+
+/* ---- Queries ----------------------------------------------------------------
+ *
+ * Like the printers below, totalNO_ArvAVL and altura_ArvAVL recurse on the
+ * child slots, which are roots of subtrees just as the handle is.
+ */
+
+int estaVazia_ArvAVL(ArvAVL *raiz) {
+    if (raiz == nullptr || *raiz == nullptr) {
+        return 1;
+    }
+    return 0;
+}
+
+int totalNO_ArvAVL(ArvAVL *raiz) {
+    if (raiz == nullptr || *raiz == nullptr) {
+        return 0;
+    }
+    int alt_esq = totalNO_ArvAVL(&(*raiz)->esq);
+    int alt_dir = totalNO_ArvAVL(&(*raiz)->dir);
+    return alt_esq + alt_dir + 1;
+}
+
+/* Counts levels by walking the whole tree; the stored heights are not read. */
+int altura_ArvAVL(ArvAVL *raiz) {
+    if (raiz == nullptr || *raiz == nullptr) {
+        return 0;
+    }
+    int alt_esq = altura_ArvAVL(&(*raiz)->esq);
+    int alt_dir = altura_ArvAVL(&(*raiz)->dir);
+    if (alt_esq > alt_dir) {
+        return alt_esq + 1;
+    }
+    return alt_dir + 1;
+}
+
+/* Iterative: one path from the root, at most the tree's height in steps. */
+int consulta_ArvAVL(ArvAVL *raiz, int valor) {
+    if (raiz == nullptr) {
+        return 0;
+    }
+    const NO *atual = *raiz;
+    while (atual != nullptr) {
+        if (valor == atual->info) {
+            return 1;
+        }
+        if (atual->info < valor) {
+            atual = atual->dir;
+        } else {
+            atual = atual->esq;
+        }
+    }
+    return 0;
+}
+
+/* ---- Printers ----------------------------------------------------------------
+ *
+ * They print the stored heights and balance factors, never recomputed ones, so
+ * their output also shows whether the bookkeeping above is right.
+ */
+
+void preOrdem_ArvAVL(ArvAVL *raiz) {
+    if (raiz == nullptr || *raiz == nullptr) {
+        return;
+    }
+    std::printf("No %d: %d\n", (*raiz)->info, altura_NO(*raiz));
+    preOrdem_ArvAVL(&(*raiz)->esq);
+    preOrdem_ArvAVL(&(*raiz)->dir);
+}
+
+void emOrdem_ArvAVL(ArvAVL *raiz) {
+    if (raiz == nullptr || *raiz == nullptr) {
+        return;
+    }
+    emOrdem_ArvAVL(&(*raiz)->esq);
+    std::printf("No %d: H(%d) fb(%d)\n", (*raiz)->info, altura_NO(*raiz),
+                fatorBalanceamento_NO(*raiz));
+    emOrdem_ArvAVL(&(*raiz)->dir);
+}
+
+void posOrdem_ArvAVL(ArvAVL *raiz) {
+    if (raiz == nullptr || *raiz == nullptr) {
+        return;
+    }
+    posOrdem_ArvAVL(&(*raiz)->esq);
+    posOrdem_ArvAVL(&(*raiz)->dir);
+    std::printf("%d\n", (*raiz)->info);
+}

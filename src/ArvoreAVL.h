@@ -1,0 +1,79 @@
+/*
+ * ArvoreAVL: a height-balanced binary search tree of int keys (AVL tree).
+ *
+ * A tree is reached through a handle, an ArvAVL*, which points to one heap
+ * cell holding the pointer to the root node (null while the tree is empty).
+ * The caller owns the handle from cria_ArvAVL until it passes it to
+ * libera_ArvAVL; the module owns every node and keeps no global state, so
+ * trees are independent of each other. The node record stays private to the
+ * implementation.
+ *
+ * Some operations write to standard output as part of their behaviour: every
+ * rotation prints a trace line ("RotacaoLL: %d" and its three siblings), a
+ * rejected duplicate prints "Valor duplicado!!", a missing key prints
+ * "valor n\xE3o existe!!" (0xE3 is "a" with a tilde in Windows-1252), and the
+ * printers write one line per node. Nothing is ever written to standard error.
+ *
+ * Results are int flags: 1 for success or true, 0 for failure or false.
+ */
+#ifndef ARVOREAVL_H
+#define ARVOREAVL_H
+
+struct NO;
+
+/* A root slot: the place that holds a pointer to the root of a (sub)tree. */
+typedef struct NO *ArvAVL;
+
+/* ---- Creation and release ---------------------------------------------- */
+
+/* Returns a new, empty tree, owned by the caller until libera_ArvAVL.
+ * Returns null, printing nothing, when the heap is exhausted. */
+ArvAVL *cria_ArvAVL();
+
+/* Frees every node of the tree and then the handle itself; the handle must
+ * not be used afterwards. A null handle is ignored. */
+void libera_ArvAVL(ArvAVL *raiz);
+
+/* ---- Changes ----------------------------------------------------------- */
+
+/* Inserts valor, rebalancing on the way back up (one trace line per single
+ * rotation). Returns 1 when a node was added. Returns 0, leaving the tree as
+ * it was, when valor is already present (after printing "Valor duplicado!!"),
+ * when the heap is exhausted (silently) or when raiz is null (silently). */
+int insere_ArvAVL(ArvAVL *raiz, int valor);
+
+/* Removes valor, rebalancing on the way back up, and frees one node.
+ * Returns 1 when a key was removed. Returns 0, leaving the tree as it was,
+ * when valor is absent (after printing "valor n\xE3o existe!!") or when raiz
+ * is null (silently). */
+int remove_ArvAVL(ArvAVL *raiz, int valor);
+
+/* ---- Queries: read-only, silent, and a null handle counts as empty ------ */
+
+/* Returns 1 when the tree has no node, otherwise 0. */
+int estaVazia_ArvAVL(ArvAVL *raiz);
+
+/* Returns the number of nodes. */
+int totalNO_ArvAVL(ArvAVL *raiz);
+
+/* Returns the number of levels: 0 when empty, 1 for a single node. This is
+ * one more than the root height the printers show, which counts edges. */
+int altura_ArvAVL(ArvAVL *raiz);
+
+/* Returns 1 when some node holds valor, otherwise 0. */
+int consulta_ArvAVL(ArvAVL *raiz, int valor);
+
+/* ---- Printers: one line per node on standard output; an empty tree or a
+ * null handle prints nothing. Heights are the stored ones, in edges. ------ */
+
+/* Node, left, right: "No <key>: <height>". */
+void preOrdem_ArvAVL(ArvAVL *raiz);
+
+/* Left, node, right: "No <key>: H(<height>) fb(<balance factor>)", the
+ * factor being the absolute difference of the two child heights. */
+void emOrdem_ArvAVL(ArvAVL *raiz);
+
+/* Left, right, node: "<key>". */
+void posOrdem_ArvAVL(ArvAVL *raiz);
+
+#endif /* ARVOREAVL_H */
