@@ -1,0 +1,47 @@
+/*
+ * avl_demo: builds an AVL tree from the keys 1 to 9, printing it in pre-order
+ * after each insertion, pauses for a key press, removes 6 and prints it again.
+ * The tree module prints a trace line for every rotation it makes.
+ */
+#include <cstdio>
+
+#include "ArvoreAVL.h"
+#include "pausa.h"
+
+namespace {
+
+void imprimeSeparador() {
+    std::puts("========================");
+}
+
+} // namespace
+
+int main() {
+    ArvAVL *avl = cria_ArvAVL();
+    if (avl == nullptr) {
+        std::fputs("avl_demo: memoria insuficiente para criar a arvore\n", stderr);
+        return 1;
+    }
+
+    const int N = 9;
+    const int dados[N] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (int i = 0; i < N; i++) {
+        imprimeSeparador();
+        std::printf("Inserindo: %d\n", dados[i]);
+        insere_ArvAVL(avl, dados[i]);
+        preOrdem_ArvAVL(avl);
+        std::printf("\n\n");
+    }
+
+    pausa();
+
+    imprimeSeparador();
+    std::puts("Removendo 6");
+    remove_ArvAVL(avl, 6);
+    std::printf("\nAVL tree:\n");
+    preOrdem_ArvAVL(avl);
+    std::printf("\n\n");
+
+    libera_ArvAVL(avl);
+    return 0;
+}
