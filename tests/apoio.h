@@ -1,0 +1,50 @@
+/*
+ * Test support: capturing what the module prints, trees that free themselves,
+ * and running the built programs as child processes.
+ */
+#ifndef APOIO_H
+#define APOIO_H
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ArvoreAVL.h"
+
+/* Runs acao with standard output captured; returns what it printed. */
+std::string capturaSaida(const std::function<void()> &acao);
+
+struct LiberaArvore {
+    void operator()(ArvAVL *raiz) const {
+        libera_ArvAVL(raiz);
+    }
+};
+
+/* A tree handle owned by the test; freed with libera_ArvAVL. */
+using Arvore = std::unique_ptr<ArvAVL, LiberaArvore>;
+
+/* A new tree holding chaves, inserted in order; what the insertions print is
+ * dropped. */
+Arvore constroi(const std::vector<int> &chaves);
+
+/* What each printer writes for the tree. */
+std::string preOrdem(ArvAVL *raiz);
+std::string emOrdem(ArvAVL *raiz);
+std::string posOrdem(ArvAVL *raiz);
+
+/* The missing-key message as the module prints it, 0xE3 included. */
+extern const std::string VALOR_NAO_EXISTE;
+
+struct Execucao {
+    std::string saida; /* everything the child wrote to standard output */
+    int status;        /* its exit status, or -1 when it did not exit normally */
+};
+
+/* Runs comando through the shell and collects its standard output. */
+Execucao executa(const std::string &comando);
+
+/* The contents of a file, read byte for byte. */
+std::string leArquivo(const std::string &caminho);
+
+#endif /* APOIO_H */
