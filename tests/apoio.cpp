@@ -5,17 +5,6 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include <gtest/gtest.h>
-
-/* Spelled out byte by byte: "a" with a tilde is 0xE3 in Windows-1252. */
-const std::string VALOR_NAO_EXISTE = std::string("valor n") + '\xE3' + "o existe!!\n";
-
-std::string capturaSaida(const std::function<void()> &acao) {
-    testing::internal::CaptureStdout();
-    acao();
-    return testing::internal::GetCapturedStdout();
-}
-
 Arvore constroi(const std::vector<int> &chaves) {
     Arvore arvore(cria_ArvAVL());
     capturaSaida([&] {

@@ -5,15 +5,13 @@
 #ifndef APOIO_H
 #define APOIO_H
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ArvoreAVL.h"
-
-/* Runs acao with standard output captured; returns what it printed. */
-std::string capturaSaida(const std::function<void()> &acao);
+#include "captura.h"
+#include "verificador.h"
 
 struct LiberaArvore {
     void operator()(ArvAVL *raiz) const {
@@ -32,9 +30,6 @@ Arvore constroi(const std::vector<int> &chaves);
 std::string preOrdem(ArvAVL *raiz);
 std::string emOrdem(ArvAVL *raiz);
 std::string posOrdem(ArvAVL *raiz);
-
-/* The missing-key message as the module prints it, 0xE3 included. */
-extern const std::string VALOR_NAO_EXISTE;
 
 struct Execucao {
     std::string saida; /* everything the child wrote to standard output */
