@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Line and branch coverage of the tree module by the whole test suite.
+# Builds into build-cov/ with gcov instrumentation (g++), runs the tests and
+# prints gcovr's summaries; an HTML report with the annotated source is left
+# in build-cov/cobertura/index.html.
+# Needs gcovr (apt-get install gcovr).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake -S . -B build-cov -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DARVORE_AVL_COVERAGE=ON
+cmake --build build-cov -j "$(nproc)"
+find build-cov -name '*.gcda' -delete
+ctest --test-dir build-cov -j "$(nproc)" --output-on-failure
+
+filtro=(--root . --filter 'src/ArvoreAVL\.cpp' --object-directory build-cov)
+echo "== lines"
+gcovr "${filtro[@]}" --txt
+echo "== branches"
+gcovr "${filtro[@]}" --txt --branches
+mkdir -p build-cov/cobertura
+gcovr "${filtro[@]}" --html-details build-cov/cobertura/index.html
+echo "HTML report: build-cov/cobertura/index.html"
