@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "ArvoreAVL.h"
-#include "pausa.h"
+#include "console.h"
 
 namespace {
 

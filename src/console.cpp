@@ -1,5 +1,5 @@
 /*
- * pausa: the one piece of platform code in the program.
+ * console: the one piece of platform code in the programs.
  *
  * On Windows the command processor's own "pause" prints its prompt and waits.
  * Elsewhere there is no such command, so the POSIX branch does the same by
@@ -7,16 +7,22 @@
  * with line editing and echo switched off, putting the terminal back
  * afterwards, also when the user interrupts.
  */
-#include "pausa.h"
+#include "console.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 #ifdef _WIN32
 
+#include <io.h>
+
 void pausa() {
     std::fflush(stdout);
     std::system("pause");
+}
+
+bool entradaInterativa() {
+    return _isatty(_fileno(stdin)) != 0;
 }
 
 #else
@@ -112,6 +118,10 @@ void pausa() {
     }
     /* What follows starts on a line of its own, as after the Windows pause. */
     std::putchar('\n');
+}
+
+bool entradaInterativa() {
+    return isatty(STDIN_FILENO) != 0;
 }
 
 #endif
