@@ -179,6 +179,60 @@ NO *procuraMenor(NO *atual) {
     return no1;
 }
 
+/* ---- Drawing ----------------------------------------------------------------
+ *
+ * Each line of the drawing is a prefix, one column per level between the
+ * root's children and the node, then the node's connector and its label. A
+ * column holds "|   " where an edge passes through it, otherwise blanks: the
+ * edge from a node up to its parent crosses the lines of the node's subtree
+ * on the side facing the parent (its left subtree for a right child, its right
+ * subtree for a left child).
+ */
+
+enum class Lado { Raiz, Direito, Esquerdo };
+
+/* Four characters a column. An AVL tree of int keys has at most 46 levels, so
+ * the buffer never fills; were it to, the drawing would only lose some
+ * indentation. */
+const int LARGURA_COLUNA = 4;
+const int CAPACIDADE_PREFIXO = LARGURA_COLUNA * 64;
+
+struct Prefixo {
+    char texto[CAPACIDADE_PREFIXO];
+    int tamanho;
+};
+
+void desenha_NO(const NO *no, Lado lado, Prefixo &prefixo);
+
+/* Draws the subtree of filho, hanging on side ladoDoFilho of a node that
+ * itself hangs on side ladoDoPai. The root's children start in the root's own
+ * column; deeper ones get a column more, with the parent's edge through it
+ * when the child lies between the parent and the grandparent. */
+void desenhaFilho(const NO *filho, Lado ladoDoFilho, Lado ladoDoPai, Prefixo &prefixo) {
+    if (filho == nullptr) {
+        return;
+    }
+    const int antes = prefixo.tamanho;
+    if (ladoDoPai != Lado::Raiz && antes + LARGURA_COLUNA <= CAPACIDADE_PREFIXO) {
+        const char *coluna = ladoDoFilho != ladoDoPai ? "|   " : "    ";
+        for (int i = 0; i < LARGURA_COLUNA; i++) {
+            prefixo.texto[antes + i] = coluna[i];
+        }
+        prefixo.tamanho += LARGURA_COLUNA;
+    }
+    desenha_NO(filho, ladoDoFilho, prefixo);
+    prefixo.tamanho = antes;
+}
+
+/* Right subtree above, the node, left subtree below. */
+void desenha_NO(const NO *no, Lado lado, Prefixo &prefixo) {
+    desenhaFilho(no->dir, Lado::Direito, lado, prefixo);
+    const char *conector = lado == Lado::Raiz ? "" : lado == Lado::Direito ? "/-- " : "\\-- ";
+    std::printf("%.*s%s%d H(%d) fb(%d)\n", prefixo.tamanho, prefixo.texto, conector, no->info,
+                altura_NO(no), fatorBalanceamento_NO(no));
+    desenhaFilho(no->esq, Lado::Esquerdo, lado, prefixo);
+}
+
 } // namespace
 
 /* ---- Creation and release -------------------------------------------------- */
@@ -411,4 +465,14 @@ void posOrdem_ArvAVL(ArvAVL *raiz) {
     posOrdem_ArvAVL(&(*raiz)->esq);
     posOrdem_ArvAVL(&(*raiz)->dir);
     std::printf("%d\n", (*raiz)->info);
+}
+
+void desenha_ArvAVL(ArvAVL *raiz) {
+    if (raiz == nullptr || *raiz == nullptr) {
+        std::puts("(arvore vazia)");
+        return;
+    }
+    Prefixo prefixo;
+    prefixo.tamanho = 0;
+    desenha_NO(*raiz, Lado::Raiz, prefixo);
 }

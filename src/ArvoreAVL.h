@@ -76,4 +76,11 @@ void emOrdem_ArvAVL(ArvAVL *raiz);
 /* Left, right, node: "<key>". */
 void posOrdem_ArvAVL(ArvAVL *raiz);
 
+/* Draws the tree sideways in plain ASCII, one node a line as
+ * "<key> H(<height>) fb(<balance factor>)": the right subtree above its node,
+ * the left below, edges drawn with "/-- ", "\-- " and "|"; turned a quarter
+ * left, the page shows the usual picture. An empty tree or a null handle
+ * prints the one line "(arvore vazia)". */
+void desenha_ArvAVL(ArvAVL *raiz);
+
 #endif /* ARVOREAVL_H */
