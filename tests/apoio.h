@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ArvoreAVL.h"
 #include "captura.h"
 #include "verificador.h"
@@ -33,13 +35,22 @@ std::string posOrdem(ArvAVL *raiz);
 
 struct Execucao {
     std::string saida; /* everything the child wrote to standard output */
+    std::string erro;  /* and to standard error */
     int status;        /* its exit status, or -1 when it did not exit normally */
 };
 
-/* Runs comando through the shell and collects its standard output. */
-Execucao executa(const std::string &comando);
+/* Runs programa with entrada as its whole standard input (so an empty one is
+ * at its end at once), and collects what it writes. */
+Execucao executa(const std::string &programa, const std::string &entrada);
 
 /* The contents of a file, read byte for byte. */
 std::string leArquivo(const std::string &caminho);
+
+/* Names each case of a parameterised test after its nome field. */
+struct NomeDoCaso {
+    template <class Caso> std::string operator()(const testing::TestParamInfo<Caso> &info) const {
+        return info.param.nome;
+    }
+};
 
 #endif /* APOIO_H */

@@ -28,10 +28,6 @@ std::ostream &operator<<(std::ostream &os, const Caso &caso) {
     return os << caso.nome;
 }
 
-std::string nomeDoCaso(const testing::TestParamInfo<Caso> &info) {
-    return info.param.nome;
-}
-
 class Insercao : public testing::TestWithParam<Caso> {};
 
 TEST_P(Insercao, ImprimeRetornaEDeixaAArvoreEsperada) {
@@ -95,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
              "Valor duplicado!!\n",
              0,
              "No 2: 2\nNo 1: 0\nNo 3: 1\nNo 4: 0\n"}),
-    nomeDoCaso);
+    NomeDoCaso());
 
 class Remocao : public testing::TestWithParam<Caso> {};
 
@@ -172,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              "No 5: 3\nNo 3: 2\nNo 2: 1\nNo 1: 0\nNo 4: 0\nNo 8: 2\nNo 7: 1\nNo 6: 0\n"
              "No 10: 1\nNo 9: 0\nNo 11: 0\n"}),
-    nomeDoCaso);
+    NomeDoCaso());
 
 TEST(Insercao, DuplicadoDepoisDeInserirEAvisadoUmaVez) {
     Arvore arvore(cria_ArvAVL());
@@ -293,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                               3,
                               2,
                               {INT_MIN + 1, 0, INT_MAX - 1}}),
-    [](const testing::TestParamInfo<Consultas> &info) { return std::string(info.param.nome); });
+    NomeDoCaso());
 
 /* Levels and edges side by side: 1 to 9 has four levels and a root of
  * stored height 3. */

@@ -1,6 +1,6 @@
 /*
- * The pause on a real terminal: the demonstration runs on a pseudo-terminal
- * and the test types at it. POSIX only.
+ * The programs on a real terminal: each runs on a pseudo-terminal and the
+ * test types at it. POSIX only.
  */
 #include <chrono>
 #include <csignal>
@@ -18,10 +18,10 @@ namespace {
 
 const std::string PROMPT = "Pressione qualquer tecla para continuar. . . ";
 
-/* The demonstration running on a new pseudo-terminal. The test keeps its own
+/* A program running on a new pseudo-terminal. The test keeps its own
  * descriptor of the terminal side, so it can read the settings the program
  * leaves behind, even after the program has gone. */
-class DemoNoTerminal : public testing::Test {
+class NoTerminal : public testing::Test {
   protected:
     void SetUp() override {
         mestre = posix_openpt(O_RDWR | O_NOCTTY);
@@ -31,7 +31,12 @@ class DemoNoTerminal : public testing::Test {
         const std::string nomeTerminal = ptsname(mestre);
         terminal = open(nomeTerminal.c_str(), O_RDWR | O_NOCTTY);
         ASSERT_GE(terminal, 0);
+    }
 
+    /* Starts programa with the pseudo-terminal as its controlling terminal
+     * and as its standard input, output and error. */
+    void inicia(const char *programa) {
+        const std::string nomeTerminal = ptsname(mestre);
         filho = fork();
         ASSERT_GE(filho, 0);
         if (filho == 0) {
@@ -42,7 +47,7 @@ class DemoNoTerminal : public testing::Test {
             dup2(fd, 0);
             dup2(fd, 1);
             dup2(fd, 2);
-            execl(AVL_DEMO, AVL_DEMO, static_cast<char *>(nullptr));
+            execl(programa, programa, static_cast<char *>(nullptr));
             _exit(127);
         }
     }
@@ -130,7 +135,8 @@ class DemoNoTerminal : public testing::Test {
     std::string saida;
 };
 
-TEST_F(DemoNoTerminal, UmaTeclaSemEnterTerminaAPausaSemEco) {
+TEST_F(NoTerminal, UmaTeclaSemEnterTerminaAPausaSemEco) {
+    inicia(AVL_DEMO);
     ASSERT_TRUE(esperaPor(PROMPT));
     ASSERT_TRUE(esperaModoDeTecla()) << "line editing and echo go off while waiting";
     digita("x");
@@ -142,7 +148,8 @@ TEST_F(DemoNoTerminal, UmaTeclaSemEnterTerminaAPausaSemEco) {
     EXPECT_EQ(modoLocal() & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO));
 }
 
-TEST_F(DemoNoTerminal, CtrlCDuranteAPausaRestauraOTerminal) {
+TEST_F(NoTerminal, CtrlCDuranteAPausaRestauraOTerminal) {
+    inicia(AVL_DEMO);
     ASSERT_TRUE(esperaPor(PROMPT));
     ASSERT_TRUE(esperaModoDeTecla());
     digita("\x03");
@@ -150,6 +157,18 @@ TEST_F(DemoNoTerminal, CtrlCDuranteAPausaRestauraOTerminal) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGINT);
     EXPECT_EQ(modoLocal() & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO));
+}
+
+/* Typed at, the explorer shows a prompt before each line. */
+TEST_F(NoTerminal, ExploradorMostraOPromptEObedece) {
+    inicia(AVL_SHELL);
+    ASSERT_TRUE(esperaPor("avl> "));
+    digita("i 1\n");
+    ASSERT_TRUE(esperaPor("1 H(0) fb(0)\r\navl> "));
+    digita("q\n");
+    int status = esperaFim();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace

@@ -381,9 +381,7 @@ TEST_P(ContraStdSet, MesmosResultadosEMensagens) {
 INSTANTIATE_TEST_SUITE_P(Faixas, ContraStdSet,
                          testing::Values(Diferencial{"Estreita", -8, 8, 1},
                                          Diferencial{"Larga", INT_MIN, INT_MAX, 97}),
-                         [](const testing::TestParamInfo<Diferencial> &info) {
-                             return std::string(info.param.nome);
-                         });
+                         NomeDoCaso());
 
 /* ---- Allocation failure ----------------------------------------------------------- */
 

@@ -1,0 +1,413 @@
+/*
+ * avl_shell: try the AVL tree with keys of your own.
+ *
+ * Reads one command a line from standard input, typed at a terminal (with a
+ * prompt) or fed from a script (without one, so the transcript stays clean).
+ * Blank lines and lines whose first word starts with '#' are skipped. A bad
+ * line is reported on standard error with its number and changes nothing,
+ * not even the good keys it holds. The exit status is 0 when every line was
+ * accepted and 1 otherwise.
+ */
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ArvoreAVL.h"
+#include "console.h"
+
+namespace {
+
+const size_t LINHA_MAXIMA = 65536;       /* bytes; longer lines are rejected whole */
+const long long ALEATORIO_MAXIMO = 1000; /* keys one "aleatorio" may insert */
+const uint32_t CHAVES_ALEATORIAS = 1000; /* random keys run from 0 to this less 1 */
+
+enum class Tipo {
+    Insere,
+    Remove,
+    Consulta,
+    Pre,
+    Em,
+    Pos,
+    Desenha,
+    Info,
+    Aleatorio,
+    Limpa,
+    Ajuda,
+    Sai
+};
+
+/* What may follow a command's name. */
+enum class Argumentos { Nenhum, Chaves, Aleatorio };
+
+struct Definicao {
+    const char *nome;
+    const char *atalho;
+    Tipo tipo;
+    Argumentos argumentos;
+    const char *uso;
+    const char *descricao;
+};
+
+const Definicao COMANDOS[] = {
+    {"insere", "i", Tipo::Insere, Argumentos::Chaves, "insere K...",
+     "insere as chaves, uma a uma, e desenha a arvore"},
+    {"remove", "r", Tipo::Remove, Argumentos::Chaves, "remove K...",
+     "remove as chaves, uma a uma, e desenha a arvore"},
+    {"consulta", "c", Tipo::Consulta, Argumentos::Chaves, "consulta K...",
+     "diz se cada chave esta na arvore"},
+    {"pre", "p", Tipo::Pre, Argumentos::Nenhum, "pre", "imprime em pre-ordem: chave e altura"},
+    {"em", "e", Tipo::Em, Argumentos::Nenhum, "em",
+     "imprime em ordem: chave, altura e fator de balanceamento"},
+    {"pos", "o", Tipo::Pos, Argumentos::Nenhum, "pos", "imprime em pos-ordem: so as chaves"},
+    {"desenha", "d", Tipo::Desenha, Argumentos::Nenhum, "desenha",
+     "desenha a arvore deitada: a direita em cima, a esquerda embaixo"},
+    {"info", "n", Tipo::Info, Argumentos::Nenhum, "info",
+     "diz se a arvore esta vazia, quantos nos e quantos niveis tem"},
+    {"aleatorio", "a", Tipo::Aleatorio, Argumentos::Aleatorio, "aleatorio N [SEMENTE]",
+     "insere N chaves pseudoaleatorias de 0 a 999 (N de 1 a 1000); a mesma semente da as "
+     "mesmas chaves"},
+    {"limpa", "l", Tipo::Limpa, Argumentos::Nenhum, "limpa",
+     "libera a arvore e comeca outra vazia"},
+    {"ajuda", "?", Tipo::Ajuda, Argumentos::Nenhum, "ajuda", "mostra esta lista"},
+    {"sai", "q", Tipo::Sai, Argumentos::Nenhum, "sai", "termina (o fim da entrada tambem)"},
+};
+
+/* A line that has passed every check, ready to run. */
+struct Comando {
+    const Definicao *definicao;
+    std::vector<int> chaves;
+    int quantidade;
+    uint32_t semente;
+    bool temSemente;
+};
+
+/* ---- Reading and checking a line ---------------------------------------------- */
+
+/* Reads the next line of standard input into linha, without its line end (LF
+ * or CRLF). A line longer than LINHA_MAXIMA is read to its end but not kept,
+ * and longa says so. Returns false at the end of input when nothing was
+ * read, so a last line without a line end still counts. */
+bool leLinha(std::string &linha, bool &longa) {
+    linha.clear();
+    longa = false;
+    int c;
+    bool leuAlgo = false;
+    while ((c = std::getchar()) != EOF) {
+        leuAlgo = true;
+        if (c == '\n') {
+            break;
+        }
+        if (linha.size() < LINHA_MAXIMA) {
+            linha += static_cast<char>(c);
+        } else {
+            longa = true;
+        }
+    }
+    if (!linha.empty() && linha.back() == '\r') {
+        linha.pop_back();
+    }
+    return leuAlgo;
+}
+
+bool ehEspaco(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::vector<std::string> palavras(const std::string &linha) {
+    std::vector<std::string> resultado;
+    std::string atual;
+    for (char c : linha) {
+        if (ehEspaco(c)) {
+            if (!atual.empty()) {
+                resultado.push_back(atual);
+                atual.clear();
+            }
+        } else {
+            atual += c;
+        }
+    }
+    if (!atual.empty()) {
+        resultado.push_back(atual);
+    }
+    return resultado;
+}
+
+/* A word as an error message shows it: quoted, with bytes that are not
+ * printable ASCII written as \xHH, and cut short when long. */
+std::string mostra(const std::string &palavra) {
+    const size_t LIMITE = 40;
+    std::string texto = "'";
+    for (size_t i = 0; i < palavra.size() && i < LIMITE; i++) {
+        const unsigned char c = static_cast<unsigned char>(palavra[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            texto += static_cast<char>(c);
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            texto += escape;
+        }
+    }
+    texto += palavra.size() > LIMITE ? "...'" : "'";
+    return texto;
+}
+
+enum class Leitura { Ok, NaoNumero, ForaDoIntervalo };
+
+/* Reads texto as a decimal integer (an optional sign, then digits only) that
+ * must lie from minimo to maximo. Stops adding digits once past maximo in
+ * size, so no value wraps around. */
+Leitura leInteiro(const std::string &texto, long long minimo, long long maximo, long long &valor) {
+    size_t i = 0;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
+        negativo = texto[i] == '-';
+        i++;
+    }
+    if (i == texto.size()) {
+        return Leitura::NaoNumero;
+    }
+    const long long TETO = 1LL << 40; /* far beyond any bound used here */
+    long long magnitude = 0;
+    for (; i < texto.size(); i++) {
+        if (texto[i] < '0' || texto[i] > '9') {
+            return Leitura::NaoNumero;
+        }
+        if (magnitude < TETO) {
+            magnitude = magnitude * 10 + (texto[i] - '0');
+        }
+    }
+    valor = negativo ? -magnitude : magnitude;
+    if (valor < minimo || valor > maximo) {
+        return Leitura::ForaDoIntervalo;
+    }
+    return Leitura::Ok;
+}
+
+const Definicao *procuraComando(const std::string &palavra) {
+    for (const Definicao &definicao : COMANDOS) {
+        if (palavra == definicao.nome || palavra == definicao.atalho) {
+            return &definicao;
+        }
+    }
+    return nullptr;
+}
+
+std::string leChaves(const std::vector<std::string> &p, Comando &comando) {
+    if (p.size() < 2) {
+        return "falta a chave depois de " + mostra(p[0]);
+    }
+    for (size_t i = 1; i < p.size(); i++) {
+        long long chave = 0;
+        switch (leInteiro(p[i], INT_MIN, INT_MAX, chave)) {
+        case Leitura::NaoNumero:
+            return "chave invalida " + mostra(p[i]) + ": nao e um inteiro decimal";
+        case Leitura::ForaDoIntervalo:
+            return "chave fora do intervalo de int " + mostra(p[i]);
+        case Leitura::Ok:
+            comando.chaves.push_back(static_cast<int>(chave));
+            break;
+        }
+    }
+    return "";
+}
+
+std::string leAleatorio(const std::vector<std::string> &p, Comando &comando) {
+    if (p.size() < 2) {
+        return "falta N depois de " + mostra(p[0]);
+    }
+    if (p.size() > 3) {
+        return "argumento a mais " + mostra(p[3]) + " para " + mostra(p[0]);
+    }
+    long long quantidade = 0;
+    if (leInteiro(p[1], 1, ALEATORIO_MAXIMO, quantidade) != Leitura::Ok) {
+        return "N invalido " + mostra(p[1]) + ": deve ir de 1 a 1000";
+    }
+    comando.quantidade = static_cast<int>(quantidade);
+    if (p.size() == 3) {
+        long long semente = 0;
+        if (leInteiro(p[2], 0, UINT32_MAX, semente) != Leitura::Ok) {
+            return "semente invalida " + mostra(p[2]) + ": deve ir de 0 a 4294967295";
+        }
+        comando.semente = static_cast<uint32_t>(semente);
+        comando.temSemente = true;
+    }
+    return "";
+}
+
+/* Checks a line's words and fills comando. Returns "" or what is wrong. */
+std::string interpreta(const std::vector<std::string> &p, Comando &comando) {
+    comando = Comando{procuraComando(p[0]), {}, 0, 0, false};
+    if (comando.definicao == nullptr) {
+        return "comando desconhecido " + mostra(p[0]) + " (ajuda lista os comandos)";
+    }
+    switch (comando.definicao->argumentos) {
+    case Argumentos::Chaves:
+        return leChaves(p, comando);
+    case Argumentos::Aleatorio:
+        return leAleatorio(p, comando);
+    case Argumentos::Nenhum:
+        break;
+    }
+    if (p.size() > 1) {
+        return "argumento a mais " + mostra(p[1]) + " para " + mostra(p[0]);
+    }
+    return "";
+}
+
+/* ---- Running a command ------------------------------------------------------- */
+
+void mostraAjuda() {
+    std::puts("Comandos (cada um tem um atalho de uma letra):");
+    for (const Definicao &definicao : COMANDOS) {
+        std::printf("  %-22s (%s)  %s\n", definicao.uso, definicao.atalho, definicao.descricao);
+    }
+    std::puts("Linhas em branco e linhas que comecam com # sao ignoradas.");
+}
+
+/* Inserts one key; returns false when only an exhausted heap can explain the
+ * refusal (the key is still absent), after saying so on standard error. */
+bool insere(ArvAVL *arvore, int chave) {
+    std::printf("Inserindo: %d\n", chave);
+    if (insere_ArvAVL(arvore, chave) == 0 && consulta_ArvAVL(arvore, chave) == 0) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "avl_shell: memoria insuficiente para inserir %d\n", chave);
+        return false;
+    }
+    return true;
+}
+
+/* The module's printers write nothing for an empty tree; say it instead. */
+void imprime(ArvAVL *arvore, void (*impressora)(ArvAVL *)) {
+    if (estaVazia_ArvAVL(arvore)) {
+        std::puts("(arvore vazia)");
+    } else {
+        impressora(arvore);
+    }
+}
+
+/* Runs one checked command on the tree, which limpa may replace. Returns
+ * false when the heap ran out. */
+bool executa(const Comando &comando, ArvAVL *&arvore) {
+    bool ok = true;
+    switch (comando.definicao->tipo) {
+    case Tipo::Insere:
+        for (int chave : comando.chaves) {
+            ok = insere(arvore, chave) && ok;
+        }
+        desenha_ArvAVL(arvore);
+        break;
+    case Tipo::Remove:
+        for (int chave : comando.chaves) {
+            std::printf("Removendo: %d\n", chave);
+            remove_ArvAVL(arvore, chave);
+        }
+        desenha_ArvAVL(arvore);
+        break;
+    case Tipo::Consulta:
+        for (int chave : comando.chaves) {
+            std::printf("%d: %s\n", chave,
+                        consulta_ArvAVL(arvore, chave) ? "esta na arvore" : "nao esta na arvore");
+        }
+        break;
+    case Tipo::Pre:
+        imprime(arvore, preOrdem_ArvAVL);
+        break;
+    case Tipo::Em:
+        imprime(arvore, emOrdem_ArvAVL);
+        break;
+    case Tipo::Pos:
+        imprime(arvore, posOrdem_ArvAVL);
+        break;
+    case Tipo::Desenha:
+        desenha_ArvAVL(arvore);
+        break;
+    case Tipo::Info:
+        std::printf("vazia: %s, nos: %d, niveis: %d\n", estaVazia_ArvAVL(arvore) ? "sim" : "nao",
+                    totalNO_ArvAVL(arvore), altura_ArvAVL(arvore));
+        break;
+    case Tipo::Aleatorio: {
+        /* std::mt19937 is the same everywhere, and so is this reduction of
+         * its output, so a seed gives the same keys on every platform. */
+        const uint32_t semente = comando.temSemente ? comando.semente : std::random_device{}();
+        std::printf("semente: %lu\n", static_cast<unsigned long>(semente));
+        std::mt19937 gerador(semente);
+        for (int i = 0; i < comando.quantidade; i++) {
+            ok = insere(arvore, static_cast<int>(gerador() % CHAVES_ALEATORIAS)) && ok;
+        }
+        desenha_ArvAVL(arvore);
+        break;
+    }
+    case Tipo::Limpa:
+        libera_ArvAVL(arvore);
+        arvore = cria_ArvAVL();
+        if (arvore == nullptr) {
+            return false;
+        }
+        desenha_ArvAVL(arvore);
+        break;
+    case Tipo::Ajuda:
+        mostraAjuda();
+        break;
+    case Tipo::Sai:
+        break;
+    }
+    return ok;
+}
+
+} // namespace
+
+int main() {
+    const bool interativo = entradaInterativa();
+    ArvAVL *arvore = cria_ArvAVL();
+    if (arvore == nullptr) {
+        std::fputs("avl_shell: memoria insuficiente para criar a arvore\n", stderr);
+        return 1;
+    }
+    if (interativo) {
+        std::puts("Arvore AVL interativa. Digite ajuda para ver os comandos.");
+    }
+
+    bool rejeitouAlguma = false;
+    std::string linha;
+    bool longa = false;
+    for (long numero = 1;; numero++) {
+        if (interativo) {
+            std::fputs("avl> ", stdout);
+            std::fflush(stdout);
+        }
+        if (!leLinha(linha, longa)) {
+            if (interativo) {
+                std::putchar('\n'); /* leave the user's shell on a line of its own */
+            }
+            break;
+        }
+        const std::vector<std::string> p = palavras(linha);
+        if (!longa && (p.empty() || p[0][0] == '#')) {
+            continue;
+        }
+        Comando comando;
+        const std::string erro =
+            longa ? "linha longa demais (mais de 65536 bytes)" : interpreta(p, comando);
+        if (!erro.empty()) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "avl_shell: linha %ld: %s\n", numero, erro.c_str());
+            rejeitouAlguma = true;
+            continue;
+        }
+        if (comando.definicao->tipo == Tipo::Sai) {
+            break;
+        }
+        if (!executa(comando, arvore)) {
+            rejeitouAlguma = true;
+            if (arvore == nullptr) {
+                std::fputs("avl_shell: memoria insuficiente para criar a arvore\n", stderr);
+                return 1;
+            }
+        }
+    }
+    libera_ArvAVL(arvore);
+    return rejeitouAlguma ? 1 : 0;
+}
