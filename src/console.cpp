@@ -14,15 +14,24 @@
 
 #ifdef _WIN32
 
-#include <io.h>
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 
 void pausa() {
     std::fflush(stdout);
     std::system("pause");
 }
 
+/* _isatty would also say yes for the NUL device and other character devices
+ * (and, under Wine, for some redirected files); only a console answers
+ * GetConsoleMode. */
 bool entradaInterativa() {
-    return _isatty(_fileno(stdin)) != 0;
+    DWORD modo;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &modo) != 0;
+}
+
+const char *dispositivoNulo() {
+    return "NUL";
 }
 
 #else
@@ -122,6 +131,10 @@ void pausa() {
 
 bool entradaInterativa() {
     return isatty(STDIN_FILENO) != 0;
+}
+
+const char *dispositivoNulo() {
+    return "/dev/null";
 }
 
 #endif

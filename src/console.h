@@ -15,4 +15,7 @@ void pausa();
 /* Returns whether standard input is a terminal, where a person types. */
 bool entradaInterativa();
 
+/* The name of the device that discards what is written to it. */
+const char *dispositivoNulo();
+
 #endif /* CONSOLE_H */

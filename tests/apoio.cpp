@@ -31,7 +31,38 @@ std::string posOrdem(ArvAVL *raiz) {
     return capturaSaida([&] { posOrdem_ArvAVL(raiz); });
 }
 
+#ifdef _WIN32
+const std::string FIM_DE_LINHA = "\r\n";
+#else
+const std::string FIM_DE_LINHA = "\n";
+#endif
+
+std::string comFimDeLinha(const std::string &texto) {
+    std::string convertido;
+    for (char c : texto) {
+        if (c == '\n') {
+            convertido += FIM_DE_LINHA;
+        } else {
+            convertido += c;
+        }
+    }
+    return convertido;
+}
+
 namespace {
+
+std::string semFimDeLinha(const std::string &bytes) {
+    std::string texto;
+    for (size_t i = 0; i < bytes.size(); i++) {
+        if (bytes.compare(i, FIM_DE_LINHA.size(), FIM_DE_LINHA) == 0) {
+            texto += '\n';
+            i += FIM_DE_LINHA.size() - 1;
+        } else {
+            texto += bytes[i];
+        }
+    }
+    return texto;
+}
 
 void escreveArquivo(const std::string &caminho, const std::string &conteudo) {
     std::ofstream arquivo(caminho, std::ios::binary);
@@ -43,29 +74,50 @@ void escreveArquivo(const std::string &caminho, const std::string &conteudo) {
 std::string nomeDeRascunho(const std::string &sufixo) {
     static const unsigned long long processo = std::random_device{}();
     static unsigned long long contador = 0;
-    return std::string(DIRETORIO_RASCUNHO) + "/execucao-" + std::to_string(processo) + "-" +
-           std::to_string(contador++) + sufixo;
+    return caminhoNativo(std::string(DIRETORIO_RASCUNHO) + "/execucao-" + std::to_string(processo) +
+                         "-" + std::to_string(contador++) + sufixo);
+}
+
+/* The exit status from what std::system returned. */
+int statusDeSaida(int retorno) {
+#ifdef _WIN32
+    return retorno;
+#else
+    return retorno != -1 && WIFEXITED(retorno) ? WEXITSTATUS(retorno) : -1;
+#endif
 }
 
 } // namespace
+
+std::string caminhoNativo(const std::string &caminho) {
+#ifdef _WIN32
+    std::string nativo = caminho.rfind('/', 0) == 0 ? "Z:" + caminho : caminho;
+    for (char &c : nativo) {
+        if (c == '/') {
+            c = '\\';
+        }
+    }
+    return nativo;
+#else
+    return caminho;
+#endif
+}
 
 Execucao executa(const std::string &programa, const std::string &entrada) {
     const std::string arquivoEntrada = nomeDeRascunho(".entrada");
     const std::string arquivoSaida = nomeDeRascunho(".saida");
     const std::string arquivoErro = nomeDeRascunho(".erro");
     escreveArquivo(arquivoEntrada, entrada);
-    /* Double quotes suit both the POSIX shell and the Windows one. */
-    const std::string comando = "\"" + programa + "\" <\"" + arquivoEntrada + "\" >\"" +
-                                arquivoSaida + "\" 2>\"" + arquivoErro + "\"";
-    const int status = std::system(comando.c_str());
-    Execucao execucao{leArquivo(arquivoSaida), leArquivo(arquivoErro), -1};
+    /* Double quotes suit both the POSIX shell and the Windows one, which wants
+     * one more pair around the whole line. */
+    std::string comando = "\"" + caminhoNativo(programa) + "\" <\"" + arquivoEntrada + "\" >\"" +
+                          arquivoSaida + "\" 2>\"" + arquivoErro + "\"";
 #ifdef _WIN32
-    execucao.status = status;
-#else
-    if (status != -1 && WIFEXITED(status)) {
-        execucao.status = WEXITSTATUS(status);
-    }
+    comando = "\"" + comando + "\"";
 #endif
+    const int status = statusDeSaida(std::system(comando.c_str()));
+    const std::string bruta = leArquivo(arquivoSaida);
+    Execucao execucao{bruta, semFimDeLinha(bruta), semFimDeLinha(leArquivo(arquivoErro)), status};
     for (const std::string &arquivo : {arquivoEntrada, arquivoSaida, arquivoErro}) {
         std::remove(arquivo.c_str());
     }
@@ -73,7 +125,7 @@ Execucao executa(const std::string &programa, const std::string &entrada) {
 }
 
 std::string leArquivo(const std::string &caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
+    std::ifstream arquivo(caminhoNativo(caminho), std::ios::binary);
     std::ostringstream conteudo;
     conteudo << arquivo.rdbuf();
     return conteudo.str();

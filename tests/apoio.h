@@ -33,15 +33,26 @@ std::string preOrdem(ArvAVL *raiz);
 std::string emOrdem(ArvAVL *raiz);
 std::string posOrdem(ArvAVL *raiz);
 
+/* How a line ends in a text stream on this platform, byte for byte. */
+extern const std::string FIM_DE_LINHA;
+
+/* texto with each "\n" written as FIM_DE_LINHA, as a text stream writes it. */
+std::string comFimDeLinha(const std::string &texto);
+
 struct Execucao {
-    std::string saida; /* everything the child wrote to standard output */
-    std::string erro;  /* and to standard error */
+    std::string bruta; /* the bytes the child wrote to standard output */
+    std::string saida; /* the same with FIM_DE_LINHA read back as "\n" */
+    std::string erro;  /* what it wrote to standard error, likewise */
     int status;        /* its exit status, or -1 when it did not exit normally */
 };
 
 /* Runs programa with entrada as its whole standard input (so an empty one is
  * at its end at once), and collects what it writes. */
 Execucao executa(const std::string &programa, const std::string &entrada);
+
+/* A path of the build as the platform's programs take it. Cross-built tests
+ * run under Wine, which sees the build's Unix paths under drive Z:. */
+std::string caminhoNativo(const std::string &caminho);
 
 /* The contents of a file, read byte for byte. */
 std::string leArquivo(const std::string &caminho);

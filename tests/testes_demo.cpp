@@ -14,20 +14,33 @@ const std::string DEMO = AVL_DEMO;
 const std::string DEMO_SEM_MEMORIA = AVL_DEMO_SEM_MEMORIA;
 const std::string TRANSCRICOES = DIRETORIO_TRANSCRICOES;
 
-/* What the pause shows between the two halves when it is not on a terminal:
- * its prompt, and the line end after the key press. */
-const std::string PAUSA = "Pressione qualquer tecla para continuar. . . \n";
+/* Whether meio is what the pause shows between the two halves when standard
+ * input is not a terminal. Elsewhere it is the program's own prompt and a
+ * line end. On Windows it is the command processor's prompt, in the system's
+ * language, with a line end or (under Wine, at the end of input) without. */
+bool ehAPausa(const std::string &meio) {
+#ifdef _WIN32
+    const size_t fim = meio.find(FIM_DE_LINHA);
+    return !meio.empty() && (fim == std::string::npos || fim + FIM_DE_LINHA.size() == meio.size());
+#else
+    return meio == "Pressione qualquer tecla para continuar. . . \n";
+#endif
+}
 
 class Demonstracao : public testing::TestWithParam<const char *> {};
 
-/* The whole standard output, byte for byte, and nothing on standard error,
- * whatever standard input holds: nothing at all, or more than the one key the
- * pause reads. */
+/* The whole standard output, byte for byte with the platform's line ends, and
+ * nothing on standard error, whatever standard input holds: nothing at all,
+ * or more than the one key the pause reads. */
 TEST_P(Demonstracao, ImprimeATranscricaoESaiComZero) {
-    const std::string esperado = leArquivo(TRANSCRICOES + "/demo_antes_da_pausa.txt") + PAUSA +
-                                 leArquivo(TRANSCRICOES + "/demo_depois_da_pausa.txt");
+    const std::string antes = comFimDeLinha(leArquivo(TRANSCRICOES + "/demo_antes_da_pausa.txt"));
+    const std::string depois = comFimDeLinha(leArquivo(TRANSCRICOES + "/demo_depois_da_pausa.txt"));
     Execucao execucao = executa(DEMO, GetParam());
-    EXPECT_EQ(execucao.saida, esperado);
+    const std::string &bruta = execucao.bruta;
+    ASSERT_GE(bruta.size(), antes.size() + depois.size()) << bruta;
+    EXPECT_EQ(bruta.substr(0, antes.size()), antes);
+    EXPECT_PRED1(ehAPausa, bruta.substr(antes.size(), bruta.size() - antes.size() - depois.size()));
+    EXPECT_EQ(bruta.substr(bruta.size() - depois.size()), depois);
     EXPECT_EQ(execucao.erro, "");
     EXPECT_EQ(execucao.status, 0);
 }

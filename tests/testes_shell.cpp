@@ -171,6 +171,14 @@ TEST(Explorador, AleatorioEReproduzivel) {
     EXPECT_EQ(executa(SHELL, "a 10 " + semente + "\n").saida, semSemente.saida);
 }
 
+/* Byte for byte, as a text stream writes it on this platform: on Windows
+ * each line ends in CR LF, and "a" with a tilde is the one byte 0xE3. */
+TEST(Explorador, MensagemDeChaveAusenteByteAByte) {
+    Execucao execucao = executa(SHELL, "r 1\n");
+    EXPECT_EQ(execucao.bruta, "Removendo: 1" + FIM_DE_LINHA + "valor n" + '\xE3' + "o existe!!" +
+                                  FIM_DE_LINHA + "(arvore vazia)" + FIM_DE_LINHA);
+}
+
 /* ---- Bad input --------------------------------------------------------------- */
 
 struct LinhaRuim {
