@@ -97,8 +97,6 @@ namespace {
 
 class Modulo {
   public:
-    static constexpr const char *NOME = "ArvoreAVL";
-
     Modulo() : raiz(cria_ArvAVL()) {
         if (raiz == nullptr) {
             std::abort();
@@ -129,8 +127,6 @@ class Modulo {
 
 class Conjunto {
   public:
-    static constexpr const char *NOME = "std::set";
-
     void insere(int chave) {
         conjunto.insert(chave);
     }
