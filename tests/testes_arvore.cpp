@@ -28,16 +28,21 @@ std::ostream &operator<<(std::ostream &os, const Caso &caso) {
     return os << caso.nome;
 }
 
-class Insercao : public testing::TestWithParam<Caso> {};
-
-TEST_P(Insercao, ImprimeRetornaEDeixaAArvoreEsperada) {
-    const Caso &caso = GetParam();
+/* Builds the tree of caso, applies operacao with its key, and checks what
+ * was printed, the result and the tree left behind. */
+void confere(const Caso &caso, int (*operacao)(ArvAVL *, int)) {
     Arvore arvore = constroi(caso.antes);
     int resultado = 0;
-    std::string saida = capturaSaida([&] { resultado = insere_ArvAVL(arvore.get(), caso.chave); });
+    std::string saida = capturaSaida([&] { resultado = operacao(arvore.get(), caso.chave); });
     EXPECT_EQ(saida, caso.saida);
     EXPECT_EQ(resultado, caso.resultado);
     EXPECT_EQ(preOrdem(arvore.get()), caso.preOrdemDepois);
+}
+
+class Insercao : public testing::TestWithParam<Caso> {};
+
+TEST_P(Insercao, ImprimeRetornaEDeixaAArvoreEsperada) {
+    confere(GetParam(), insere_ArvAVL);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,13 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 class Remocao : public testing::TestWithParam<Caso> {};
 
 TEST_P(Remocao, ImprimeRetornaEDeixaAArvoreEsperada) {
-    const Caso &caso = GetParam();
-    Arvore arvore = constroi(caso.antes);
-    int resultado = 0;
-    std::string saida = capturaSaida([&] { resultado = remove_ArvAVL(arvore.get(), caso.chave); });
-    EXPECT_EQ(saida, caso.saida);
-    EXPECT_EQ(resultado, caso.resultado);
-    EXPECT_EQ(preOrdem(arvore.get()), caso.preOrdemDepois);
+    confere(GetParam(), remove_ArvAVL);
 }
 
 INSTANTIATE_TEST_SUITE_P(
