@@ -31,38 +31,7 @@ std::string posOrdem(ArvAVL *raiz) {
     return capturaSaida([&] { posOrdem_ArvAVL(raiz); });
 }
 
-#ifdef _WIN32
-const std::string FIM_DE_LINHA = "\r\n";
-#else
-const std::string FIM_DE_LINHA = "\n";
-#endif
-
-std::string comFimDeLinha(const std::string &texto) {
-    std::string convertido;
-    for (char c : texto) {
-        if (c == '\n') {
-            convertido += FIM_DE_LINHA;
-        } else {
-            convertido += c;
-        }
-    }
-    return convertido;
-}
-
 namespace {
-
-std::string semFimDeLinha(const std::string &bytes) {
-    std::string texto;
-    for (size_t i = 0; i < bytes.size(); i++) {
-        if (bytes.compare(i, FIM_DE_LINHA.size(), FIM_DE_LINHA) == 0) {
-            texto += '\n';
-            i += FIM_DE_LINHA.size() - 1;
-        } else {
-            texto += bytes[i];
-        }
-    }
-    return texto;
-}
 
 void escreveArquivo(const std::string &caminho, const std::string &conteudo) {
     std::ofstream arquivo(caminho, std::ios::binary);

@@ -33,12 +33,6 @@ std::string preOrdem(ArvAVL *raiz);
 std::string emOrdem(ArvAVL *raiz);
 std::string posOrdem(ArvAVL *raiz);
 
-/* How a line ends in a text stream on this platform, byte for byte. */
-extern const std::string FIM_DE_LINHA;
-
-/* texto with each "\n" written as FIM_DE_LINHA, as a text stream writes it. */
-std::string comFimDeLinha(const std::string &texto);
-
 struct Execucao {
     std::string bruta; /* the bytes the child wrote to standard output */
     std::string saida; /* the same with FIM_DE_LINHA read back as "\n" */

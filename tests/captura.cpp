@@ -62,24 +62,41 @@ int arquivoDeRascunho() {
     return fileno(rascunho);
 }
 
-/* On Windows standard output is in text mode, so each "\n" the code wrote
- * reached the file as "\r\n"; the capture gives back what the code wrote.
- * A stray "\r" of the code's own stays visible. */
-std::string comoEscrito(std::string bytes) {
+} // namespace
+
 #ifdef _WIN32
+const std::string FIM_DE_LINHA = "\r\n";
+#else
+const std::string FIM_DE_LINHA = "\n";
+#endif
+
+std::string comFimDeLinha(const std::string &texto) {
+    std::string convertido;
+    for (char c : texto) {
+        if (c == '\n') {
+            convertido += FIM_DE_LINHA;
+        } else {
+            convertido += c;
+        }
+    }
+    return convertido;
+}
+
+std::string semFimDeLinha(const std::string &bytes) {
+    if (FIM_DE_LINHA == "\n") {
+        return bytes;
+    }
     std::string texto;
     for (size_t i = 0; i < bytes.size(); i++) {
-        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) {
+        if (bytes.compare(i, FIM_DE_LINHA.size(), FIM_DE_LINHA) == 0) {
+            texto += '\n';
+            i += FIM_DE_LINHA.size() - 1;
+        } else {
             texto += bytes[i];
         }
     }
     return texto;
-#else
-    return bytes;
-#endif
 }
-
-} // namespace
 
 std::string capturaSaida(const std::function<void()> &acao) {
     const int rascunho = arquivoDeRascunho();
@@ -113,5 +130,7 @@ std::string capturaSaida(const std::function<void()> &acao) {
         }
         lidos += static_cast<size_t>(bloco);
     }
-    return comoEscrito(capturado);
+    /* Where standard output is in text mode, each "\n" reached the file as
+     * FIM_DE_LINHA; give back what the code wrote. */
+    return semFimDeLinha(capturado);
 }
