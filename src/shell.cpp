@@ -223,13 +223,15 @@ std::string leAleatorio(const std::vector<std::string> &p, Comando &comando) {
     }
     long long quantidade = 0;
     if (leInteiro(p[1], 1, ALEATORIO_MAXIMO, quantidade) != Leitura::Ok) {
-        return "N invalido " + mostra(p[1]) + ": deve ir de 1 a 1000";
+        return "N invalido " + mostra(p[1]) + ": deve ir de 1 a " +
+               std::to_string(ALEATORIO_MAXIMO);
     }
     comando.quantidade = static_cast<int>(quantidade);
     if (p.size() == 3) {
         long long semente = 0;
         if (leInteiro(p[2], 0, UINT32_MAX, semente) != Leitura::Ok) {
-            return "semente invalida " + mostra(p[2]) + ": deve ir de 0 a 4294967295";
+            return "semente invalida " + mostra(p[2]) + ": deve ir de 0 a " +
+                   std::to_string(UINT32_MAX);
         }
         comando.semente = static_cast<uint32_t>(semente);
         comando.temSemente = true;
@@ -357,14 +359,19 @@ bool executa(const Comando &comando, ArvAVL *&arvore) {
     return ok;
 }
 
+/* Ends the program when there is not even an empty tree to work on. */
+int semArvore() {
+    std::fputs("avl_shell: memoria insuficiente para criar a arvore\n", stderr);
+    return 1;
+}
+
 } // namespace
 
 int main() {
     const bool interativo = entradaInterativa();
     ArvAVL *arvore = cria_ArvAVL();
     if (arvore == nullptr) {
-        std::fputs("avl_shell: memoria insuficiente para criar a arvore\n", stderr);
-        return 1;
+        return semArvore();
     }
     if (interativo) {
         std::puts("Arvore AVL interativa. Digite ajuda para ver os comandos.");
@@ -390,7 +397,8 @@ int main() {
         }
         Comando comando;
         const std::string erro =
-            longa ? "linha longa demais (mais de 65536 bytes)" : interpreta(p, comando);
+            longa ? "linha longa demais (mais de " + std::to_string(LINHA_MAXIMA) + " bytes)"
+                  : interpreta(p, comando);
         if (!erro.empty()) {
             std::fflush(stdout);
             std::fprintf(stderr, "avl_shell: linha %ld: %s\n", numero, erro.c_str());
@@ -403,8 +411,7 @@ int main() {
         if (!executa(comando, arvore)) {
             rejeitouAlguma = true;
             if (arvore == nullptr) {
-                std::fputs("avl_shell: memoria insuficiente para criar a arvore\n", stderr);
-                return 1;
+                return semArvore();
             }
         }
     }
