@@ -240,9 +240,12 @@ template <class Estrutura> void RemoveEmbaralhadas(benchmark::State &state) {
     porOperacao(state, n);
 }
 
+/* The sizes measured: 2^10, 2^14, 2^17 and 2^20 keys. */
+const int TAMANHOS[] = {1 << 10, 1 << 14, 1 << 17, 1 << 20};
+
 void tamanhos(benchmark::internal::Benchmark *b) {
-    for (int expoente : {10, 14, 17, 20}) {
-        b->Arg(1 << expoente);
+    for (int n : TAMANHOS) {
+        b->Arg(n);
     }
     b->Unit(benchmark::kMillisecond);
 }
@@ -331,8 +334,7 @@ void imprimeMemoriaEAlturas() {
     std::fprintf(stderr, "\nBytes allocated per key, and levels of the AVL tree\n");
     std::fprintf(stderr, "%9s %11s %11s %9s %9s %9s %9s\n", "n", "ArvoreAVL", "std::set",
                  "shuffled", "ascending", "bound", "optimum");
-    for (int expoente : {10, 14, 17, 20}) {
-        const int n = 1 << expoente;
+    for (int n : TAMANHOS) {
         std::fprintf(stderr, "%9d %11.1f %11.1f %9d %9d %9.2f %9.0f\n", n, bytesPorChave<Modulo>(n),
                      bytesPorChave<Conjunto>(n), niveisCom(embaralhadas(n)),
                      niveisCom(crescentes(n)), 1.44 * std::log2(n + 2.0) - 0.328,
