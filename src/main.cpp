@@ -7,14 +7,7 @@
 
 #include "ArvoreAVL.h"
 #include "console.h"
-
-namespace {
-
-void imprimeSeparador() {
-    std::puts("========================");
-}
-
-} // namespace
+#include "demonstracao.h"
 
 int main() {
     ArvAVL *avl = cria_ArvAVL();
@@ -26,21 +19,12 @@ int main() {
     const int N = 9;
     const int dados[N] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int i = 0; i < N; i++) {
-        imprimeSeparador();
-        std::printf("Inserindo: %d\n", dados[i]);
-        insere_ArvAVL(avl, dados[i]);
-        preOrdem_ArvAVL(avl);
-        std::printf("\n\n");
+        demonstraInsercao(avl, dados[i]);
     }
 
     pausa();
 
-    imprimeSeparador();
-    std::puts("Removendo 6");
-    remove_ArvAVL(avl, 6);
-    std::printf("\nAVL tree:\n");
-    preOrdem_ArvAVL(avl);
-    std::printf("\n\n");
+    demonstraRemocao(avl, 6);
 
     libera_ArvAVL(avl);
     return 0;

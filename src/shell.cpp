@@ -8,7 +8,6 @@
  * not even the good keys it holds. The exit status is 0 when every line was
  * accepted and 1 otherwise.
  */
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -17,12 +16,11 @@
 
 #include "ArvoreAVL.h"
 #include "console.h"
+#include "entrada.h"
 
 namespace {
 
-const size_t LINHA_MAXIMA = 65536;       /* bytes; longer lines are rejected whole */
-const long long ALEATORIO_MAXIMO = 1000; /* keys one "aleatorio" may insert */
-const uint32_t CHAVES_ALEATORIAS = 1000; /* random keys run from 0 to this less 1 */
+const size_t LINHA_MAXIMA = 65536; /* bytes; longer lines are rejected whole */
 
 enum class Tipo {
     Insere,
@@ -112,80 +110,6 @@ bool leLinha(std::string &linha, bool &longa) {
     return leuAlgo;
 }
 
-bool ehEspaco(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::vector<std::string> palavras(const std::string &linha) {
-    std::vector<std::string> resultado;
-    std::string atual;
-    for (char c : linha) {
-        if (ehEspaco(c)) {
-            if (!atual.empty()) {
-                resultado.push_back(atual);
-                atual.clear();
-            }
-        } else {
-            atual += c;
-        }
-    }
-    if (!atual.empty()) {
-        resultado.push_back(atual);
-    }
-    return resultado;
-}
-
-/* A word as an error message shows it: quoted, with bytes that are not
- * printable ASCII written as \xHH, and cut short when long. */
-std::string mostra(const std::string &palavra) {
-    const size_t LIMITE = 40;
-    std::string texto = "'";
-    for (size_t i = 0; i < palavra.size() && i < LIMITE; i++) {
-        const unsigned char c = static_cast<unsigned char>(palavra[i]);
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            texto += static_cast<char>(c);
-        } else {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", c);
-            texto += escape;
-        }
-    }
-    texto += palavra.size() > LIMITE ? "...'" : "'";
-    return texto;
-}
-
-enum class Leitura { Ok, NaoNumero, ForaDoIntervalo };
-
-/* Reads texto as a decimal integer (an optional sign, then digits only) that
- * must lie from minimo to maximo. Stops adding digits once past maximo in
- * size, so no value wraps around. */
-Leitura leInteiro(const std::string &texto, long long minimo, long long maximo, long long &valor) {
-    size_t i = 0;
-    bool negativo = false;
-    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
-        negativo = texto[i] == '-';
-        i++;
-    }
-    if (i == texto.size()) {
-        return Leitura::NaoNumero;
-    }
-    const long long TETO = 1LL << 40; /* far beyond any bound used here */
-    long long magnitude = 0;
-    for (; i < texto.size(); i++) {
-        if (texto[i] < '0' || texto[i] > '9') {
-            return Leitura::NaoNumero;
-        }
-        if (magnitude < TETO) {
-            magnitude = magnitude * 10 + (texto[i] - '0');
-        }
-    }
-    valor = negativo ? -magnitude : magnitude;
-    if (valor < minimo || valor > maximo) {
-        return Leitura::ForaDoIntervalo;
-    }
-    return Leitura::Ok;
-}
-
 const Definicao *procuraComando(const std::string &palavra) {
     for (const Definicao &definicao : COMANDOS) {
         if (palavra == definicao.nome || palavra == definicao.atalho) {
@@ -200,16 +124,12 @@ std::string leChaves(const std::vector<std::string> &p, Comando &comando) {
         return "falta a chave depois de " + mostra(p[0]);
     }
     for (size_t i = 1; i < p.size(); i++) {
-        long long chave = 0;
-        switch (leInteiro(p[i], INT_MIN, INT_MAX, chave)) {
-        case Leitura::NaoNumero:
-            return "chave invalida " + mostra(p[i]) + ": nao e um inteiro decimal";
-        case Leitura::ForaDoIntervalo:
-            return "chave fora do intervalo de int " + mostra(p[i]);
-        case Leitura::Ok:
-            comando.chaves.push_back(static_cast<int>(chave));
-            break;
+        int chave = 0;
+        const std::string erro = leChave(p[i], chave);
+        if (!erro.empty()) {
+            return erro;
         }
+        comando.chaves.push_back(chave);
     }
     return "";
 }
@@ -221,22 +141,12 @@ std::string leAleatorio(const std::vector<std::string> &p, Comando &comando) {
     if (p.size() > 3) {
         return "argumento a mais " + mostra(p[3]) + " para " + mostra(p[0]);
     }
-    long long quantidade = 0;
-    if (leInteiro(p[1], 1, ALEATORIO_MAXIMO, quantidade) != Leitura::Ok) {
-        return "N invalido " + mostra(p[1]) + ": deve ir de 1 a " +
-               std::to_string(ALEATORIO_MAXIMO);
-    }
-    comando.quantidade = static_cast<int>(quantidade);
-    if (p.size() == 3) {
-        long long semente = 0;
-        if (leInteiro(p[2], 0, UINT32_MAX, semente) != Leitura::Ok) {
-            return "semente invalida " + mostra(p[2]) + ": deve ir de 0 a " +
-                   std::to_string(UINT32_MAX);
-        }
-        comando.semente = static_cast<uint32_t>(semente);
+    std::string erro = leQuantidade(p[1], comando.quantidade);
+    if (erro.empty() && p.size() == 3) {
+        erro = leSemente(p[2], comando.semente);
         comando.temSemente = true;
     }
-    return "";
+    return erro;
 }
 
 /* Checks a line's words and fills comando. Returns "" or what is wrong. */
@@ -331,13 +241,10 @@ bool executa(const Comando &comando, ArvAVL *&arvore) {
                     totalNO_ArvAVL(arvore), altura_ArvAVL(arvore));
         break;
     case Tipo::Aleatorio: {
-        /* std::mt19937 is the same everywhere, and so is this reduction of
-         * its output, so a seed gives the same keys on every platform. */
         const uint32_t semente = comando.temSemente ? comando.semente : std::random_device{}();
         std::printf("semente: %lu\n", static_cast<unsigned long>(semente));
-        std::mt19937 gerador(semente);
-        for (int i = 0; i < comando.quantidade; i++) {
-            ok = insere(arvore, static_cast<int>(gerador() % CHAVES_ALEATORIAS)) && ok;
+        for (int chave : chavesAleatorias(comando.quantidade, semente)) {
+            ok = insere(arvore, chave) && ok;
         }
         desenha_ArvAVL(arvore);
         break;
