@@ -55,9 +55,18 @@ const Controles = (() => {
     return null;
   }
 
+  /* The steps on screen belong to the session as it was: forget them. */
+  function esqueceVista() {
+    toca(false);
+    vista.acao = -1;
+    vista.quadros = [];
+    vista.formaAntes = null;
+  }
+
   /* After the session changed: save the link, then show from action
    * primeira on (playing) or the end. */
   function depoisDeMudar(primeira) {
+    esqueceVista();
     guardaLink();
     const novas = sessao.acoes.length - primeira;
     if (primeira < sessao.acoes.length && novas <= TOCA_ATE) {
@@ -188,11 +197,12 @@ const Controles = (() => {
   }
 
   function toca(ligado) {
+    const parou = tocando && !ligado;
     tocando = ligado;
     clearTimeout(relogio);
     $('toca').textContent = ligado ? '❚❚ pausar' : '▶ tocar';
     if (!ligado) {
-      atualizaTextos();
+      if (parou) atualizaTextos(); // they waited while it played
       return;
     }
     const tique = () => {
@@ -211,10 +221,7 @@ const Controles = (() => {
     $('toca').addEventListener('click', alternaToca);
     $('tempo').addEventListener('input', () => vaiAoEstado(Number($('tempo').value)));
     $('desfaz').addEventListener('click', () => {
-      if (sessao.desfaz()) {
-        guardaLink();
-        vaiAoFim();
-      }
+      if (sessao.desfaz()) depoisDeMudar(sessao.acoes.length);
     });
     $('refaz').addEventListener('click', () => {
       if (sessao.refaz()) depoisDeMudar(sessao.inicios[sessao.inicios.length - 1]);
@@ -320,12 +327,10 @@ const Controles = (() => {
 
   /* Rebuilds the session from the link; a bad link leaves an empty tree. */
   function abreLink() {
-    toca(false);
     const lido = Sessao.leLink(fragmento());
     sessao.substitui(lido.erro ? [] : lido.operacoes);
     mostraErro('erro-chaves', lido.erro ? `Link recusado: ${lido.erro}.` : '', 'chaves');
-    vista.acao = -1;
-    vista.quadros = [];
+    esqueceVista();
     vaiAoFim();
   }
 

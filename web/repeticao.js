@@ -207,9 +207,11 @@ const Repeticao = (() => {
       const [objeto, campo] = this.slotDe(chave);
       const no = objeto[campo];
       const [e, d] = [altura(no.esq), altura(no.dir)];
+      const [alto, baixo] = e > d ? ['esquerda', 'direita'] : ['direita', 'esquerda'];
+      const menor = Math.min(e, d);
       this.quadro(`Nó ${chave} desbalanceado: fb(${Math.abs(e - d)})`,
-                  `A subárvore ${e > d ? 'esquerda' : 'direita'} de ${chave} tem altura ${Math.max(e, d)}, ` +
-                  `a outra ${Math.min(e, d)}: diferem em mais de 1.`,
+                  `A subárvore ${alto} de ${chave} tem altura ${Math.max(e, d)}; a ${baixo}, ` +
+                  `${menor}${menor === -1 ? ' (vazia)' : ''}. A diferença passa de 1.`,
                   { desbalanceado: no.id });
     }
 

@@ -48,4 +48,67 @@ async function abre(navegador, fragmento = '', largura = 1200, altura = 900) {
   return pagina;
 }
 
-module.exports = { abreNavegador, abre, RAIZ, PAGINA };
+/* The picture on screen, read from the SVG: each node as
+ * "key@order,level H(h) fb(f)" in key order, and each edge as "parent-child". */
+async function figura(pagina) {
+  return pagina.evaluate(() => {
+    const nos = [...document.querySelectorAll('#arvore .nos .no:not(.saindo)')]
+      .sort((a, b) => a.dataset.ordem - b.dataset.ordem)
+      .map((g) => `${g.dataset.chave}@${g.dataset.ordem},${g.dataset.nivel} ${g.querySelector('.info').textContent}`);
+    const arestas = [...document.querySelectorAll('#arvore .arestas line')]
+      .map((l) => `${l.dataset.pai}-${l.dataset.filho}`).sort();
+    return { nos, arestas };
+  });
+}
+
+/* The caption on screen. */
+async function legenda(pagina) {
+  return pagina.evaluate(() => ({
+    titulo: document.getElementById('titulo-passo').textContent,
+    explicacao: document.getElementById('explicacao-passo').textContent,
+  }));
+}
+
+/* Every step of the session's last action, as the learner sees them stepping
+ * forward from the state before it: caption, highlights and keys shown. */
+async function passosDaUltimaAcao(pagina) {
+  return pagina.evaluate(() => {
+    const tempo = document.getElementById('tempo');
+    tempo.value = Number(tempo.max) - 1;
+    tempo.dispatchEvent(new Event('input'));
+    const seguinte = document.getElementById('seguinte');
+    const passos = [];
+    while (!seguinte.disabled) {
+      seguinte.click();
+      const marcados = {};
+      for (const g of document.querySelectorAll('#arvore .nos .no:not(.saindo)')) {
+        for (const c of g.classList) if (c !== 'no') (marcados[c] = marcados[c] || []).push(g.dataset.chave);
+      }
+      passos.push({ titulo: document.getElementById('titulo-passo').textContent,
+                    explicacao: document.getElementById('explicacao-passo').textContent, marcados });
+    }
+    return passos;
+  });
+}
+
+/* Types texto in a field and presses a button, as a learner would. */
+async function faz(pagina, campo, texto, botao) {
+  await pagina.$eval(`#${campo}`, (e) => { e.value = ''; });
+  if (texto !== '') await pagina.type(`#${campo}`, texto);
+  await pagina.click(`#${botao}`);
+}
+
+async function texto(pagina, id) {
+  return pagina.$eval(`#${id}`, (e) => e.textContent);
+}
+
+/* Jumps to the end of the session, with no gliding left to wait for. */
+async function fim(pagina) {
+  await pagina.evaluate(() => {
+    const tempo = document.getElementById('tempo');
+    tempo.value = tempo.max;
+    tempo.dispatchEvent(new Event('input'));
+  });
+}
+
+module.exports = { abreNavegador, abre, figura, legenda, passosDaUltimaAcao, faz, texto, fim, RAIZ, PAGINA };
