@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the web page with Emscripten and runs its tests in headless
+# Chromium, installing what the machine lacks (Debian packages, and the
+# pinned npm packages with npm ci). The seeded-keys test compares with
+# avl_shell, which is built natively first when missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+missing=()
+want() {
+    if ! command -v "$1" >/dev/null 2>&1 && [ ! -e "$1" ]; then
+        missing+=("$2")
+    fi
+}
+want emcc emscripten
+want /usr/share/nodejs/acorn node-acorn
+want chromium chromium
+want npm npm
+want /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf fonts-dejavu-core
+if [ "${#missing[@]}" -gt 0 ]; then
+    echo "== installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+echo "== the web page (Emscripten)"
+emcmake cmake -S . -B build-web -DARVORE_AVL_WERROR=ON
+cmake --build build-web -j "$(nproc)"
+
+if [ ! -x build/avl_shell ]; then
+    echo "== avl_shell, for the seeded keys"
+    cmake -S . -B build && cmake --build build --target avl_shell -j "$(nproc)"
+fi
+
+echo "== the page's tests in headless Chromium"
+cd web
+npm ci --no-audit --no-fund
+AVL_SHELL="$PWD/../build/avl_shell" node --test testes/

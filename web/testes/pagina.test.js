@@ -1,0 +1,104 @@
+/*
+ * The page as a whole: it asks nothing of the network, it reads at phone
+ * width, the picture has its text alternative and the caption is announced,
+ * a large tree fits the width and zooms, the picture exports as SVG and the
+ * transcript copies.
+ */
+'use strict';
+
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { abreNavegador, abre, faz, texto, fim, PAGINA } = require('./pagina.js');
+
+describe('the page', () => {
+  let navegador;
+  before(async () => { navegador = await abreNavegador(); });
+  after(async () => { await navegador.close(); });
+
+  it('is one file that fetches nothing', async () => {
+    const pedidos = [];
+    const pagina = await navegador.newPage();
+    pagina.on('request', (r) => pedidos.push(r.url()));
+    await pagina.goto(`file://${PAGINA}#i:1,2,3`);
+    await pagina.waitForFunction(() => document.body.dataset.pronta === 'sim');
+    const outros = pedidos.filter((url) => url !== `file://${PAGINA}#i:1,2,3` && !url.startsWith('data:'));
+    assert.deepEqual(outros, []);
+    await pagina.close();
+  });
+
+  it('gives the picture a text alternative and announces each caption', async () => {
+    const pagina = await abre(navegador, 'i:2,1');
+    const svg = await pagina.$eval('#arvore', (s) => ({ role: s.getAttribute('role'), descrita: s.getAttribute('aria-describedby') }));
+    assert.deepEqual(svg, { role: 'img', descrita: 'desenho-texto' });
+    assert.equal(await texto(pagina, 'desenho-texto'), '2 H(1) fb(1)\n\\-- 1 H(0) fb(0)\n');
+    assert.equal(await pagina.$eval('#legenda', (l) => l.getAttribute('aria-live')), 'polite');
+    await pagina.close();
+  });
+
+  it('wraps its controls at phone width, with nothing wider than the screen', async () => {
+    const pagina = await abre(navegador, 'a:200,3', 360, 740);
+    const largura = await pagina.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(largura <= 360, `the page is ${largura}px wide`);
+    const svg = await pagina.$eval('#arvore', (s) => s.getBoundingClientRect().width);
+    assert.ok(svg <= 360 && svg > 300, `the picture is ${svg}px wide`);
+    await pagina.close();
+  });
+
+  it('fits a thousand keys in the width, and zooms and pans', async () => {
+    const pagina = await abre(navegador, 'a:1000,5');
+    const visao = () => pagina.$eval('#arvore', (s) => s.getAttribute('viewBox').split(' ').map(Number));
+    const [x, , w] = await visao();
+    const nos = await pagina.$$eval('#arvore .nos .no', (gs) => gs.map((g) => Number(/translate\(([-\d.]+)/.exec(g.getAttribute('transform'))[1])));
+    assert.ok(nos.length > 600);
+    assert.ok(Math.min(...nos) >= x && Math.max(...nos) <= x + w, 'some node lies outside the fitted view');
+
+    await pagina.click('#mais');
+    const perto = await visao();
+    assert.ok(Math.abs(perto[2] - w / 1.5) < 1, `zoomed view ${perto}`);
+    await pagina.$eval('#arvore', (s) => s.focus());
+    await pagina.keyboard.press('ArrowRight');
+    const movida = await visao();
+    assert.ok(movida[0] > perto[0], `panned view ${movida}`);
+    await pagina.click('#ajusta');
+    assert.deepEqual(await visao(), [x, 0, w, (await visao())[3]]);
+    await pagina.close();
+  });
+
+  it('exports the picture as a standalone SVG file', async () => {
+    const pasta = fs.mkdtempSync(path.join(os.tmpdir(), 'avl-svg-'));
+    const pagina = await abre(navegador, 'i:10,20,30,40');
+    const cdp = await pagina.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: pasta });
+    await pagina.click('#exporta');
+    const arquivo = path.join(pasta, 'arvore-avl.svg');
+    for (let i = 0; i < 50 && !fs.existsSync(arquivo); i++) await new Promise((r) => setTimeout(r, 100));
+    const svg = fs.readFileSync(arquivo, 'utf8');
+    assert.match(svg, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/);
+    assert.match(svg, /<style>/);
+    assert.deepEqual([...svg.matchAll(/data-chave="(-?\d+)"/g)].map((m) => m[1]).sort(), ['10', '20', '30', '40']);
+    fs.rmSync(pasta, { recursive: true });
+    assert.equal(await texto(pagina, 'estado'), 'Desenho exportado como arvore-avl.svg.');
+    await pagina.close();
+  });
+
+  it('copies the whole transcript and the link', async () => {
+    const pagina = await abre(navegador);
+    await pagina.evaluate(() => {
+      window.copiados = [];
+      navigator.clipboard.writeText = async (t) => { window.copiados.push(t); };
+    });
+    await faz(pagina, 'chaves', '3 2 1', 'insere');
+    await pagina.click('#inicio');
+    await pagina.click('#copia-transcricao');
+    await pagina.click('#copia-link');
+    await pagina.waitForFunction(() => window.copiados.length === 2);
+    const [transcricao, link] = await pagina.evaluate(() => window.copiados);
+    assert.equal(transcricao, 'Inserindo: 3\nInserindo: 2\nInserindo: 1\nRotacaoLL: 3\n');
+    assert.match(link, /^file:\/\/.*avl\.html#i:3,2,1$/);
+    assert.equal(await texto(pagina, 'estado'), 'Link copiado.');
+    await pagina.close();
+  });
+});
