@@ -23,14 +23,26 @@
  * one (removal). fatorBalanceamento_NO drops the sign for that reason: the
  * caller already knows the side.
  *
+ * The repair stops early. A node's balance and height depend only on its
+ * children's heights, so once a level's subtree has the height it had before
+ * the change, no node above it can have changed or become unbalanced: every
+ * level reports to the one above whether its height changed, and the first
+ * level that says no ends the repair. An insertion stops at the first level
+ * whose height stayed the same, or right after a rotation, which always
+ * gives the subtree back its height from before the insertion. A removal
+ * stops at the first level whose height stayed the same once any rotation
+ * there is done; its rotations may or may not shorten the subtree.
+ *
  * Ownership: the handle cell and each node are single heap blocks from
  * new (std::nothrow); cria_ArvAVL and insere_ArvAVL take them, remove_ArvAVL
  * and libera_ArvAVL give them back. Nothing else is allocated.
  */
 #include "ArvoreAVL.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 struct NO {
@@ -91,6 +103,20 @@ void libera_NO(NO *no) {
  * recomputed, lower one first.
  */
 
+/* Prints a rotation's trace line, caso ("RotacaoLL: ") followed by the key
+ * and a line feed, on standard output. The key is formatted by hand and the
+ * line written in one call, which costs far less than printf at a rotation
+ * every other insertion; the bytes are the same, and the stream's text mode
+ * still turns the line feed into CR LF where the platform wants it. */
+void imprimeRotacao(const char *caso, int info) {
+    char linha[32]; /* "RotacaoLL: " and at most 11 characters of an int */
+    const size_t tamanho = std::strlen(caso);
+    std::memcpy(linha, caso, tamanho);
+    char *fim = std::to_chars(linha + tamanho, linha + sizeof linha - 1, info).ptr;
+    *fim++ = '\n';
+    std::fwrite(linha, 1, static_cast<size_t>(fim - linha), stdout);
+}
+
 /* Left-left case: the left child's left subtree is too tall. Turn right.
  *
  *            A                B
@@ -100,7 +126,7 @@ void libera_NO(NO *no) {
  *       t1   t2              t2   t3
  */
 void RotacaoLL(ArvAVL *A) {
-    std::printf("RotacaoLL: %d\n", (*A)->info);
+    imprimeRotacao("RotacaoLL: ", (*A)->info);
     NO *B = (*A)->esq;
     (*A)->esq = B->dir;
     B->dir = *A;
@@ -112,7 +138,7 @@ void RotacaoLL(ArvAVL *A) {
 /* Right-right case: the mirror image of RotacaoLL. Turn left, so that the
  * right child B rises and A takes B's left subtree as its right one. */
 void RotacaoRR(ArvAVL *A) {
-    std::printf("RotacaoRR: %d\n", (*A)->info);
+    imprimeRotacao("RotacaoRR: ", (*A)->info);
     NO *B = (*A)->dir;
     (*A)->dir = B->esq;
     B->esq = *A;
@@ -255,16 +281,18 @@ void libera_ArvAVL(ArvAVL *raiz) {
 
 /* ---- Insertion -------------------------------------------------------------- */
 
-int insere_ArvAVL(ArvAVL *raiz, int valor) {
-    if (raiz == nullptr) {
-        return 0;
-    }
+namespace {
 
+/* Inserts valor into the subtree in the slot raiz, as insere_ArvAVL does,
+ * and sets cresceu to whether that subtree came out taller than it went in;
+ * when it did not, the levels above have nothing to repair. */
+int insere_NO(ArvAVL *raiz, int valor, bool &cresceu) {
     /* Step 1: an empty slot is where the key belongs; hang a new leaf there.
      * The leaf is balanced by itself, so this level checks nothing. */
     if (*raiz == nullptr) {
         NO *novo = new (std::nothrow) NO;
         if (novo == nullptr) {
+            cresceu = false;
             return 0;
         }
         novo->info = valor;
@@ -272,111 +300,158 @@ int insere_ArvAVL(ArvAVL *raiz, int valor) {
         novo->esq = nullptr;
         novo->dir = nullptr;
         *raiz = novo;
+        cresceu = true;
         return 1;
     }
 
     /* Step 2: descend to the side where the key belongs. A duplicate stops the
-     * descent here, and the levels above see 0 and check nothing. */
+     * descent here; a side that kept its height (after a duplicate, a failed
+     * allocation or a repair below) ends the repair at this level. */
     NO *atual = *raiz;
     int res;
     if (valor < atual->info) {
-        res = insere_ArvAVL(&atual->esq, valor);
+        res = insere_NO(&atual->esq, valor, cresceu);
+        if (!cresceu) {
+            return res;
+        }
 
         /* Step 3: the left side grew. If it is now two taller, the new key sits
          * either left of the left child (left-left) or right of it
-         * (left-right). */
-        if (res == 1 && fatorBalanceamento_NO(atual) >= 2) {
+         * (left-right). Either rotation gives the subtree back the height it
+         * had before the insertion, so the repair ends here. */
+        if (fatorBalanceamento_NO(atual) >= 2) {
             if (valor < (*raiz)->esq->info) {
                 RotacaoLL(raiz);
             } else {
                 RotacaoLR(raiz);
             }
+            cresceu = false;
+            return res;
         }
     } else if (valor > atual->info) {
-        res = insere_ArvAVL(&atual->dir, valor);
+        res = insere_NO(&atual->dir, valor, cresceu);
+        if (!cresceu) {
+            return res;
+        }
 
         /* Step 3, mirrored: right-right or right-left. */
-        if (res == 1 && fatorBalanceamento_NO(atual) >= 2) {
+        if (fatorBalanceamento_NO(atual) >= 2) {
             if ((*raiz)->dir->info < valor) {
                 RotacaoRR(raiz);
             } else {
                 RotacaoRL(raiz);
             }
+            cresceu = false;
+            return res;
         }
     } else {
         std::puts("Valor duplicado!!");
+        cresceu = false;
         return 0;
     }
 
-    /* Step 4: refresh the height of the node this level started from. After a
-     * rotation it already has its final height and this changes nothing. */
+    /* Step 4: a side grew without unbalancing this node. Refresh its height;
+     * whether the height changed tells the level above whether to go on. */
+    const int antes = atual->altura;
     atualizaAltura_NO(atual);
+    cresceu = atual->altura != antes;
     return res;
+}
+
+} // namespace
+
+int insere_ArvAVL(ArvAVL *raiz, int valor) {
+    if (raiz == nullptr) {
+        return 0;
+    }
+    bool cresceu = false;
+    return insere_NO(raiz, valor, cresceu);
 }
 
 /* ---- Removal ---------------------------------------------------------------- */
 
-int remove_ArvAVL(ArvAVL *raiz, int valor) {
-    if (raiz == nullptr) {
-        return 0;
-    }
+namespace {
 
+/* Removes valor from the subtree in the slot raiz, as remove_ArvAVL does,
+ * and sets encolheu to whether that subtree came out shorter than it went
+ * in; when it did not, the levels above have nothing to repair. */
+int remove_NO(ArvAVL *raiz, int valor, bool &encolheu) {
     /* Step 1: the descent fell off the tree, so the key is absent. The byte
      * 0xE3 is "a" with a tilde in Windows-1252; the literal is split so that
      * the hex escape cannot swallow the letters after it. */
     if (*raiz == nullptr) {
         std::puts("valor n\xE3"
                   "o existe!!");
+        encolheu = false;
         return 0;
     }
 
     /* Step 2: descend. A removal on one side can leave the other side two
-     * taller; after a miss the levels above see 0 and check nothing. */
+     * taller; a side that kept its height (after a miss, or a repair below
+     * that kept it) ends the repair at this level. */
+    const int antes = (*raiz)->altura;
     int res;
     if (valor < (*raiz)->info) {
-        res = remove_ArvAVL(&(*raiz)->esq, valor);
-        if (res == 1 && fatorBalanceamento_NO(*raiz) >= 2) {
+        res = remove_NO(&(*raiz)->esq, valor, encolheu);
+        if (!encolheu) {
+            return res;
+        }
+        if (fatorBalanceamento_NO(*raiz) >= 2) {
             balanceiaDireita(raiz);
         }
     } else if ((*raiz)->info < valor) {
-        res = remove_ArvAVL(&(*raiz)->dir, valor);
-        if (res == 1 && fatorBalanceamento_NO(*raiz) >= 2) {
+        res = remove_NO(&(*raiz)->dir, valor, encolheu);
+        if (!encolheu) {
+            return res;
+        }
+        if (fatorBalanceamento_NO(*raiz) >= 2) {
             balanceiaEsquerda(raiz);
         }
-    } else {
-        /* Step 3: the node in the slot holds the key. */
-        if ((*raiz)->esq == nullptr || (*raiz)->dir == nullptr) {
-            /* At most one child: lift it (or nothing, for a leaf) into the slot
-             * and free the node. The lifted subtree is balanced already; the
-             * ancestors check themselves on the way up. */
-            NO *oldNode = *raiz;
-            if ((*raiz)->esq != nullptr) {
-                *raiz = (*raiz)->esq;
-            } else {
-                *raiz = (*raiz)->dir;
-            }
-            delete oldNode;
+    } else if ((*raiz)->esq == nullptr || (*raiz)->dir == nullptr) {
+        /* Step 3: the node in the slot holds the key and has at most one
+         * child: lift it (or nothing, for a leaf) into the slot and free the
+         * node. The lifted subtree is balanced already and one shorter than
+         * the node's was; the ancestors check themselves on the way up. */
+        NO *oldNode = *raiz;
+        if ((*raiz)->esq != nullptr) {
+            *raiz = (*raiz)->esq;
         } else {
-            /* Two children: the in-order successor's key moves into this node,
-             * which keeps its place and children, and the successor's own node
-             * (which has no left child) is removed from the right subtree. That
-             * can only shrink the right side. */
-            NO *temp = procuraMenor((*raiz)->dir);
-            (*raiz)->info = temp->info;
-            remove_ArvAVL(&(*raiz)->dir, (*raiz)->info);
-            if (fatorBalanceamento_NO(*raiz) >= 2) {
-                balanceiaEsquerda(raiz);
-            }
+            *raiz = (*raiz)->dir;
         }
-        if (*raiz != nullptr) {
-            atualizaAltura_NO(*raiz);
-        }
+        delete oldNode;
+        encolheu = true;
         return 1;
+    } else {
+        /* Step 3, two children: the in-order successor's key moves into this
+         * node, which keeps its place and children, and the successor's own
+         * node (which has no left child) is removed from the right subtree.
+         * That can only shrink the right side. */
+        NO *temp = procuraMenor((*raiz)->dir);
+        (*raiz)->info = temp->info;
+        bool direitaEncolheu = false;
+        remove_NO(&(*raiz)->dir, (*raiz)->info, direitaEncolheu);
+        if (direitaEncolheu && fatorBalanceamento_NO(*raiz) >= 2) {
+            balanceiaEsquerda(raiz);
+        }
+        res = 1;
     }
 
-    /* Step 4: refresh the height of whatever node the slot now holds. */
+    /* Step 4: refresh the height of whatever node the slot now holds, after
+     * any rotation; whether the subtree is shorter than before tells the
+     * level above whether to go on. */
     atualizaAltura_NO(*raiz);
+    encolheu = (*raiz)->altura != antes;
     return res;
+}
+
+} // namespace
+
+int remove_ArvAVL(ArvAVL *raiz, int valor) {
+    if (raiz == nullptr) {
+        return 0;
+    }
+    bool encolheu = false;
+    return remove_NO(raiz, valor, encolheu);
 }
 
 /* ---- Queries ----------------------------------------------------------------
