@@ -269,8 +269,8 @@ class Relatorio : public benchmark::ConsoleReporter {
     /* Tables without colour codes, which only get in the way in a file. */
     Relatorio() : ConsoleReporter(OO_Tabular) {}
 
-    /* operation -> n -> structure -> seconds per key */
-    std::map<std::string, std::map<long, std::map<std::string, double>>> tempos;
+    /* operation -> n -> structure -> seconds per key, one per repetition */
+    std::map<std::string, std::map<long, std::map<std::string, std::vector<double>>>> tempos;
 
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs) {
@@ -281,18 +281,32 @@ class Relatorio : public benchmark::ConsoleReporter {
             if (run.error_occurred || abre == std::string::npos || barra == std::string::npos) {
                 continue;
             }
+            /* Google Benchmark's own aggregates over repetitions are left
+             * out; the summary takes the median of the repetitions itself. */
+            if (run.run_type == Run::RT_Aggregate) {
+                continue;
+            }
             const auto contador = run.counters.find("por_op");
             if (contador != run.counters.end()) {
                 tempos[nome.substr(0, abre)][std::stol(nome.substr(barra + 1))]
-                      [nome.substr(abre + 1, fecha - abre - 1)] = contador->second.value;
+                      [nome.substr(abre + 1, fecha - abre - 1)]
+                          .push_back(contador->second.value);
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
+/* The median of a run's repetitions (the mean of the middle two, for an
+ * even count). */
+double mediana(std::vector<double> valores) {
+    std::sort(valores.begin(), valores.end());
+    const size_t meio = valores.size() / 2;
+    return valores.size() % 2 == 1 ? valores[meio] : (valores[meio - 1] + valores[meio]) / 2;
+}
+
 void imprimeTempos(const Relatorio &relatorio) {
-    std::fprintf(stderr, "\nTime per operation (ns), same run\n");
+    std::fprintf(stderr, "\nTime per operation (ns), same run, median of the repetitions\n");
     std::fprintf(stderr, "%-20s %9s %11s %11s %7s\n", "operation", "n", "ArvoreAVL", "std::set",
                  "ratio");
     for (const auto &operacao : relatorio.tempos) {
@@ -302,9 +316,11 @@ void imprimeTempos(const Relatorio &relatorio) {
             if (modulo == tamanho.second.end() || conjunto == tamanho.second.end()) {
                 continue;
             }
+            const double tempoModulo = mediana(modulo->second);
+            const double tempoConjunto = mediana(conjunto->second);
             std::fprintf(stderr, "%-20s %9ld %11.1f %11.1f %7.2f\n", operacao.first.c_str(),
-                         tamanho.first, modulo->second * 1e9, conjunto->second * 1e9,
-                         modulo->second / conjunto->second);
+                         tamanho.first, tempoModulo * 1e9, tempoConjunto * 1e9,
+                         tempoModulo / tempoConjunto);
         }
     }
 }
