@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Line and branch coverage of the tree module by the whole test suite.
-# Builds afresh into build-cov/ with gcov instrumentation (g++), runs the
-# tests and prints gcovr's summaries (leaving out the branches that only an
-# exception could take: the module throws none); an HTML report with the annotated source is left
-# in build-cov/cobertura/index.html.
+# Builds afresh into build-cov/ (preset cobertura: gcov instrumentation,
+# g++), runs the tests and prints gcovr's summaries (leaving out the branches
+# that only an exception could take: the module throws none); an HTML report
+# with the annotated source is left in build-cov/cobertura/index.html.
 # Needs gcovr (apt-get install gcovr).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rm -rf build-cov
-cmake -S . -B build-cov -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DARVORE_AVL_COVERAGE=ON
-cmake --build build-cov -j "$(nproc)"
-ctest --test-dir build-cov -j "$(nproc)" --output-on-failure
+cmake --preset cobertura
+cmake --build --preset cobertura -j "$(nproc)"
+ctest --preset cobertura -j "$(nproc)"
 
 filtro=(--root . --filter 'src/ArvoreAVL\.cpp' --object-directory build-cov --exclude-throw-branches)
 echo "== lines"

@@ -24,9 +24,9 @@ if [ "${#missing[@]}" -gt 0 ]; then
     apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-echo "== the web page (Emscripten)"
-emcmake cmake -S . -B build-web -DARVORE_AVL_WERROR=ON
-cmake --build build-web -j "$(nproc)"
+echo "== the web page (Emscripten): preset web"
+cmake --preset web
+cmake --build --preset web -j "$(nproc)"
 
 if [ ! -x build/avl_shell ]; then
     echo "== avl_shell, for the seeded keys"

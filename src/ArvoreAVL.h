@@ -15,9 +15,18 @@
  * printers write one line per node. Nothing is ever written to standard error.
  *
  * Results are int flags: 1 for success or true, 0 for failure or false.
+ *
+ * The header serves C (C99 and later) and C++ alike: the functions have C
+ * linkage, though the library itself is written in C++, so a program that
+ * links it statically needs the C++ runtime too (the CMake package and
+ * pkg-config name it).
  */
 #ifndef ARVOREAVL_H
 #define ARVOREAVL_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 struct NO;
 
@@ -28,7 +37,7 @@ typedef struct NO *ArvAVL;
 
 /* Returns a new, empty tree, owned by the caller until libera_ArvAVL.
  * Returns null, printing nothing, when the heap is exhausted. */
-ArvAVL *cria_ArvAVL();
+ArvAVL *cria_ArvAVL(void);
 
 /* Frees every node of the tree and then the handle itself; the handle must
  * not be used afterwards. A null handle is ignored. */
@@ -82,5 +91,9 @@ void posOrdem_ArvAVL(ArvAVL *raiz);
  * left, the page shows the usual picture. An empty tree or a null handle
  * prints the one line "(arvore vazia)". */
 void desenha_ArvAVL(ArvAVL *raiz);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
 
 #endif /* ARVOREAVL_H */

@@ -171,10 +171,27 @@ std::string interpreta(const std::vector<std::string> &p, Comando &comando) {
 
 /* ---- Running a command ------------------------------------------------------- */
 
+/* The help fits an 80-column terminal: each description starts in the same
+ * column and wraps there, at word ends. */
 void mostraAjuda() {
+    const size_t LARGURA = 80;
     std::puts("Comandos (cada um tem um atalho de uma letra):");
     for (const Definicao &definicao : COMANDOS) {
-        std::printf("  %-22s (%s)  %s\n", definicao.uso, definicao.atalho, definicao.descricao);
+        char inicio[64];
+        const int recuo =
+            std::snprintf(inicio, sizeof inicio, "  %-22s (%s)  ", definicao.uso, definicao.atalho);
+        std::string linha = inicio;
+        for (const std::string &palavra : palavras(definicao.descricao)) {
+            if (linha.size() > static_cast<size_t>(recuo) &&
+                linha.size() + 1 + palavra.size() > LARGURA) {
+                std::puts(linha.c_str());
+                linha.assign(static_cast<size_t>(recuo), ' ');
+            } else if (linha.size() > static_cast<size_t>(recuo)) {
+                linha += ' ';
+            }
+            linha += palavra;
+        }
+        std::puts(linha.c_str());
     }
     std::puts("Linhas em branco e linhas que comecam com # sao ignoradas.");
 }

@@ -139,13 +139,22 @@ INSTANTIATE_TEST_SUITE_P(
         Conversa{"SaiIgnoraORestante", "i 1\nsai\ni 2\n", "Inserindo: 1\n1 H(0) fb(0)\n"}),
     NomeDoCaso());
 
-TEST(Explorador, AjudaCitaCadaComando) {
+TEST(Explorador, AjudaCitaCadaComandoEmOitentaColunas) {
     Execucao execucao = executa(SHELL, "ajuda\n?\n");
     EXPECT_EQ(execucao.status, 0);
     for (const char *comando : {"insere", "remove", "consulta", "pre", "em", "pos", "desenha",
                                 "info", "aleatorio", "limpa", "ajuda", "sai"}) {
         EXPECT_NE(execucao.saida.find(std::string("  ") + comando), std::string::npos) << comando;
     }
+    size_t inicio = 0;
+    for (size_t fim; (fim = execucao.saida.find('\n', inicio)) != std::string::npos;
+         inicio = fim + 1) {
+        EXPECT_LE(fim - inicio, 80u) << execucao.saida.substr(inicio, fim - inicio);
+    }
+    EXPECT_NE(execucao.saida.find("(N de\n" + std::string(30, ' ') +
+                                  "1 a 1000); a mesma semente da as mesmas chaves\n"),
+              std::string::npos)
+        << "a wrapped description goes on, in its column, on the next line";
     const size_t metade = execucao.saida.size() / 2;
     EXPECT_EQ(execucao.saida.substr(0, metade), execucao.saida.substr(metade)) << "? is ajuda";
 }
