@@ -15,9 +15,10 @@
  * root (the tree's handle cell, or the esq or dir field of the parent), so
  * that an operation can put a different node at the top of the subtree.
  *
- * Insertion and removal recurse from the root slot down to the slot where the
- * key belongs and repair heights and balance on the way back up, one level
- * per return. A change below a node alters that subtree's height by at most
+ * Insertion and removal (insere_NO and remove_NO, behind the public
+ * functions) recurse from the root slot down to the slot where the key
+ * belongs and repair heights and balance on the way back up, one level per
+ * return. A change below a node alters that subtree's height by at most
  * one, so a node is out of balance exactly when its balance factor reaches 2,
  * and the heavy side is the one the key went into (insertion) or the other
  * one (removal). fatorBalanceamento_NO drops the sign for that reason: the
@@ -26,8 +27,8 @@
  * The repair stops early. A node's balance and height depend only on its
  * children's heights, so once a level's subtree has the height it had before
  * the change, no node above it can have changed or become unbalanced: every
- * level reports to the one above whether its height changed, and the first
- * level that says no ends the repair. An insertion stops at the first level
+ * level reports to the one above whether its height changed (Efeito), and
+ * the first level that says no ends the repair. An insertion stops at the first level
  * whose height stayed the same, or right after a rotation, which always
  * gives the subtree back its height from before the insertion. A removal
  * stops at the first level whose height stayed the same once any rotation
@@ -108,11 +109,10 @@ void libera_NO(NO *no) {
  * line written in one call, which costs far less than printf at a rotation
  * every other insertion; the bytes are the same, and the stream's text mode
  * still turns the line feed into CR LF where the platform wants it. */
-void imprimeRotacao(const char *caso, int info) {
-    char linha[32]; /* "RotacaoLL: " and at most 11 characters of an int */
-    const size_t tamanho = std::strlen(caso);
-    std::memcpy(linha, caso, tamanho);
-    char *fim = std::to_chars(linha + tamanho, linha + sizeof linha - 1, info).ptr;
+template <size_t N> void imprimeRotacao(const char (&caso)[N], int info) {
+    char linha[N + 12]; /* caso without its null, at most 11 characters of an int, "\n" */
+    std::memcpy(linha, caso, N - 1);
+    char *fim = std::to_chars(linha + N - 1, linha + sizeof linha - 1, info).ptr;
     *fim++ = '\n';
     std::fwrite(linha, 1, static_cast<size_t>(fim - linha), stdout);
 }
@@ -279,40 +279,55 @@ void libera_ArvAVL(ArvAVL *raiz) {
     delete raiz;
 }
 
-/* ---- Insertion -------------------------------------------------------------- */
+/* ---- Insertion and removal ---------------------------------------------------
+ *
+ * Both recurse through an internal helper whose result says what the change
+ * did to the subtree it went into, so that each level knows whether it has
+ * anything to repair.
+ */
 
 namespace {
 
-/* Inserts valor into the subtree in the slot raiz, as insere_ArvAVL does,
- * and sets cresceu to whether that subtree came out taller than it went in;
- * when it did not, the levels above have nothing to repair. */
-int insere_NO(ArvAVL *raiz, int valor, bool &cresceu) {
+enum class Efeito {
+    Nenhum,      /* nothing changed: a duplicate, a missing key, no memory */
+    MesmaAltura, /* a key went in or out, and the subtree kept its height */
+    MudouAltura  /* a key went in or out, and the subtree's height changed */
+};
+
+/* Refreshes the height of no, whose subtree has changed below it, and says
+ * whether the height is now different. */
+Efeito atualizaEfeito(NO *no) {
+    const int antes = no->altura;
+    atualizaAltura_NO(no);
+    return no->altura != antes ? Efeito::MudouAltura : Efeito::MesmaAltura;
+}
+
+/* Inserts valor into the subtree in the slot raiz, as insere_ArvAVL does.
+ * A subtree can only grow, by one level. */
+Efeito insere_NO(ArvAVL *raiz, int valor) {
     /* Step 1: an empty slot is where the key belongs; hang a new leaf there.
      * The leaf is balanced by itself, so this level checks nothing. */
     if (*raiz == nullptr) {
         NO *novo = new (std::nothrow) NO;
         if (novo == nullptr) {
-            cresceu = false;
-            return 0;
+            return Efeito::Nenhum;
         }
         novo->info = valor;
         novo->altura = 0;
         novo->esq = nullptr;
         novo->dir = nullptr;
         *raiz = novo;
-        cresceu = true;
-        return 1;
+        return Efeito::MudouAltura;
     }
 
     /* Step 2: descend to the side where the key belongs. A duplicate stops the
      * descent here; a side that kept its height (after a duplicate, a failed
      * allocation or a repair below) ends the repair at this level. */
     NO *atual = *raiz;
-    int res;
     if (valor < atual->info) {
-        res = insere_NO(&atual->esq, valor, cresceu);
-        if (!cresceu) {
-            return res;
+        const Efeito efeito = insere_NO(&atual->esq, valor);
+        if (efeito != Efeito::MudouAltura) {
+            return efeito;
         }
 
         /* Step 3: the left side grew. If it is now two taller, the new key sits
@@ -325,13 +340,12 @@ int insere_NO(ArvAVL *raiz, int valor, bool &cresceu) {
             } else {
                 RotacaoLR(raiz);
             }
-            cresceu = false;
-            return res;
+            return Efeito::MesmaAltura;
         }
     } else if (valor > atual->info) {
-        res = insere_NO(&atual->dir, valor, cresceu);
-        if (!cresceu) {
-            return res;
+        const Efeito efeito = insere_NO(&atual->dir, valor);
+        if (efeito != Efeito::MudouAltura) {
+            return efeito;
         }
 
         /* Step 3, mirrored: right-right or right-left. */
@@ -341,68 +355,46 @@ int insere_NO(ArvAVL *raiz, int valor, bool &cresceu) {
             } else {
                 RotacaoRL(raiz);
             }
-            cresceu = false;
-            return res;
+            return Efeito::MesmaAltura;
         }
     } else {
         std::puts("Valor duplicado!!");
-        cresceu = false;
-        return 0;
+        return Efeito::Nenhum;
     }
 
     /* Step 4: a side grew without unbalancing this node. Refresh its height;
-     * whether the height changed tells the level above whether to go on. */
-    const int antes = atual->altura;
-    atualizaAltura_NO(atual);
-    cresceu = atual->altura != antes;
-    return res;
+     * whether it changed tells the level above whether to go on. */
+    return atualizaEfeito(atual);
 }
 
-} // namespace
-
-int insere_ArvAVL(ArvAVL *raiz, int valor) {
-    if (raiz == nullptr) {
-        return 0;
-    }
-    bool cresceu = false;
-    return insere_NO(raiz, valor, cresceu);
-}
-
-/* ---- Removal ---------------------------------------------------------------- */
-
-namespace {
-
-/* Removes valor from the subtree in the slot raiz, as remove_ArvAVL does,
- * and sets encolheu to whether that subtree came out shorter than it went
- * in; when it did not, the levels above have nothing to repair. */
-int remove_NO(ArvAVL *raiz, int valor, bool &encolheu) {
+/* Removes valor from the subtree in the slot raiz, as remove_ArvAVL does.
+ * A subtree can only shrink, by one level. */
+Efeito remove_NO(ArvAVL *raiz, int valor) {
     /* Step 1: the descent fell off the tree, so the key is absent. The byte
      * 0xE3 is "a" with a tilde in Windows-1252; the literal is split so that
      * the hex escape cannot swallow the letters after it. */
     if (*raiz == nullptr) {
         std::puts("valor n\xE3"
                   "o existe!!");
-        encolheu = false;
-        return 0;
+        return Efeito::Nenhum;
     }
 
     /* Step 2: descend. A removal on one side can leave the other side two
      * taller; a side that kept its height (after a miss, or a repair below
      * that kept it) ends the repair at this level. */
     const int antes = (*raiz)->altura;
-    int res;
     if (valor < (*raiz)->info) {
-        res = remove_NO(&(*raiz)->esq, valor, encolheu);
-        if (!encolheu) {
-            return res;
+        const Efeito efeito = remove_NO(&(*raiz)->esq, valor);
+        if (efeito != Efeito::MudouAltura) {
+            return efeito;
         }
         if (fatorBalanceamento_NO(*raiz) >= 2) {
             balanceiaDireita(raiz);
         }
     } else if ((*raiz)->info < valor) {
-        res = remove_NO(&(*raiz)->dir, valor, encolheu);
-        if (!encolheu) {
-            return res;
+        const Efeito efeito = remove_NO(&(*raiz)->dir, valor);
+        if (efeito != Efeito::MudouAltura) {
+            return efeito;
         }
         if (fatorBalanceamento_NO(*raiz) >= 2) {
             balanceiaEsquerda(raiz);
@@ -419,8 +411,7 @@ int remove_NO(ArvAVL *raiz, int valor, bool &encolheu) {
             *raiz = (*raiz)->dir;
         }
         delete oldNode;
-        encolheu = true;
-        return 1;
+        return Efeito::MudouAltura;
     } else {
         /* Step 3, two children: the in-order successor's key moves into this
          * node, which keeps its place and children, and the successor's own
@@ -428,30 +419,33 @@ int remove_NO(ArvAVL *raiz, int valor, bool &encolheu) {
          * That can only shrink the right side. */
         NO *temp = procuraMenor((*raiz)->dir);
         (*raiz)->info = temp->info;
-        bool direitaEncolheu = false;
-        remove_NO(&(*raiz)->dir, (*raiz)->info, direitaEncolheu);
-        if (direitaEncolheu && fatorBalanceamento_NO(*raiz) >= 2) {
+        if (remove_NO(&(*raiz)->dir, (*raiz)->info) == Efeito::MudouAltura &&
+            fatorBalanceamento_NO(*raiz) >= 2) {
             balanceiaEsquerda(raiz);
         }
-        res = 1;
     }
 
     /* Step 4: refresh the height of whatever node the slot now holds, after
      * any rotation; whether the subtree is shorter than before tells the
      * level above whether to go on. */
     atualizaAltura_NO(*raiz);
-    encolheu = (*raiz)->altura != antes;
-    return res;
+    return (*raiz)->altura != antes ? Efeito::MudouAltura : Efeito::MesmaAltura;
 }
 
 } // namespace
+
+int insere_ArvAVL(ArvAVL *raiz, int valor) {
+    if (raiz == nullptr) {
+        return 0;
+    }
+    return insere_NO(raiz, valor) != Efeito::Nenhum ? 1 : 0;
+}
 
 int remove_ArvAVL(ArvAVL *raiz, int valor) {
     if (raiz == nullptr) {
         return 0;
     }
-    bool encolheu = false;
-    return remove_NO(raiz, valor, encolheu);
+    return remove_NO(raiz, valor) != Efeito::Nenhum ? 1 : 0;
 }
 
 /* ---- Queries ----------------------------------------------------------------
