@@ -28,11 +28,11 @@
  * children's heights, so once a level's subtree has the height it had before
  * the change, no node above it can have changed or become unbalanced: every
  * level reports to the one above whether its height changed (Efeito), and
- * the first level that says no ends the repair. An insertion stops at the first level
- * whose height stayed the same, or right after a rotation, which always
- * gives the subtree back its height from before the insertion. A removal
- * stops at the first level whose height stayed the same once any rotation
- * there is done; its rotations may or may not shorten the subtree.
+ * the first level that says no ends the repair. An insertion stops at the
+ * first level whose height stayed the same, or right after a rotation, which
+ * always gives the subtree back its height from before the insertion. A
+ * removal stops at the first level whose height stayed the same once any
+ * rotation there is done; its rotations may or may not shorten the subtree.
  *
  * Ownership: the handle cell and each node are single heap blocks from
  * new (std::nothrow); cria_ArvAVL and insere_ArvAVL take them, remove_ArvAVL
@@ -294,10 +294,10 @@ enum class Efeito {
     MudouAltura  /* a key went in or out, and the subtree's height changed */
 };
 
-/* Refreshes the height of no, whose subtree has changed below it, and says
- * whether the height is now different. */
-Efeito atualizaEfeito(NO *no) {
-    const int antes = no->altura;
+/* Refreshes the height of no, the node now at the top of a subtree that has
+ * changed below it, and says whether the subtree's height differs from
+ * antes, its height before the change. */
+Efeito atualizaEfeito(NO *no, int antes) {
     atualizaAltura_NO(no);
     return no->altura != antes ? Efeito::MudouAltura : Efeito::MesmaAltura;
 }
@@ -364,7 +364,8 @@ Efeito insere_NO(ArvAVL *raiz, int valor) {
 
     /* Step 4: a side grew without unbalancing this node. Refresh its height;
      * whether it changed tells the level above whether to go on. */
-    return atualizaEfeito(atual);
+    const int antes = atual->altura;
+    return atualizaEfeito(atual, antes);
 }
 
 /* Removes valor from the subtree in the slot raiz, as remove_ArvAVL does.
@@ -428,8 +429,7 @@ Efeito remove_NO(ArvAVL *raiz, int valor) {
     /* Step 4: refresh the height of whatever node the slot now holds, after
      * any rotation; whether the subtree is shorter than before tells the
      * level above whether to go on. */
-    atualizaAltura_NO(*raiz);
-    return (*raiz)->altura != antes ? Efeito::MudouAltura : Efeito::MesmaAltura;
+    return atualizaEfeito(*raiz, antes);
 }
 
 } // namespace
