@@ -95,6 +95,21 @@ std::string leChave(const std::string &palavra, int &chave) {
     return "";
 }
 
+std::string leListaDeChaves(const std::vector<std::string> &palavras, size_t primeira,
+                            std::vector<int> &chaves) {
+    std::vector<int> lidas;
+    for (size_t i = primeira; i < palavras.size(); i++) {
+        int chave = 0;
+        const std::string erro = leChave(palavras[i], chave);
+        if (!erro.empty()) {
+            return erro;
+        }
+        lidas.push_back(chave);
+    }
+    chaves.insert(chaves.end(), lidas.begin(), lidas.end());
+    return "";
+}
+
 std::string leQuantidade(const std::string &palavra, int &quantidade) {
     long long valor = 0;
     if (leInteiro(palavra, 1, ALEATORIO_MAXIMO, valor) != Leitura::Ok) {

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+/* The longest input taken, in bytes (a line of avl_shell, the page's key
+ * field); longer input is refused whole. */
+const size_t ENTRADA_MAXIMA = 65536;
+
 /* The most keys one random batch may insert. */
 const int ALEATORIO_MAXIMO = 1000;
 
@@ -29,6 +33,12 @@ std::string mostra(const std::string &palavra);
 /* A key is a decimal int: an optional sign, then digits only, from INT_MIN to
  * INT_MAX. */
 std::string leChave(const std::string &palavra, int &chave);
+
+/* Reads every word from palavras[primeira] on as a key, appending them to
+ * chaves in order. At the first bad word it returns its message and leaves
+ * chaves as it was, so that no key of a bad line is used. */
+std::string leListaDeChaves(const std::vector<std::string> &palavras, size_t primeira,
+                            std::vector<int> &chaves);
 
 /* A random batch's size, from 1 to ALEATORIO_MAXIMO. */
 std::string leQuantidade(const std::string &palavra, int &quantidade);

@@ -20,8 +20,6 @@
 
 namespace {
 
-const size_t LINHA_MAXIMA = 65536; /* bytes; longer lines are rejected whole */
-
 enum class Tipo {
     Insere,
     Remove,
@@ -85,7 +83,7 @@ struct Comando {
 /* ---- Reading and checking a line ---------------------------------------------- */
 
 /* Reads the next line of standard input into linha, without its line end (LF
- * or CRLF). A line longer than LINHA_MAXIMA is read to its end but not kept,
+ * or CRLF). A line longer than ENTRADA_MAXIMA is read to its end but not kept,
  * and longa says so. Returns false at the end of input when nothing was
  * read, so a last line without a line end still counts. */
 bool leLinha(std::string &linha, bool &longa) {
@@ -98,7 +96,7 @@ bool leLinha(std::string &linha, bool &longa) {
         if (c == '\n') {
             break;
         }
-        if (linha.size() < LINHA_MAXIMA) {
+        if (linha.size() < ENTRADA_MAXIMA) {
             linha += static_cast<char>(c);
         } else {
             longa = true;
@@ -123,15 +121,7 @@ std::string leChaves(const std::vector<std::string> &p, Comando &comando) {
     if (p.size() < 2) {
         return "falta a chave depois de " + mostra(p[0]);
     }
-    for (size_t i = 1; i < p.size(); i++) {
-        int chave = 0;
-        const std::string erro = leChave(p[i], chave);
-        if (!erro.empty()) {
-            return erro;
-        }
-        comando.chaves.push_back(chave);
-    }
-    return "";
+    return leListaDeChaves(p, 1, comando.chaves);
 }
 
 std::string leAleatorio(const std::vector<std::string> &p, Comando &comando) {
@@ -181,13 +171,15 @@ void mostraAjuda() {
         const int recuo =
             std::snprintf(inicio, sizeof inicio, "  %-22s (%s)  ", definicao.uso, definicao.atalho);
         std::string linha = inicio;
+        const size_t coluna = static_cast<size_t>(recuo);
         for (const std::string &palavra : palavras(definicao.descricao)) {
-            if (linha.size() > static_cast<size_t>(recuo) &&
-                linha.size() + 1 + palavra.size() > LARGURA) {
-                std::puts(linha.c_str());
-                linha.assign(static_cast<size_t>(recuo), ' ');
-            } else if (linha.size() > static_cast<size_t>(recuo)) {
-                linha += ' ';
+            if (linha.size() > coluna) { /* a word is on the line already */
+                if (linha.size() + 1 + palavra.size() > LARGURA) {
+                    std::puts(linha.c_str());
+                    linha.assign(coluna, ' ');
+                } else {
+                    linha += ' ';
+                }
             }
             linha += palavra;
         }
@@ -321,7 +313,7 @@ int main() {
         }
         Comando comando;
         const std::string erro =
-            longa ? "linha longa demais (mais de " + std::to_string(LINHA_MAXIMA) + " bytes)"
+            longa ? "linha longa demais (mais de " + std::to_string(ENTRADA_MAXIMA) + " bytes)"
                   : interpreta(p, comando);
         if (!erro.empty()) {
             std::fflush(stdout);

@@ -26,9 +26,6 @@
 
 namespace {
 
-/* Longer input is refused whole, as in avl_shell. */
-const size_t ENTRADA_MAXIMA = 65536;
-
 std::vector<int> chaves;
 std::string erro;
 std::string mostrada;
@@ -131,16 +128,8 @@ EMSCRIPTEN_KEEPALIVE int ponte_leChaves(const char *texto) {
         erro = "falta a chave: digite uma ou mais, separadas por espaco ou virgula";
         return -1;
     }
-    for (const std::string &palavra : p) {
-        int chave = 0;
-        erro = leChave(palavra, chave);
-        if (!erro.empty()) {
-            chaves.clear();
-            return -1;
-        }
-        chaves.push_back(chave);
-    }
-    return static_cast<int>(chaves.size());
+    erro = leListaDeChaves(p, 0, chaves);
+    return erro.empty() ? static_cast<int>(chaves.size()) : -1;
 }
 
 /* A random batch: its size N and its seed, both as typed. */
