@@ -35,12 +35,21 @@ const ModuloAVL = (() => {
   /* One tree of the module. The caller frees it with libera. */
   class Arvore {
     constructor() {
-      this.raiz = wasm._ponte_cria();
-      if (this.raiz === 0) throw new Error('memória insuficiente para criar a árvore');
+      this.raiz = Arvore.nova();
+    }
+    static nova() {
+      const raiz = wasm._ponte_cria();
+      if (raiz === 0) throw new Error('memória insuficiente para criar a árvore');
+      return raiz;
     }
     libera() {
       wasm._ponte_libera(this.raiz);
       this.raiz = 0;
+    }
+    /* Frees the tree and starts an empty one in its place. */
+    limpa() {
+      this.libera();
+      this.raiz = Arvore.nova();
     }
     /* Each change returns the module's result (1 or 0) and its printed text. */
     insere(chave) {

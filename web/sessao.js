@@ -48,13 +48,17 @@ const Sessao = (() => {
     }
   }
 
-  /* Asks the module to do one action on arvore. Returns { resultado, saida,
-   * texto }: the module's result, its printed text and the transcript. */
+  /* Asks the module to do one action on arvore (a clear gives it a new,
+   * empty tree). Returns { resultado, saida, texto }: the module's result,
+   * its printed text and the transcript. */
   function executa(arvore, acao) {
     let resultado = 0;
     let saida = '';
-    if (acao.demonstracao && acao.tipo === 'limpa') {
-      saida = '';
+    if (acao.tipo === 'limpa') {
+      arvore.limpa();
+      // The new, empty tree's drawing, as avl_shell's limpa shows; avl_demo
+      // prints nothing for the new tree it starts with.
+      saida = acao.demonstracao ? '' : arvore.desenha();
     } else if (acao.demonstracao) {
       // avl_demo's blocks do not return the module's result; whether the key
       // went in or out tells it.
@@ -63,11 +67,9 @@ const Sessao = (() => {
       resultado = antes !== arvore.consulta(acao.chave) ? 1 : 0;
     } else if (acao.tipo === 'insere' || acao.tipo === 'remove') {
       ({ resultado, saida } = arvore[acao.tipo](acao.chave));
-    } else if (acao.tipo === 'consulta') {
+    } else {
       resultado = arvore.consulta(acao.chave);
       saida = `${acao.chave}: ${resultado ? 'esta na arvore' : 'nao esta na arvore'}\n`;
-    } else {
-      saida = arvore.desenha(); // the new, empty tree's drawing, as avl_shell's limpa shows
     }
     return { resultado, saida, texto: acao.cabecalho + saida };
   }
@@ -90,13 +92,10 @@ const Sessao = (() => {
       for (const op of this.operacoes) this.executaOperacao(op);
     }
 
-    executaOperacao(op) {
+    /* Runs op, whose actions are acoes, on the session's tree. */
+    executaOperacao(op, acoes = expande(op)) {
       this.inicios.push(this.acoes.length);
-      for (const acao of expande(op)) {
-        if (acao.tipo === 'limpa') {
-          this.arvore.libera();
-          this.arvore = new ModuloAVL.Arvore();
-        }
+      for (const acao of acoes) {
         const registro = executa(this.arvore, acao);
         // Every action is replayed and checked against the module's own
         // tree at once, so a difference is known before anything is drawn.
@@ -113,21 +112,15 @@ const Sessao = (() => {
       }
     }
 
-    /* How many actions op would add; the caller checks the limit first. */
-    static tamanho(op) {
-      if (op.tipo === 'aleatorio') return op.quantidade;
-      if (op.tipo === 'demonstracao') return DEMONSTRACAO.insere.length + 2;
-      return op.chaves ? op.chaves.length : 1;
-    }
-
     /* Adds an operation. Returns null, or why it was refused. */
     aplica(op) {
-      if (this.acoes.length + Sessao.tamanho(op) > MAXIMO_ACOES) {
+      const acoes = expande(op);
+      if (this.acoes.length + acoes.length > MAXIMO_ACOES) {
         return `a sessao passaria de ${MAXIMO_ACOES} passos; use limpar ou desfazer`;
       }
       this.operacoes.push(op);
       this.desfeitas = [];
-      this.executaOperacao(op);
+      this.executaOperacao(op, acoes);
       return null;
     }
 
@@ -177,16 +170,8 @@ const Sessao = (() => {
     /* A tree of the module holding the state after the first n actions, for
      * its printers and counts. The caller frees it. */
     moduloApos(n) {
-      let arvore = new ModuloAVL.Arvore();
-      for (let j = 0; j < n; j++) {
-        const acao = this.acoes[j];
-        if (acao.tipo === 'limpa') {
-          arvore.libera();
-          arvore = new ModuloAVL.Arvore();
-        } else if (acao.tipo === 'insere' || acao.tipo === 'remove') {
-          arvore[acao.tipo](acao.chave);
-        }
-      }
+      const arvore = new ModuloAVL.Arvore();
+      for (let j = 0; j < n; j++) executa(arvore, this.acoes[j]);
       return arvore;
     }
 
@@ -244,7 +229,7 @@ const Sessao = (() => {
       } else {
         return { erro: `operacao desconhecida ${ModuloAVL.mostra(item)}` };
       }
-      total += Sessao.tamanho(op);
+      total += expande(op).length;
       if (total > MAXIMO_ACOES) return { erro: `o link passa de ${MAXIMO_ACOES} passos` };
       operacoes.push(op);
     }
