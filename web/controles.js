@@ -369,7 +369,7 @@ const Controles = (() => {
     });
   }
 
-  return { inicia, sessao: () => sessao };
+  return { inicia };
 })();
 
 Controles.inicia().catch((e) => {

@@ -297,5 +297,5 @@ const Desenho = (() => {
     }
   }
 
-  return { Arvore, disposicao, COLUNA, NIVEL, MARGEM };
+  return { Arvore };
 })();

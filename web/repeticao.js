@@ -388,5 +388,5 @@ const Repeticao = (() => {
              destaque: {} };
   }
 
-  return { repete, confere, quadroDeAviso, daPreOrdem, copia, EXPLICACOES };
+  return { repete, confere, quadroDeAviso, daPreOrdem, copia };
 })();
