@@ -22,6 +22,16 @@ int main(void) {
            altura_ArvAVL(arvore), consulta_ArvAVL(arvore, 3), consulta_ArvAVL(arvore, 4),
            estaVazia_ArvAVL(arvore));
     preOrdem_ArvAVL(arvore);
+    {
+        int chaves[8];
+        int alturas[8];
+        const int total = preOrdemVetor_ArvAVL(arvore, chaves, alturas, 8);
+        fputs("copia:", stdout);
+        for (int i = 0; i < total && i < 8; i++) {
+            printf(" %d:%d", chaves[i], alturas[i]);
+        }
+        putchar('\n');
+    }
     emOrdem_ArvAVL(arvore);
     posOrdem_ArvAVL(arvore);
     desenha_ArvAVL(arvore);

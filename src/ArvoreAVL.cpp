@@ -502,6 +502,32 @@ int consulta_ArvAVL(ArvAVL *raiz, int valor) {
     return 0;
 }
 
+namespace {
+
+/* Writes the subtree rooted at no in pre-order from position i on, within
+ * capacidade, and returns the position after its last node. */
+int preOrdemVetor_NO(const NO *no, int *chaves, int *alturas, int capacidade, int i) {
+    if (no == nullptr) {
+        return i;
+    }
+    if (i < capacidade) {
+        chaves[i] = no->info;
+        alturas[i] = no->altura;
+    }
+    i = preOrdemVetor_NO(no->esq, chaves, alturas, capacidade, i + 1);
+    return preOrdemVetor_NO(no->dir, chaves, alturas, capacidade, i);
+}
+
+} // namespace
+
+/* Like preOrdem_ArvAVL, but into the caller's arrays and without a word. */
+int preOrdemVetor_ArvAVL(ArvAVL *raiz, int *chaves, int *alturas, int capacidade) {
+    if (raiz == nullptr) {
+        return 0;
+    }
+    return preOrdemVetor_NO(*raiz, chaves, alturas, capacidade, 0);
+}
+
 /* ---- Printers ----------------------------------------------------------------
  *
  * They print the stored heights and balance factors, never recomputed ones, so

@@ -72,6 +72,14 @@ int altura_ArvAVL(ArvAVL *raiz);
 /* Returns 1 when some node holds valor, otherwise 0. */
 int consulta_ArvAVL(ArvAVL *raiz, int valor);
 
+/* Copies the tree in pre-order (node, left, right), the order preOrdem_ArvAVL
+ * prints: the i-th node's key into chaves[i] and its stored height, in edges,
+ * into alturas[i], for at most capacidade nodes; the caller owns both arrays.
+ * Returns the number of nodes in the tree, which exceeds capacidade when not
+ * all of them fitted (the first capacidade are written then). Returns 0 for an
+ * empty tree or a null handle. */
+int preOrdemVetor_ArvAVL(ArvAVL *raiz, int *chaves, int *alturas, int capacidade);
+
 /* ---- Printers: one line per node on standard output; an empty tree or a
  * null handle prints nothing. Heights are the stored ones, in edges. ------ */
 

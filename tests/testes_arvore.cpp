@@ -298,4 +298,64 @@ TEST(Consulta, NiveisSaoUmAMaisQueAAlturaDaRaiz) {
     EXPECT_EQ(preOrdem(arvore.get()).substr(0, 8), "No 4: 3\n");
 }
 
+/* The pre-order copied into arrays: the same nodes and stored heights as the
+ * printout, and no more than the arrays hold. */
+struct Vetor {
+    const char *nome;
+    std::vector<int> chaves;
+    int capacidade;
+    int total;
+    std::vector<int> chavesCopiadas;
+    std::vector<int> alturasCopiadas;
+};
+
+std::ostream &operator<<(std::ostream &os, const Vetor &caso) {
+    return os << caso.nome;
+}
+
+class PreOrdemVetor : public testing::TestWithParam<Vetor> {};
+
+TEST_P(PreOrdemVetor, CopiaEmPreOrdemSemImprimir) {
+    const Vetor &caso = GetParam();
+    Arvore arvore = constroi(caso.chaves);
+    /* One slot beyond the capacity shows that nothing is written past it. */
+    const int FORA = -77;
+    std::vector<int> chaves(static_cast<size_t>(caso.capacidade) + 1, FORA);
+    std::vector<int> alturas(chaves.size(), FORA);
+    int total = -1;
+    const std::string saida = capturaSaida([&] {
+        total = preOrdemVetor_ArvAVL(arvore.get(), chaves.data(), alturas.data(), caso.capacidade);
+    });
+    EXPECT_EQ(saida, "");
+    EXPECT_EQ(total, caso.total);
+    const size_t copiados = caso.chavesCopiadas.size();
+    EXPECT_EQ(std::vector<int>(chaves.begin(), chaves.begin() + copiados), caso.chavesCopiadas);
+    EXPECT_EQ(std::vector<int>(alturas.begin(), alturas.begin() + copiados), caso.alturasCopiadas);
+    EXPECT_EQ(chaves[copiados], FORA);
+    EXPECT_EQ(alturas[copiados], FORA);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PreOrdemVetor,
+    testing::Values(
+        Vetor{"ArvoreVazia", {}, 4, 0, {}, {}}, Vetor{"UmNo", {5}, 1, 1, {5}, {0}},
+        Vetor{"TresNosComRotacao", {1, 2, 3}, 3, 3, {2, 1, 3}, {1, 0, 0}},
+        Vetor{"UmANove",
+              {1, 2, 3, 4, 5, 6, 7, 8, 9},
+              9,
+              9,
+              {4, 2, 1, 3, 6, 5, 8, 7, 9},
+              {3, 1, 0, 0, 2, 0, 1, 0, 0}},
+        Vetor{"CapacidadeMenor", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 4, 9, {4, 2, 1, 3}, {3, 1, 0, 0}},
+        Vetor{"CapacidadeZero", {2, 1, 3}, 0, 3, {}, {}}),
+    NomeDoCaso());
+
+TEST(PreOrdemVetor, AlcaNulaDaZeroSemEscrever) {
+    int chave = 9;
+    int altura = 9;
+    EXPECT_EQ(preOrdemVetor_ArvAVL(nullptr, &chave, &altura, 1), 0);
+    EXPECT_EQ(chave, 9);
+    EXPECT_EQ(altura, 9);
+}
+
 } // namespace

@@ -240,6 +240,9 @@ struct Respostas {
     int vazia;
     int total;
     int niveis;
+    std::vector<int> chavesCopiadas; /* preOrdemVetor_ArvAVL, with room for every node */
+    std::vector<int> alturasCopiadas;
+    int copiados;
     std::vector<int> presentes;                /* consulta_ArvAVL of each key of modelo */
     std::vector<std::pair<int, int>> ausentes; /* key, consulta_ArvAVL */
 };
@@ -248,6 +251,12 @@ void consulta(ArvAVL *raiz, const std::set<int> &modelo, Respostas &respostas) {
     respostas.vazia = estaVazia_ArvAVL(raiz);
     respostas.total = totalNO_ArvAVL(raiz);
     respostas.niveis = altura_ArvAVL(raiz);
+    const size_t espaco = modelo.size() + 1;
+    respostas.chavesCopiadas.assign(espaco, 0);
+    respostas.alturasCopiadas.assign(espaco, 0);
+    respostas.copiados =
+        preOrdemVetor_ArvAVL(raiz, respostas.chavesCopiadas.data(),
+                             respostas.alturasCopiadas.data(), static_cast<int>(espaco));
     std::set<int> ausentes = {INT_MIN, 0, INT_MAX};
     for (int chave : modelo) {
         respostas.presentes.push_back(consulta_ArvAVL(raiz, chave));
@@ -277,6 +286,16 @@ std::string verificaConsultas(const Respostas &respostas, const std::vector<No> 
     }
     if (respostas.niveis != niveis) {
         return formata("altura_ArvAVL gives %d for %d levels", respostas.niveis, niveis);
+    }
+    if (respostas.copiados != total) {
+        return formata("preOrdemVetor_ArvAVL gives %d for %d nodes", respostas.copiados, total);
+    }
+    for (size_t i = 0; i < nos.size(); i++) {
+        if (respostas.chavesCopiadas[i] != nos[i].chave ||
+            respostas.alturasCopiadas[i] != nos[i].alturaImpressa) {
+            return formata("preOrdemVetor_ArvAVL differs from the printout at node %d",
+                           static_cast<int>(i));
+        }
     }
     auto chave = modelo.begin();
     for (int achou : respostas.presentes) {

@@ -23,7 +23,8 @@ extern const std::string VALOR_NAO_EXISTE;
  * and checks: keys in order and unique, every printed height equal to the
  * true height, the balance bound, the keys equal to modelo, the three queries
  * that count, consulta_ArvAVL for every key and for absent neighbours, the
- * in-order and post-order printouts, and that queries print nothing. */
+ * pre-order copied by preOrdemVetor_ArvAVL against the printout, the in-order
+ * and post-order printouts, and that queries print nothing. */
 std::string verificaArvore(ArvAVL *raiz, const std::set<int> &modelo);
 
 enum class Operacao { Insere, Remove, Consulta };
