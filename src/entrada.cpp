@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -45,21 +46,26 @@ Leitura leInteiro(const std::string &texto, long long minimo, long long maximo, 
 
 } // namespace
 
-std::vector<std::string> palavras(const std::string &linha, const char *separadores) {
-    std::vector<std::string> resultado;
-    std::string atual;
-    for (char c : linha) {
+std::vector<Trecho> trechos(const std::string &linha, const char *separadores) {
+    std::vector<Trecho> resultado;
+    size_t inicio = 0;
+    for (size_t i = 0; i <= linha.size(); i++) {
+        const bool fim = i == linha.size();
+        const char c = fim ? ' ' : linha[i];
         if (ehEspaco(c) || (c != '\0' && std::strchr(separadores, c) != nullptr)) {
-            if (!atual.empty()) {
-                resultado.push_back(atual);
-                atual.clear();
+            if (i > inicio) {
+                resultado.push_back(Trecho{inicio, i - inicio});
             }
-        } else {
-            atual += c;
+            inicio = i + 1;
         }
     }
-    if (!atual.empty()) {
-        resultado.push_back(atual);
+    return resultado;
+}
+
+std::vector<std::string> palavras(const std::string &linha, const char *separadores) {
+    std::vector<std::string> resultado;
+    for (const Trecho &trecho : trechos(linha, separadores)) {
+        resultado.push_back(linha.substr(trecho.inicio, trecho.tamanho));
     }
     return resultado;
 }
@@ -81,53 +87,101 @@ std::string mostra(const std::string &palavra) {
     return texto;
 }
 
-std::string leChave(const std::string &palavra, int &chave) {
+std::string mensagem(Regra regra, const std::string &palavra) {
+    switch (regra) {
+    case Regra::NaoEhInteiro:
+        return "chave invalida " + mostra(palavra) + ": nao e um inteiro decimal";
+    case Regra::ForaDoInt:
+        return "chave fora do intervalo de int " + mostra(palavra);
+    case Regra::Quantidade:
+        return "N invalido " + mostra(palavra) + ": deve ir de 1 a " +
+               std::to_string(ALEATORIO_MAXIMO);
+    case Regra::Semente:
+        return "semente invalida " + mostra(palavra) + ": deve ir de 0 a " +
+               std::to_string(UINT32_MAX);
+    case Regra::FaltaAltura:
+        return "falta a altura da chave " + mostra(palavra);
+    case Regra::Nenhuma:
+        break;
+    }
+    return "";
+}
+
+Regra leChave(const std::string &palavra, int &chave) {
     long long valor = 0;
     switch (leInteiro(palavra, INT_MIN, INT_MAX, valor)) {
     case Leitura::NaoNumero:
-        return "chave invalida " + mostra(palavra) + ": nao e um inteiro decimal";
+        return Regra::NaoEhInteiro;
     case Leitura::ForaDoIntervalo:
-        return "chave fora do intervalo de int " + mostra(palavra);
+        return Regra::ForaDoInt;
     case Leitura::Ok:
         break;
     }
     chave = static_cast<int>(valor);
-    return "";
+    return Regra::Nenhuma;
 }
 
-std::string leListaDeChaves(const std::vector<std::string> &palavras, size_t primeira,
-                            std::vector<int> &chaves) {
+Recusa leListaDeChaves(const std::vector<std::string> &palavras, size_t primeira,
+                       std::vector<int> &chaves) {
     std::vector<int> lidas;
     for (size_t i = primeira; i < palavras.size(); i++) {
         int chave = 0;
-        const std::string erro = leChave(palavras[i], chave);
-        if (!erro.empty()) {
-            return erro;
+        const Regra regra = leChave(palavras[i], chave);
+        if (regra != Regra::Nenhuma) {
+            return Recusa{regra, i};
         }
         lidas.push_back(chave);
     }
     chaves.insert(chaves.end(), lidas.begin(), lidas.end());
-    return "";
+    return Recusa{Regra::Nenhuma, palavras.size()};
 }
 
-std::string leQuantidade(const std::string &palavra, int &quantidade) {
+Regra leQuantidade(const std::string &palavra, int &quantidade) {
     long long valor = 0;
     if (leInteiro(palavra, 1, ALEATORIO_MAXIMO, valor) != Leitura::Ok) {
-        return "N invalido " + mostra(palavra) + ": deve ir de 1 a " +
-               std::to_string(ALEATORIO_MAXIMO);
+        return Regra::Quantidade;
     }
     quantidade = static_cast<int>(valor);
-    return "";
+    return Regra::Nenhuma;
 }
 
-std::string leSemente(const std::string &palavra, uint32_t &semente) {
+Regra leSemente(const std::string &palavra, uint32_t &semente) {
     long long valor = 0;
     if (leInteiro(palavra, 0, UINT32_MAX, valor) != Leitura::Ok) {
-        return "semente invalida " + mostra(palavra) + ": deve ir de 0 a " +
-               std::to_string(UINT32_MAX);
+        return Regra::Semente;
     }
     semente = static_cast<uint32_t>(valor);
-    return "";
+    return Regra::Nenhuma;
+}
+
+const char SEPARADORES_PRE_ORDEM[] = ":,\n";
+
+Recusa lePreOrdem(const std::string &texto, std::vector<int> &chaves, std::vector<int> &alturas) {
+    chaves.clear();
+    alturas.clear();
+    const std::vector<std::string> p = palavras(texto, SEPARADORES_PRE_ORDEM);
+    std::vector<int> numeros;
+    std::vector<size_t> deOnde; /* the word each number came from */
+    for (size_t i = 0; i < p.size(); i++) {
+        if (p[i] == "No" || p[i] == "no" || p[i] == "NO") {
+            continue;
+        }
+        int numero = 0;
+        const Regra regra = leChave(p[i], numero);
+        if (regra != Regra::Nenhuma) {
+            return Recusa{regra, i};
+        }
+        numeros.push_back(numero);
+        deOnde.push_back(i);
+    }
+    if (numeros.size() % 2 != 0) {
+        return Recusa{Regra::FaltaAltura, deOnde.back()};
+    }
+    for (size_t i = 0; i < numeros.size(); i += 2) {
+        chaves.push_back(numeros[i]);
+        alturas.push_back(numeros[i + 1]);
+    }
+    return Recusa{Regra::Nenhuma, p.size()};
 }
 
 std::vector<int> chavesAleatorias(int quantidade, uint32_t semente) {
@@ -136,5 +190,104 @@ std::vector<int> chavesAleatorias(int quantidade, uint32_t semente) {
     for (int i = 0; i < quantidade; i++) {
         chaves.push_back(static_cast<int>(gerador() % CHAVES_ALEATORIAS));
     }
+    return chaves;
+}
+
+namespace {
+
+/* A tree's shape while an exercise is drawn: children as indices into the
+ * same vector, -1 for none. */
+struct Forma {
+    int esq;
+    int dir;
+};
+
+/* Draws a height-balanced shape of the given height (-1: empty) into nos and
+ * returns its root. Each node takes two children of the next height, or one
+ * of them a level shorter, which leaves the sparse shapes that rotate. */
+int desenhaForma(std::mt19937 &gerador, int altura, std::vector<Forma> &nos) {
+    if (altura < 0) {
+        return -1;
+    }
+    const int no = static_cast<int>(nos.size());
+    nos.push_back(Forma{-1, -1});
+    if (altura == 0) {
+        return no;
+    }
+    int alturaEsq = altura - 1;
+    int alturaDir = altura - 1;
+    switch (gerador() % 3) {
+    case 1:
+        alturaEsq = altura - 2;
+        break;
+    case 2:
+        alturaDir = altura - 2;
+        break;
+    default:
+        break;
+    }
+    const int esq = desenhaForma(gerador, alturaEsq, nos);
+    const int dir = desenhaForma(gerador, alturaDir, nos);
+    nos[static_cast<size_t>(no)] = Forma{esq, dir};
+    return no;
+}
+
+/* Gives the nodes of the shape rooted at no the keys in key order. */
+void numera(const std::vector<Forma> &nos, int no, const std::vector<int> &ordenadas,
+            size_t &proxima, std::vector<int> &chaveDe) {
+    if (no < 0) {
+        return;
+    }
+    numera(nos, nos[static_cast<size_t>(no)].esq, ordenadas, proxima, chaveDe);
+    chaveDe[static_cast<size_t>(no)] = ordenadas[proxima++];
+    numera(nos, nos[static_cast<size_t>(no)].dir, ordenadas, proxima, chaveDe);
+}
+
+} // namespace
+
+std::vector<int> chavesDoExercicio(uint32_t semente, int nivel, int indice, int tentativa) {
+    std::seed_seq sementes{semente, static_cast<uint32_t>(nivel), static_cast<uint32_t>(indice),
+                           static_cast<uint32_t>(tentativa)};
+    std::mt19937 gerador(sementes);
+    const uint32_t MAIOR_CHAVE = 99;
+    const bool remocao = nivel == 3;
+    const int altura = static_cast<int>(gerador() % 3) + (remocao ? 2 : 1);
+    std::vector<Forma> nos;
+    const int raiz = desenhaForma(gerador, altura, nos);
+
+    std::set<int> sorteadas;
+    while (sorteadas.size() < nos.size()) {
+        sorteadas.insert(static_cast<int>(1 + gerador() % MAIOR_CHAVE));
+    }
+    const std::vector<int> ordenadas(sorteadas.begin(), sorteadas.end());
+    std::vector<int> chaveDe(nos.size(), 0);
+    size_t proxima = 0;
+    numera(nos, raiz, ordenadas, proxima, chaveDe);
+
+    /* Level by level from the root: every key then hangs where the shape has
+     * it, and no insertion unbalances the tree. */
+    std::vector<int> chaves;
+    std::vector<int> fila{raiz};
+    for (size_t i = 0; i < fila.size(); i++) {
+        const Forma &forma = nos[static_cast<size_t>(fila[i])];
+        chaves.push_back(chaveDe[static_cast<size_t>(fila[i])]);
+        for (int filho : {forma.esq, forma.dir}) {
+            if (filho >= 0) {
+                fila.push_back(filho);
+            }
+        }
+    }
+
+    /* The action's key: new for an insertion; for a removal, one of the tree's
+     * keys, or now and then one it lacks. */
+    int chave = 0;
+    if (remocao && gerador() % 5 != 0) {
+        chave = ordenadas[gerador() % ordenadas.size()];
+    } else {
+        do {
+            chave = static_cast<int>(1 + gerador() % MAIOR_CHAVE);
+        } while (sorteadas.count(chave) != 0);
+    }
+    chaves.push_back(chave);
     return chaves;
 }

@@ -2,18 +2,20 @@
  * entrada: what the learner may type, decided once for avl_shell and the web
  * page, so that the two accept the same keys and draw the same random ones.
  *
- * Each check returns "" when the word is good (and stores its value) or a
- * message in Portuguese that names the word, quoted by mostra.
+ * A check says which rule a word broke (Regra), not how to say so: avl_shell
+ * words it with mensagem, in its console's plain ASCII, and the web page in
+ * each of its languages.
  */
 #ifndef ENTRADA_H
 #define ENTRADA_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-/* The longest input taken, in bytes (a line of avl_shell, the page's key
- * field); longer input is refused whole. */
+/* The longest input taken, in bytes (a line of avl_shell, a field of the
+ * page); longer input is refused whole. */
 const size_t ENTRADA_MAXIMA = 65536;
 
 /* The most keys one random batch may insert. */
@@ -22,32 +24,76 @@ const int ALEATORIO_MAXIMO = 1000;
 /* Random keys run from 0 to this less 1. */
 const uint32_t CHAVES_ALEATORIAS = 1000;
 
-/* Splits linha at blanks (space, tab, CR, VT, FF) and at the characters of
- * separadores besides; empty words are dropped. */
+/* The rule a word broke. */
+enum class Regra {
+    Nenhuma,      /* the word is good */
+    NaoEhInteiro, /* a key that is not a decimal integer */
+    ForaDoInt,    /* a decimal key beyond the range of int */
+    Quantidade,   /* a random batch's size outside 1 to ALEATORIO_MAXIMO */
+    Semente,      /* a seed outside 0 to UINT32_MAX */
+    FaltaAltura   /* a typed pre-order whose last key has no height */
+};
+
+/* Which word of a list broke which rule; regra is Nenhuma when none did. */
+struct Recusa {
+    Regra regra;
+    size_t palavra;
+};
+
+/* Where a word lies in its line, in bytes. */
+struct Trecho {
+    size_t inicio;
+    size_t tamanho;
+};
+
+/* The words of linha, split at blanks (space, tab, CR, VT, FF) and at the
+ * characters of separadores besides; empty words are dropped. */
+std::vector<Trecho> trechos(const std::string &linha, const char *separadores = "");
+
+/* The same words as text. */
 std::vector<std::string> palavras(const std::string &linha, const char *separadores = "");
 
-/* A word as a message shows it: quoted, with bytes that are not printable
- * ASCII written as \xHH, and cut short when long. */
+/* A word as avl_shell's messages show it: quoted, with bytes that are not
+ * printable ASCII written as \xHH, and cut short when long. */
 std::string mostra(const std::string &palavra);
+
+/* avl_shell's message for a word that broke regra. */
+std::string mensagem(Regra regra, const std::string &palavra);
 
 /* A key is a decimal int: an optional sign, then digits only, from INT_MIN to
  * INT_MAX. */
-std::string leChave(const std::string &palavra, int &chave);
+Regra leChave(const std::string &palavra, int &chave);
 
 /* Reads every word from palavras[primeira] on as a key, appending them to
- * chaves in order. At the first bad word it returns its message and leaves
- * chaves as it was, so that no key of a bad line is used. */
-std::string leListaDeChaves(const std::vector<std::string> &palavras, size_t primeira,
-                            std::vector<int> &chaves);
+ * chaves in order. At the first bad word it says which one and leaves chaves
+ * as it was, so that no key of a bad line is used. */
+Recusa leListaDeChaves(const std::vector<std::string> &palavras, size_t primeira,
+                       std::vector<int> &chaves);
 
 /* A random batch's size, from 1 to ALEATORIO_MAXIMO. */
-std::string leQuantidade(const std::string &palavra, int &quantidade);
+Regra leQuantidade(const std::string &palavra, int &quantidade);
 
 /* A seed, from 0 to UINT32_MAX. */
-std::string leSemente(const std::string &palavra, uint32_t &semente);
+Regra leSemente(const std::string &palavra, uint32_t &semente);
+
+/* A tree typed as its pre-order with heights: "No 5: 1" lines, or just keys
+ * and heights, separated by blanks, colons, commas or line breaks; the word
+ * "No" may stand before each pair. Fills chaves and alturas, or says which
+ * word is bad (for FaltaAltura, the key left alone) and leaves them empty.
+ * The words are those of trechos(texto, SEPARADORES_PRE_ORDEM). */
+extern const char SEPARADORES_PRE_ORDEM[];
+Recusa lePreOrdem(const std::string &texto, std::vector<int> &chaves, std::vector<int> &alturas);
 
 /* The keys a random batch of quantidade keys inserts for semente: the same on
  * every platform, since std::mt19937 and this reduction of its output are. */
 std::vector<int> chavesAleatorias(int quantidade, uint32_t semente);
+
+/* One candidate practice exercise for a seed, a level (1 and 2: an insertion,
+ * 3: a removal), the exercise's place in its set and the attempt: the keys of
+ * a tree, in an order whose insertion turns nothing, then the key of the
+ * action as the last element. Keys run from 1 to 99. The same arguments give
+ * the same keys on every platform; the page tries one attempt after another
+ * until the module's answer for the action is the kind the place asks for. */
+std::vector<int> chavesDoExercicio(uint32_t semente, int nivel, int indice, int tentativa);
 
 #endif /* ENTRADA_H */

@@ -121,7 +121,11 @@ std::string leChaves(const std::vector<std::string> &p, Comando &comando) {
     if (p.size() < 2) {
         return "falta a chave depois de " + mostra(p[0]);
     }
-    return leListaDeChaves(p, 1, comando.chaves);
+    const Recusa recusa = leListaDeChaves(p, 1, comando.chaves);
+    if (recusa.regra != Regra::Nenhuma) {
+        return mensagem(recusa.regra, p[recusa.palavra]);
+    }
+    return "";
 }
 
 std::string leAleatorio(const std::vector<std::string> &p, Comando &comando) {
@@ -131,12 +135,14 @@ std::string leAleatorio(const std::vector<std::string> &p, Comando &comando) {
     if (p.size() > 3) {
         return "argumento a mais " + mostra(p[3]) + " para " + mostra(p[0]);
     }
-    std::string erro = leQuantidade(p[1], comando.quantidade);
-    if (erro.empty() && p.size() == 3) {
-        erro = leSemente(p[2], comando.semente);
-        comando.temSemente = true;
+    if (leQuantidade(p[1], comando.quantidade) != Regra::Nenhuma) {
+        return mensagem(Regra::Quantidade, p[1]);
     }
-    return erro;
+    if (p.size() == 3) {
+        comando.temSemente = true;
+        return mensagem(leSemente(p[2], comando.semente), p[2]);
+    }
+    return "";
 }
 
 /* Checks a line's words and fills comando. Returns "" or what is wrong. */
