@@ -6,51 +6,110 @@
  * is computed from the session and the module's answers; nothing here edits
  * the drawing, and every text from outside (typed keys, the link) reaches the
  * page through textContent only, never as markup.
+ *
+ * Every change of the session goes through muda: it stops the playback and
+ * any work still running, then acts, then shows the new state, so no control
+ * can act on steps that belong to a session that is gone.
  */
 'use strict';
 
 const Controles = (() => {
   const $ = (id) => document.getElementById(id);
-  const PASSO_MS = 1100;        // one step at speed 1
-  const TOCA_ATE = 50;          // longer operations jump to their end; play them from the timeline
+  const { t } = Textos;
+  const PASSO_MS = 1100; // one step at speed 1
+  const TOCA_ATE = 50; // longer operations jump to their end; play them from the timeline
+  const TRANSCRICAO_ATE = 300; // the transcript shows this many actions at most; the copy has all
+  const DESENHO_TEXTO_ATE = 2000; // larger trees get their sideways drawing when it is opened
+  const PROGRESSO_APOS_MS = 250; // work that lasts longer shows its progress
 
   let sessao = null;
-  let arvore = null;            // the drawing
+  let arvore = null; // the drawing
   /* The step on screen: action vista.acao (-1: before the first) and its
-   * step vista.quadro; quadros and formaAntes belong to that action. */
-  const vista = { acao: -1, quadro: 0, quadros: [], formaAntes: null };
+   * step vista.quadro; repeticao is that action's replay. */
+  const vista = { acao: -1, quadro: 0, repeticao: null };
   let tocando = false;
   let relogio = 0;
   let atrasado = 0;
+  let trabalho = null; // the change in progress: { parado, promessa }
 
   async function inicia() {
     await ModuloAVL.carrega();
+    Textos.define(idiomaInicial());
+    $('idioma').value = Textos.atual();
+    Textos.poeNaPagina();
     sessao = new Sessao.Sessao();
-    arvore = new Desenho.Arvore($('arvore'));
+    arvore = new Desenho.Arvore($('arvore'), $('dica-no'));
+    Fonte.monta($('fonte-codigo'));
+    Pratica.inicia(painel);
     ligaOperacoes();
     ligaReproducao();
+    ligaQuadro();
     ligaTextos();
     ligaTeclado();
     window.addEventListener('hashchange', () => {
-      if (fragmento() !== sessao.link()) abreLink();
+      if (fragmento() !== enderecoDaSessao()) abreLink();
     });
-    abreLink();
+    await abreLink();
     document.body.dataset.pronta = 'sim';
   }
 
-  /* ---- Operations ------------------------------------------------------- */
+  /* ---- Changes ------------------------------------------------------------- */
+
+  /* Runs acao(controle), a change of the session, after stopping the
+   * playback and any change still running (which then undoes itself).
+   * controle.parado stops it in turn; its progress shows after a moment. */
+  async function muda(acao) {
+    toca(false);
+    if (trabalho !== null) {
+      trabalho.parado = true;
+      await trabalho.promessa;
+    }
+    const inicio = performance.now();
+    const controle = {
+      parado: false,
+      progresso: (feitas, total) => {
+        if (performance.now() - inicio > PROGRESSO_APOS_MS) mostraProgresso(feitas, total);
+      },
+    };
+    trabalho = controle;
+    document.body.dataset.trabalhando = 'sim';
+    atualizaPosicao();
+    const promessa = acao(controle);
+    controle.promessa = promessa.catch(() => {});
+    try {
+      return await promessa;
+    } finally {
+      if (trabalho === controle) {
+        trabalho = null;
+        delete document.body.dataset.trabalhando;
+        $('trabalho').hidden = true;
+      }
+    }
+  }
+
+  function mostraProgresso(feitas, total) {
+    $('trabalho').hidden = false;
+    $('progresso').max = total;
+    $('progresso').value = feitas;
+    $('progresso-texto').textContent = t('trabalho.progresso', { feitas, total });
+  }
 
   function mostraErro(campo, mensagem, ...entradas) {
     $(campo).textContent = mensagem;
     for (const id of entradas) $(id).setAttribute('aria-invalid', mensagem ? 'true' : 'false');
   }
 
-  /* Adds an operation and shows it: played step by step when short, at its
-   * end when long. Returns the refusal, if any. */
-  function aplica(op) {
-    const recusa = sessao.aplica(op);
-    if (recusa) return recusa;
-    const primeira = sessao.inicios[sessao.inicios.length - 1];
+  /* Adds operations and shows them: played step by step when short, at
+   * their end when long. Resolves to the refusal, as a text, if any. */
+  async function aplica(ops) {
+    const primeira = sessao.total;
+    const resultado = await muda((controle) => sessao.aplica(ops, controle));
+    if (resultado === 'parado') {
+      estado(t('trabalho.parado'));
+      mostraFim();
+      return null;
+    }
+    if (resultado) return Textos.valor(resultado);
     depoisDeMudar(primeira);
     return null;
   }
@@ -59,8 +118,8 @@ const Controles = (() => {
   function esqueceVista() {
     toca(false);
     vista.acao = -1;
-    vista.quadros = [];
-    vista.formaAntes = null;
+    vista.quadro = 0;
+    vista.repeticao = null;
   }
 
   /* After the session changed: save the link, then show from action
@@ -68,114 +127,225 @@ const Controles = (() => {
   function depoisDeMudar(primeira) {
     esqueceVista();
     guardaLink();
-    const novas = sessao.acoes.length - primeira;
-    if (primeira < sessao.acoes.length && novas <= TOCA_ATE) {
+    const novas = sessao.total - primeira;
+    if (primeira < sessao.total && novas <= TOCA_ATE) {
       irPara(primeira, 0, 0);
       toca(true);
     } else {
-      vaiAoFim();
+      mostraFim();
     }
   }
 
-  function comChaves(tipo) {
+  /* Reads the keys field; on a refusal, says why beside it. */
+  function chavesDigitadas() {
     const lidas = ModuloAVL.leChaves($('chaves').value);
-    if (lidas.erro) {
-      mostraErro('erro-chaves', lidas.erro, 'chaves');
-      return;
+    if (lidas.recusa) {
+      mostraErro('erro-chaves', Textos.recusa(lidas.recusa), 'chaves');
+      return null;
     }
-    const recusa = aplica({ tipo, chaves: lidas.chaves });
+    return lidas.chaves;
+  }
+
+  async function comChaves(tipo) {
+    const chaves = chavesDigitadas();
+    if (chaves === null) return;
+    const recusa = await aplica([{ tipo, chaves }]);
     mostraErro('erro-chaves', recusa || '', 'chaves');
   }
 
-  function aleatorio() {
+  async function aleatorio() {
+    const quantidade = ModuloAVL.leQuantidade($('quantidade').value.trim());
     let semente = $('semente').value.trim();
     if (semente === '') semente = String(crypto.getRandomValues(new Uint32Array(1))[0]);
-    const lidas = ModuloAVL.leAleatorio($('quantidade').value.trim(), semente);
-    if (lidas.erro) {
-      mostraErro('erro-aleatorio', lidas.erro, 'quantidade', 'semente');
+    const lida = quantidade.recusa ? null : ModuloAVL.leSemente(semente);
+    const recusa = quantidade.recusa || (lida && lida.recusa);
+    if (recusa) {
+      mostraErro('erro-aleatorio', Textos.recusa(recusa), 'quantidade', 'semente');
       return;
     }
-    const recusa = aplica({ tipo: 'aleatorio', quantidade: lidas.chaves.length, semente: Number(semente) });
-    mostraErro('erro-aleatorio', recusa || '', 'quantidade', 'semente');
+    const erro = await aplica([{ tipo: 'aleatorio', quantidade: quantidade.quantidade, semente: lida.semente }]);
+    mostraErro('erro-aleatorio', erro || '', 'quantidade', 'semente');
   }
 
   function ligaOperacoes() {
-    $('form-chaves').addEventListener('submit', (ev) => { ev.preventDefault(); comChaves('insere'); });
+    $('form-chaves').addEventListener('submit', (ev) => {
+      ev.preventDefault();
+      comChaves('insere');
+    });
     $('remove').addEventListener('click', () => comChaves('remove'));
     $('consulta').addEventListener('click', () => comChaves('consulta'));
-    $('form-aleatorio').addEventListener('submit', (ev) => { ev.preventDefault(); aleatorio(); });
-    $('demonstracao').addEventListener('click', () => aplica({ tipo: 'demonstracao' }));
-    $('limpa').addEventListener('click', () => aplica({ tipo: 'limpa' }));
+    $('form-aleatorio').addEventListener('submit', (ev) => {
+      ev.preventDefault();
+      aleatorio();
+    });
+    $('demonstracao').addEventListener('click', () => aplica([{ tipo: 'demonstracao' }]));
+    $('limpa').addEventListener('click', () => aplica([{ tipo: 'limpa' }]));
     $('chaves').addEventListener('input', () => mostraErro('erro-chaves', '', 'chaves'));
+    $('form-procura').addEventListener('submit', (ev) => {
+      ev.preventDefault();
+      procura();
+    });
+    $('para').addEventListener('click', () => {
+      if (trabalho !== null) trabalho.parado = true;
+    });
+    $('mais-operacoes').addEventListener('click', () => {
+      const aberto = $('mais-operacoes').getAttribute('aria-expanded') !== 'true';
+      $('mais-operacoes').setAttribute('aria-expanded', String(aberto));
+      document.body.classList.toggle('menu-aberto', aberto);
+    });
   }
 
-  /* ---- Playback ---------------------------------------------------------- */
+  /* Find key: the module's look-up on the state on screen, then the node
+   * centred in the picture. */
+  function procura() {
+    const lidas = ModuloAVL.leChaves($('procura').value);
+    let resposta;
+    if (lidas.recusa) {
+      resposta = Textos.recusa(lidas.recusa);
+    } else if (lidas.chaves.length !== 1) {
+      resposta = t('procura.umaChave');
+    } else {
+      const chave = lidas.chaves[0];
+      if (!perguntaAoModulo((a) => a.consulta(chave))) resposta = t('procura.ausente', { chave });
+      else if (!arvore.mostraNo(String(chave))) resposta = t('procura.foraDoPasso', { chave });
+      else resposta = t('procura.achou', { chave });
+    }
+    $('procura').setAttribute('aria-invalid', lidas.recusa || (lidas.chaves && lidas.chaves.length !== 1) ? 'true' : 'false');
+    $('resposta-procura').textContent = resposta;
+  }
+
+  /* ---- Playback ------------------------------------------------------------------ */
+
+  function velocidade() {
+    return Number($('velocidade').value);
+  }
 
   function duracaoDoPasso() {
-    return PASSO_MS / Number($('velocidade').value);
+    return PASSO_MS / velocidade();
   }
+
+  function quadroInicial() {
+    return {
+      forma: null,
+      titulo: Repeticao.T('quadro.inicial.titulo'),
+      explicacao: Repeticao.T('quadro.inicial.explica'),
+      destaque: {},
+      codigo: [],
+      pilha: [],
+    };
+  }
+
+  const ultimo = (repeticao) => repeticao.quadros[repeticao.quadros.length - 1];
 
   /* Shows step quadro of action acao (quadro -1: its last), gliding for
    * duracao milliseconds. */
   function irPara(acao, quadro, duracao) {
-    if (acao !== vista.acao || vista.quadros.length === 0) {
+    if (acao !== vista.acao || vista.repeticao === null) {
       // Walking forward needs only the last shape; anything else replays
-      // the session from its start (the module's answers are kept).
-      vista.formaAntes = acao === vista.acao + 1 && vista.quadros.length > 0
-        ? vista.quadros[vista.quadros.length - 1].forma
-        : (acao < 0 ? null : sessao.formaAntes(acao));
+      // from the nearest kept shape (the module's answers are kept).
+      let formaAntes = null;
+      if (acao === vista.acao + 1 && vista.repeticao !== null) formaAntes = ultimo(vista.repeticao).forma;
+      else if (acao > 0) formaAntes = sessao.formaAntes(acao);
+      vista.repeticao =
+        acao < 0 ? { quadros: [quadroInicial()], fatos: {}, pontos: {} } : sessao.repeticao(acao, formaAntes);
       vista.acao = acao;
-      vista.quadros = acao < 0 ? [quadroInicial()] : sessao.quadros(acao, vista.formaAntes);
     }
-    vista.quadro = quadro < 0 ? vista.quadros.length - 1 : Math.min(quadro, vista.quadros.length - 1);
-    const q = vista.quadros[vista.quadro];
-    arvore.mostra(q, duracao);
-    $('titulo-passo').textContent = q.titulo;
-    $('explicacao-passo').textContent = q.explicacao;
-    $('legenda').classList.toggle('aviso', acao >= 0 && Boolean(sessao.registros[acao].erro));
-    atualizaPosicao();
-    clearTimeout(atrasado);
-    atrasado = setTimeout(atualizaTextos, tocando ? 250 : 0);
+    const quadros = vista.repeticao.quadros;
+    vista.quadro = quadro < 0 ? quadros.length - 1 : Math.min(quadro, quadros.length - 1);
+    mostraQuadro(duracao);
   }
 
-  function quadroInicial() {
-    return { forma: null, titulo: 'Árvore vazia',
-             explicacao: 'Digite chaves e escolha uma operação, ou veja a demonstração.', destaque: {} };
+  function mostraQuadro(duracao) {
+    const q = vista.repeticao.quadros[vista.quadro];
+    arvore.mostra(q, duracao);
+    $('titulo-passo').textContent = Textos.valor(q.titulo);
+    $('explicacao-passo').textContent = Textos.valor(q.explicacao);
+    $('legenda').classList.toggle('aviso', Boolean(q.aviso));
+    mostraPilha(q.pilha);
+    $('fonte-lugar').textContent = Fonte.acende(q.codigo);
+    $('titulo-arvore').textContent = t('arvore.titulo', { passo: Textos.valor(q.titulo) });
+    atualizaPosicao();
+    Pratica.aoMostrar(vista);
+    clearTimeout(atrasado);
+    if (tocando) atrasado = setTimeout(atualizaTextos, 250);
+    else atualizaTextos();
+  }
+
+  /* The module's recursion at this step: the public function, then one
+   * frame a level of its helper, with the key compared there. */
+  function mostraPilha(pilha) {
+    const itens = pilha.map(({ funcao, chave }, i) => {
+      const li = document.createElement('li');
+      li.dataset.funcao = funcao;
+      li.dataset.chave = chave === null ? '' : chave;
+      const anterior = i > 0 ? pilha[i - 1].funcao : null;
+      const nome = funcao === anterior ? '' : `${funcao} `;
+      li.textContent = `${nome}${chave === null ? '∅' : chave}`;
+      return li;
+    });
+    $('pilha').replaceChildren(...itens);
+    $('pilha').hidden = itens.length === 0;
   }
 
   /* The number of actions whose result is on screen. */
   function acoesFeitas() {
     if (vista.acao < 0) return 0;
-    return vista.quadro === vista.quadros.length - 1 ? vista.acao + 1 : vista.acao;
+    return vista.quadro === vista.repeticao.quadros.length - 1 ? vista.acao + 1 : vista.acao;
   }
 
   function atualizaPosicao() {
-    const total = sessao.acoes.length;
+    const ativo = document.activeElement;
+    const total = sessao.total;
+    const ocupado = trabalho !== null;
     const tempo = $('tempo');
     tempo.max = total;
     tempo.value = acoesFeitas();
-    $('posicao').textContent = vista.acao < 0
-      ? `início · ${total} ${total === 1 ? 'ação' : 'ações'}`
-      : `ação ${vista.acao + 1} de ${total} · passo ${vista.quadro + 1} de ${vista.quadros.length}`;
-    const fim = vista.acao === total - 1 && vista.quadro === vista.quadros.length - 1;
-    $('anterior').disabled = vista.acao < 0;
-    $('inicio').disabled = vista.acao < 0;
-    $('seguinte').disabled = fim || total === 0;
-    $('fim').disabled = fim || total === 0;
-    $('desfaz').disabled = sessao.operacoes.length === 0;
-    $('refaz').disabled = sessao.desfeitas.length === 0;
+    tempo.disabled = ocupado;
+    $('posicao').textContent =
+      vista.acao < 0 || vista.repeticao === null
+        ? t('posicao.inicio', { total })
+        : t('posicao.passo', {
+            acao: vista.acao + 1,
+            total,
+            quadro: vista.quadro + 1,
+            quadros: vista.repeticao.quadros.length,
+          });
+    const noFim = vista.repeticao !== null && vista.acao === total - 1 && vista.quadro === vista.repeticao.quadros.length - 1;
+    $('anterior').disabled = ocupado || vista.acao < 0;
+    $('inicio').disabled = ocupado || vista.acao < 0;
+    $('seguinte').disabled = ocupado || noFim || total === 0;
+    $('fim').disabled = ocupado || noFim || total === 0;
+    $('toca').disabled = ocupado;
+    $('toca').textContent = t(tocando ? 'reproducao.pausar' : 'reproducao.tocar');
+    $('desfaz').disabled = Pratica.ativa() || sessao.operacoes.length === 0;
+    $('refaz').disabled = Pratica.ativa() || sessao.desfeitas.length === 0;
+    mantemFoco(ativo);
   }
 
+  /* A button that just became disabled would drop the focus to the page:
+   * hand it to the nearest control of its group that can still act. */
+  function mantemFoco(ativo) {
+    if (!ativo || !ativo.disabled) return;
+    const grupo = [...ativo.closest('.botoes, form, section').querySelectorAll('button, input, select')];
+    const perto = grupo
+      .filter((e) => !e.disabled && e.offsetParent !== null)
+      .sort((a, b) => Math.abs(grupo.indexOf(a) - grupo.indexOf(ativo)) - Math.abs(grupo.indexOf(b) - grupo.indexOf(ativo)));
+    (perto[0] || $('chaves')).focus();
+  }
+
+  /* The next step, or the first of the next action. While playing faster
+   * than 1×, a run of levels on the way back up goes by in one step. */
   function seguinte(duracao = duracaoDoPasso() * 0.7) {
-    if (vista.acao >= 0 && vista.quadro < vista.quadros.length - 1) {
-      irPara(vista.acao, vista.quadro + 1, duracao);
-      return true;
+    let [acao, quadro] = [vista.acao, vista.quadro + 1];
+    if (vista.acao < 0 || quadro >= vista.repeticao.quadros.length) [acao, quadro] = [vista.acao + 1, 0];
+    if (acao >= sessao.total) return false;
+    if (Pratica.segura(acao, quadro, vista)) return false;
+    if (acao === vista.acao && tocando && velocidade() > 1) {
+      const quadros = vista.repeticao.quadros;
+      while (quadros[quadro].subida && quadros[quadro + 1] && quadros[quadro + 1].subida) quadro++;
     }
-    if (vista.acao + 1 < sessao.acoes.length) {
-      irPara(vista.acao + 1, 0, duracao);
-      return true;
-    }
-    return false;
+    irPara(acao, quadro, duracao);
+    return true;
   }
 
   function anterior() {
@@ -185,9 +355,9 @@ const Controles = (() => {
     else if (vista.acao === 0) irPara(-1, 0, duracao);
   }
 
-  function vaiAoFim() {
+  function mostraFim() {
     toca(false);
-    irPara(sessao.acoes.length - 1, -1, 0);
+    irPara(sessao.total - 1, -1, 0);
   }
 
   /* Goes to the state after n actions (0: the empty start). */
@@ -200,7 +370,7 @@ const Controles = (() => {
     const parou = tocando && !ligado;
     tocando = ligado;
     clearTimeout(relogio);
-    $('toca').textContent = ligado ? '❚❚ pausar' : '▶ tocar';
+    if (sessao !== null) $('toca').textContent = t(ligado ? 'reproducao.pausar' : 'reproducao.tocar');
     if (!ligado) {
       if (parou) atualizaTextos(); // they waited while it played
       return;
@@ -213,43 +383,145 @@ const Controles = (() => {
     relogio = setTimeout(tique, duracaoDoPasso());
   }
 
-  function ligaReproducao() {
-    $('inicio').addEventListener('click', () => vaiAoEstado(0));
-    $('anterior').addEventListener('click', () => { toca(false); anterior(); });
-    $('seguinte').addEventListener('click', () => { toca(false); seguinte(); });
-    $('fim').addEventListener('click', vaiAoFim);
-    $('toca').addEventListener('click', alternaToca);
-    $('tempo').addEventListener('input', () => vaiAoEstado(Number($('tempo').value)));
-    $('desfaz').addEventListener('click', () => {
-      if (sessao.desfaz()) depoisDeMudar(sessao.acoes.length);
-    });
-    $('refaz').addEventListener('click', () => {
-      if (sessao.refaz()) depoisDeMudar(sessao.inicios[sessao.inicios.length - 1]);
-    });
-    $('mais').addEventListener('click', () => arvore.zoom(1.5));
-    $('menos').addEventListener('click', () => arvore.zoom(1 / 1.5));
-    $('ajusta').addEventListener('click', () => arvore.ajusta());
-    $('exporta').addEventListener('click', exporta);
-  }
-
   function alternaToca() {
+    if (trabalho !== null) return;
     if (!tocando && !seguinte(duracaoDoPasso() * 0.7)) return;
     toca(!tocando);
   }
 
-  /* ---- Texts ----------------------------------------------------------------- */
+  function ligaReproducao() {
+    $('inicio').addEventListener('click', () => vaiAoEstado(0));
+    $('anterior').addEventListener('click', () => {
+      toca(false);
+      anterior();
+    });
+    $('seguinte').addEventListener('click', () => {
+      toca(false);
+      seguinte();
+    });
+    $('fim').addEventListener('click', mostraFim);
+    $('toca').addEventListener('click', alternaToca);
+    $('tempo').addEventListener('input', () => vaiAoEstado(Number($('tempo').value)));
+    $('desfaz').addEventListener('click', async () => {
+      if (Pratica.ativa()) return;
+      const desfeito = await muda(async () => sessao.desfaz());
+      if (desfeito) depoisDeMudar(sessao.total);
+    });
+    $('refaz').addEventListener('click', async () => {
+      if (Pratica.ativa() || sessao.desfeitas.length === 0) return;
+      const primeira = sessao.total;
+      const resultado = await muda((controle) => sessao.refaz(controle));
+      if (resultado === null) depoisDeMudar(primeira);
+      else if (resultado === 'parado') mostraFim();
+      else mostraErro('erro-chaves', Textos.valor(resultado), 'chaves');
+    });
+    $('velocidade').addEventListener('change', () => {
+      if (tocando) toca(true);
+    });
+  }
 
-  /* The transcript up to the action on screen (that one marked), and the
-   * module's sideways drawing of the state shown, as the picture's text. */
+  /* ---- The picture ------------------------------------------------------------------ */
+
+  function ligaQuadro() {
+    $('mais').addEventListener('click', () => arvore.zoom(1.5));
+    $('menos').addEventListener('click', () => arvore.zoom(1 / 1.5));
+    $('ajusta').addEventListener('click', () => arvore.ajusta());
+    $('exporta').addEventListener('click', exporta);
+    $('copia-passo').addEventListener('click', () => copia(linkDoPasso(), t('estado.linkPasso')));
+    $('mostra-fonte').addEventListener('click', () => mostraFonte($('fonte').hidden));
+    $('alternativa').addEventListener('toggle', atualizaTextos);
+    // At phone width the source panel waits until it is asked for.
+    mostraFonte(!matchMedia('(max-width: 700px)').matches);
+  }
+
+  function mostraFonte(mostrar) {
+    $('fonte').hidden = !mostrar;
+    $('mostra-fonte').setAttribute('aria-expanded', String(mostrar));
+    $('mostra-fonte').dataset.t = mostrar ? 'fonte.esconder' : 'fonte.mostrar';
+    $('mostra-fonte').textContent = t($('mostra-fonte').dataset.t);
+    document.body.classList.toggle('com-fonte', mostrar);
+    if (vista.repeticao !== null) {
+      $('fonte-lugar').textContent = Fonte.acende(vista.repeticao.quadros[vista.quadro].codigo);
+      arvore.ajustaSeFor();
+    }
+  }
+
+  /* The step on screen in words: its caption and the nodes it marks. */
+  function descricao(q) {
+    const nomes = { caminho: null, atual: 'atual', novo: 'novo', encontrado: 'encontrado', desbalanceado: 'desbalanceado', girando: 'girando', sucessor: 'sucessor', subiu: 'subiu', fantasma: 'fantasma' };
+    const chaveDe = (id) => id.replace(/^fantasma /, '');
+    const partes = [];
+    if (q.destaque.caminho && q.destaque.caminho.length > 0) {
+      partes.push(t('descricao.caminho', { chaves: q.destaque.caminho.map(chaveDe).join(' → ') }));
+    }
+    for (const [campo, nome] of Object.entries(nomes)) {
+      if (nome !== null && q.destaque[campo] !== undefined) partes.push(t(`descricao.${nome}`, { chave: chaveDe(q.destaque[campo]) }));
+    }
+    const passo = t('descricao.passo', { titulo: Textos.valor(q.titulo), explicacao: Textos.valor(q.explicacao) });
+    return `${passo} ${partes.length > 0 ? t('descricao.marcados', { lista: partes.join('; ') }) : t('descricao.nenhum')}`;
+  }
+
+  function exporta() {
+    const q = vista.repeticao.quadros[vista.quadro];
+    const nome = vista.acao < 0 ? t('exporta.inicio') : t('exporta.nome', { acao: vista.acao + 1, quadro: vista.quadro + 1 });
+    const itens = ['caminho', 'atual', 'novo', 'desbalanceado', 'girando', 'sucessor', 'fantasma'].map((c) => [c, t(`cores.${c}`)]);
+    itens.push(['', `◂ ▸ ${t('cores.lado')}`]);
+    const svg = arvore.exporta({
+      titulo: Textos.valor(q.titulo),
+      explicacao: Textos.valor(q.explicacao),
+      itens,
+      descricao: `${descricao(q)}\n${Desenho.desenhoDeitado(q.forma)}`,
+      nome: t('arvore.titulo', { passo: Textos.valor(q.titulo) }),
+    });
+    const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+    const a = document.createElement('a');
+    a.download = nome;
+    a.href = url;
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+    estado(t('estado.exportado', { nome }));
+  }
+
+  /* ---- Texts ----------------------------------------------------------------------- */
+
+  /* The transcript up to the action on screen (that one marked), the step in
+   * words (the picture's description) and the sideways drawing of the tree
+   * on screen, as the module draws its trees. */
   function atualizaTextos() {
+    if (vista.repeticao === null) return;
     const pre = $('transcricao');
     const feitas = Math.max(vista.acao, 0);
-    const atual = vista.acao >= 0 ? sessao.registros[vista.acao].texto : '';
+    const de = Math.max(0, feitas - TRANSCRICAO_ATE);
+    const q = vista.repeticao.quadros[vista.quadro];
     const marca = document.createElement('mark');
-    marca.textContent = atual;
-    pre.replaceChildren(document.createTextNode(sessao.transcricao(feitas)), marca);
+    marca.textContent = vista.acao >= 0 ? impressoAte(sessao.texto(vista.acao), q) : '';
+    const corte = de > 0 ? t('transcricao.cortada', { acoes: de }) : '';
+    pre.replaceChildren(document.createTextNode(corte + sessao.transcricao(feitas, de)), marca);
     pre.scrollTop = pre.scrollHeight;
-    $('desenho-texto').textContent = perguntaAoModulo((a) => a.desenha());
+    $('descricao-passo').textContent = descricao(q);
+    const pequena = arvore.d.porOrdem.length <= DESENHO_TEXTO_ATE;
+    if (pequena || $('alternativa').open) $('desenho-texto').textContent = Desenho.desenhoDeitado(q.forma);
+    else $('desenho-texto').textContent = '';
+  }
+
+  /* What the transcript shows of the action on screen: all of it at its
+   * last step; before, only what the module has printed by that step, cut
+   * after its last trace line or message so far. */
+  function impressoAte(texto, q) {
+    if (vista.quadro === vista.repeticao.quadros.length - 1 || q.impresso === undefined) return texto;
+    const linhas = texto.split('\n');
+    const doModulo = (l) => /^(Rotacao(LL|RR): -?\d+|Valor duplicado!!|valor n.o existe!!)$/.test(l);
+    let corte = linhas.findIndex(doModulo);
+    if (corte < 0) corte = linhas.length - 1;
+    for (let vistas = 0, i = 0; i < linhas.length && vistas < q.impresso; i++) {
+      if (doModulo(linhas[i])) {
+        vistas++;
+        corte = i + 1;
+      }
+    }
+    return linhas.slice(0, corte).map((l) => `${l}\n`).join('');
   }
 
   /* Asks the module about the state on screen. */
@@ -271,7 +543,7 @@ const Controles = (() => {
     $('estado').textContent = texto;
   }
 
-  async function copia(texto, feito) {
+  async function copia(texto, feito, onde = estado) {
     try {
       await navigator.clipboard.writeText(texto);
     } catch (e) {
@@ -284,33 +556,56 @@ const Controles = (() => {
       const ok = document.execCommand('copy');
       campo.remove();
       if (!ok) {
-        estado('Não foi possível copiar; selecione o texto e copie à mão.');
+        onde(t('estado.naoCopiou'));
         return;
       }
     }
-    estado(feito);
-  }
-
-  function exporta() {
-    const url = URL.createObjectURL(new Blob([arvore.exporta()], { type: 'image/svg+xml' }));
-    const a = document.createElement('a');
-    a.download = 'arvore-avl.svg';
-    a.href = url;
-    document.body.append(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 1000);
-    estado('Desenho exportado como arvore-avl.svg.');
+    onde(feito);
   }
 
   function ligaTextos() {
     $('pre').addEventListener('click', () => responde((a) => a.preOrdem()));
     $('em').addEventListener('click', () => responde((a) => a.emOrdem()));
     $('pos').addEventListener('click', () => responde((a) => a.posOrdem()));
-    $('info').addEventListener('click', () => responde((a) =>
-      `vazia: ${a.estaVazia() ? 'sim' : 'nao'}, nos: ${a.totalNO()}, niveis: ${a.altura()}\n`));
-    $('copia-transcricao').addEventListener('click', () => copia(sessao.transcricao(), 'Transcrição copiada.'));
-    $('copia-link').addEventListener('click', () => copia(location.href, 'Link copiado.'));
+    $('info').addEventListener('click', () =>
+      responde(
+        (a) => `vazia: ${a.estaVazia() ? 'sim' : 'nao'}, nos: ${a.totalNO()}, niveis: ${a.altura()}\n`,
+      ),
+    );
+    $('copia-transcricao').addEventListener('click', () => copia(sessao.transcricao(), t('estado.transcricao')));
+    $('copia-link').addEventListener('click', () => copia(location.href, t('estado.link')));
+    $('idioma').addEventListener('change', () => trocaIdioma($('idioma').value));
+  }
+
+  /* ---- Language ---------------------------------------------------------------------- */
+
+  const CHAVE_DO_IDIOMA = 'arvore-avl-idioma';
+
+  /* The link's language, else the one kept in the browser, else Portuguese. */
+  function idiomaInicial() {
+    const m = /(?:^|;)idioma:([a-z]+)(?:;|$)/.exec(fragmento());
+    if (m && Textos.IDIOMAS.includes(m[1])) return m[1];
+    try {
+      const guardado = localStorage.getItem(CHAVE_DO_IDIOMA);
+      if (Textos.IDIOMAS.includes(guardado)) return guardado;
+    } catch (e) {
+      // no storage for this page: keep the default
+    }
+    return 'pt';
+  }
+
+  function trocaIdioma(idioma) {
+    Textos.define(idioma);
+    try {
+      localStorage.setItem(CHAVE_DO_IDIOMA, idioma);
+    } catch (e) {
+      // the choice then lasts as long as the link
+    }
+    Textos.poeNaPagina();
+    mostraFonte(!$('fonte').hidden);
+    guardaLink();
+    if (vista.repeticao !== null) mostraQuadro(0);
+    Pratica.aoTrocarIdioma();
   }
 
   /* ---- The link ------------------------------------------------------------------ */
@@ -319,25 +614,76 @@ const Controles = (() => {
     return location.hash.replace(/^#/, '');
   }
 
+  /* The fragment for the session as it is: its operations (or the practice
+   * set and its answers) and the language, when it is not the default. */
+  function enderecoDaSessao() {
+    const partes = [Pratica.ativa() ? Pratica.link() : sessao.link()];
+    if (Textos.atual() !== 'pt') partes.push(`idioma:${Textos.atual()}`);
+    return partes.filter((p) => p !== '').join(';');
+  }
+
   function guardaLink() {
-    const link = sessao.link();
+    const link = enderecoDaSessao();
     const endereco = location.href.replace(/#.*$/, '') + (link ? `#${link}` : '');
     history.replaceState(null, '', endereco);
   }
 
-  /* Rebuilds the session from the link; a bad link leaves an empty tree. */
-  function abreLink() {
-    const lido = Sessao.leLink(fragmento());
-    sessao.substitui(lido.erro ? [] : lido.operacoes);
-    mostraErro('erro-chaves', lido.erro ? `Link recusado: ${lido.erro}.` : '', 'chaves');
+  function linkDoPasso() {
+    const passo = vista.acao < 0 ? '' : `passo:${vista.acao + 1},${vista.quadro + 1}`;
+    const link = [enderecoDaSessao(), passo].filter((p) => p !== '').join(';');
+    return location.href.replace(/#.*$/, '') + (link ? `#${link}` : '');
+  }
+
+  /* Rebuilds the session from the link; a link that breaks a rule is
+   * refused whole, said so above the page, and leaves an empty tree. */
+  async function abreLink() {
+    const texto = fragmento();
+    const lido = Sessao.leLink(texto);
+    const aviso = $('erro-link');
+    aviso.hidden = !lido.erro;
+    aviso.textContent = lido.erro ? t('link.recusado', { erro: Textos.valor(lido.erro) }) : '';
+    if (!lido.erro && lido.idioma && lido.idioma !== Textos.atual()) {
+      Textos.define(lido.idioma);
+      $('idioma').value = lido.idioma;
+      Textos.poeNaPagina();
+    }
+    if (!lido.erro && lido.pratica) {
+      await Pratica.abre(lido);
+      return;
+    }
+    Pratica.fecha();
+    const resultado = await muda((controle) => sessao.substitui(lido.erro ? [] : lido.operacoes, controle));
     esqueceVista();
-    vaiAoFim();
+    if (resultado === 'parado') {
+      guardaLink();
+      estado(t('trabalho.parado'));
+    }
+    if (!lido.erro && lido.passo && resultado !== 'parado') {
+      vaiAoPasso(lido.passo, texto);
+      return;
+    }
+    mostraFim();
+  }
+
+  /* Opens on the step a link names, counted from 1; one the session lacks
+   * is said so, and the page opens at the end. */
+  function vaiAoPasso({ acao, quadro }, texto) {
+    if (acao > sessao.total) {
+      const item = texto.split(';').find((i) => i.startsWith('passo:'));
+      $('erro-link').hidden = false;
+      $('erro-link').textContent = t('link.recusado', { erro: t('link.semPasso', { item }) });
+      mostraFim();
+      return;
+    }
+    irPara(acao - 1, 0, 0);
+    irPara(acao - 1, quadro - 1, 0);
   }
 
   /* ---- Keyboard -------------------------------------------------------------------- */
 
   function ligaTeclado() {
     $('arvore').addEventListener('keydown', (ev) => {
+      if (ev.target !== $('arvore')) return;
       const passo = { ArrowLeft: [-0.1, 0], ArrowRight: [0.1, 0], ArrowUp: [0, -0.1], ArrowDown: [0, 0.1] }[ev.key];
       if (passo) {
         arvore.desloca(...passo);
@@ -349,16 +695,23 @@ const Controles = (() => {
       if (ev.ctrlKey || ev.metaKey || ev.altKey) return;
       const alvo = ev.target;
       if (alvo.closest && alvo.closest('input, select, textarea')) return;
-      const botao = alvo.closest && alvo.closest('button');
+      if (trabalho !== null) return;
+      const botao = alvo.closest && alvo.closest('button, summary');
       const acoes = {
-        ArrowRight: () => { toca(false); seguinte(); },
-        ArrowLeft: () => { toca(false); anterior(); },
+        ArrowRight: () => {
+          toca(false);
+          seguinte();
+        },
+        ArrowLeft: () => {
+          toca(false);
+          anterior();
+        },
         Home: () => vaiAoEstado(0),
-        End: vaiAoFim,
+        End: mostraFim,
         '+': () => arvore.zoom(1.5),
         '=': () => arvore.zoom(1.5),
         '-': () => arvore.zoom(1 / 1.5),
-        '0': () => arvore.ajusta(),
+        0: () => arvore.ajusta(),
       };
       if (!botao) acoes[' '] = alternaToca; // on a button, space presses it
       const acao = acoes[ev.key];
@@ -369,11 +722,33 @@ const Controles = (() => {
     });
   }
 
+  /* What the practice mode may use of the page. */
+  const painel = {
+    get sessao() {
+      return sessao;
+    },
+    vista,
+    muda,
+    irPara,
+    mostraFim,
+    toca,
+    guardaLink,
+    esqueceVista,
+    copia,
+    atualizaPosicao,
+    seguinte: () => seguinte(),
+    mostraErroDoLink: (erro) => {
+      $('erro-link').hidden = false;
+      $('erro-link').textContent = t('link.recusado', { erro: Textos.valor(erro) });
+    },
+  };
+
   return { inicia };
 })();
 
 Controles.inicia().catch((e) => {
-  document.getElementById('titulo-passo').textContent = 'O módulo não pôde ser carregado';
+  document.getElementById('titulo-passo').textContent = 'O módulo não pôde ser carregado · The module could not be loaded';
   document.getElementById('explicacao-passo').textContent = String(e && e.message ? e.message : e);
   document.body.dataset.pronta = 'erro';
+  throw e;
 });

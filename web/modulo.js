@@ -4,14 +4,21 @@
  *
  * The module prints its trace lines and messages on standard output in
  * Windows-1252, where the "ã" of "valor não existe!!" is the single byte
- * 0xE3. Standard output reaches this file as raw bytes, one call of the
- * output callback each; every call below collects them and decodes them as
- * Windows-1252, so the text is the module's own, byte for byte.
+ * 0xE3. Standard output reaches this file as raw bytes; every call below
+ * collects them and decodes them as Windows-1252, so the text is the
+ * module's own, byte for byte.
+ *
+ * Text for the input checks goes to the module as UTF-8 on its heap, with its
+ * length, so a long line costs no stack and a NUL inside it stays a byte of
+ * the word. A refusal comes back as the rule's name and the bad word, cut
+ * from the text as the learner typed it.
  */
 'use strict';
 
 const ModuloAVL = (() => {
   const decodificador = new TextDecoder('windows-1252');
+  const utf8 = new TextEncoder();
+  const deUtf8 = new TextDecoder('utf-8');
   let wasm = null;
   let bytes = [];
 
@@ -27,7 +34,7 @@ const ModuloAVL = (() => {
   function saidaDe(chamada) {
     bytes = [];
     chamada();
-    const texto = decodificador.decode(Uint8Array.from(bytes));
+    const texto = bytes.length === 0 ? '' : decodificador.decode(Uint8Array.from(bytes));
     bytes = [];
     return texto;
   }
@@ -37,71 +44,169 @@ const ModuloAVL = (() => {
     constructor() {
       this.raiz = Arvore.nova();
     }
+
     static nova() {
       const raiz = wasm._ponte_cria();
       if (raiz === 0) throw new Error('memória insuficiente para criar a árvore');
       return raiz;
     }
+
     libera() {
       wasm._ponte_libera(this.raiz);
       this.raiz = 0;
     }
+
     /* Frees the tree and starts an empty one in its place. */
     limpa() {
       this.libera();
       this.raiz = Arvore.nova();
     }
+
     /* Each change returns the module's result (1 or 0) and its printed text. */
     insere(chave) {
       let resultado = 0;
-      const saida = saidaDe(() => { resultado = wasm._ponte_insere(this.raiz, chave); });
+      const saida = saidaDe(() => {
+        resultado = wasm._ponte_insere(this.raiz, chave);
+      });
       return { resultado, saida };
     }
+
     remove(chave) {
       let resultado = 0;
-      const saida = saidaDe(() => { resultado = wasm._ponte_remove(this.raiz, chave); });
+      const saida = saidaDe(() => {
+        resultado = wasm._ponte_remove(this.raiz, chave);
+      });
       return { resultado, saida };
     }
+
     /* avl_demo's text around an insertion or the removal. */
     demonstraInsercao(chave) {
       return saidaDe(() => wasm._ponte_demonstraInsercao(this.raiz, chave));
     }
+
     demonstraRemocao(chave) {
       return saidaDe(() => wasm._ponte_demonstraRemocao(this.raiz, chave));
     }
-    consulta(chave) { return wasm._ponte_consulta(this.raiz, chave); }
-    estaVazia() { return wasm._ponte_estaVazia(this.raiz); }
-    totalNO() { return wasm._ponte_totalNO(this.raiz); }
-    altura() { return wasm._ponte_altura(this.raiz); }
-    preOrdem() { return saidaDe(() => wasm._ponte_preOrdem(this.raiz)); }
-    emOrdem() { return saidaDe(() => wasm._ponte_emOrdem(this.raiz)); }
-    posOrdem() { return saidaDe(() => wasm._ponte_posOrdem(this.raiz)); }
-    desenha() { return saidaDe(() => wasm._ponte_desenha(this.raiz)); }
+
+    consulta(chave) {
+      return wasm._ponte_consulta(this.raiz, chave);
+    }
+
+    estaVazia() {
+      return wasm._ponte_estaVazia(this.raiz);
+    }
+
+    totalNO() {
+      return wasm._ponte_totalNO(this.raiz);
+    }
+
+    altura() {
+      return wasm._ponte_altura(this.raiz);
+    }
+
+    preOrdem() {
+      return saidaDe(() => wasm._ponte_preOrdem(this.raiz));
+    }
+
+    emOrdem() {
+      return saidaDe(() => wasm._ponte_emOrdem(this.raiz));
+    }
+
+    posOrdem() {
+      return saidaDe(() => wasm._ponte_posOrdem(this.raiz));
+    }
+
+    desenha() {
+      return saidaDe(() => wasm._ponte_desenha(this.raiz));
+    }
+
+    /* The module's pre-order as integers: { total, chaves, alturas }, the
+     * arrays being views of the module's memory, good until its next call. */
+    copiaPreOrdem() {
+      const total = wasm._ponte_copiaPreOrdem(this.raiz);
+      const chaves = wasm._ponte_chavesCopiadas() >> 2;
+      const alturas = wasm._ponte_alturasCopiadas() >> 2;
+      return {
+        total,
+        chaves: wasm.HEAP32.subarray(chaves, chaves + total),
+        alturas: wasm.HEAP32.subarray(alturas, alturas + total),
+      };
+    }
   }
 
-  /* The checks return { chaves } or { erro }, the message naming the word. */
-  function lista(n) {
-    if (n < 0) return { erro: wasm.ccall('ponte_erro', 'string', [], []) };
-    const chaves = [];
-    for (let i = 0; i < n; i++) chaves.push(wasm._ponte_chave(i));
-    return { chaves };
+  /* Runs a check of the module on texto. Returns the count it gave and, when
+   * it refused the text, { regra, palavra, bytes }: the rule's name, the bad
+   * word as typed and the text's length in bytes. */
+  function verifica(funcao, texto) {
+    const codificado = utf8.encode(texto);
+    const lugar = wasm._malloc(codificado.length + 1);
+    if (lugar === 0) throw new Error('memória insuficiente para ler a entrada');
+    try {
+      wasm.HEAPU8.set(codificado, lugar);
+      wasm.HEAPU8[lugar + codificado.length] = 0;
+      const total = wasm[funcao](lugar, codificado.length);
+      if (total >= 0) return { total };
+      const inicio = wasm._ponte_inicio();
+      const palavra = deUtf8.decode(codificado.subarray(inicio, inicio + wasm._ponte_tamanho()));
+      return { recusa: { regra: wasm.UTF8ToString(wasm._ponte_regra()), palavra, bytes: codificado.length } };
+    } finally {
+      wasm._free(lugar);
+    }
   }
 
-  /* Keys separated by blanks or commas, as the learner typed them. */
+  function lista(total, funcao = '_ponte_chaveDaLista') {
+    const numeros = [];
+    for (let i = 0; i < total; i++) numeros.push(wasm[funcao](i));
+    return numeros;
+  }
+
+  /* Keys separated by blanks or commas: { chaves } or { recusa }. */
   function leChaves(texto) {
-    return lista(wasm.ccall('ponte_leChaves', 'number', ['string'], [texto]));
+    const { total, recusa } = verifica('_ponte_leChaves', texto);
+    return recusa ? { recusa } : { chaves: lista(total) };
   }
 
-  /* The keys of a random batch of N keys with the given seed (both text). */
-  function leAleatorio(quantidade, semente) {
-    return lista(wasm.ccall('ponte_leAleatorio', 'number', ['string', 'string'],
-                            [quantidade, semente]));
+  /* A random batch's size: { quantidade } or { recusa }. */
+  function leQuantidade(texto) {
+    const { recusa } = verifica('_ponte_leQuantidade', texto);
+    return recusa ? { recusa } : { quantidade: wasm._ponte_chaveDaLista(0) };
   }
 
-  /* A word quoted as the messages quote it. */
-  function mostra(palavra) {
-    return wasm.ccall('ponte_mostra', 'string', ['string'], [palavra]);
+  /* A seed: { semente } or { recusa }. */
+  function leSemente(texto) {
+    const { recusa } = verifica('_ponte_leSemente', texto);
+    return recusa ? { recusa } : { semente: wasm._ponte_semente() >>> 0 };
   }
 
-  return { carrega, Arvore, leChaves, leAleatorio, mostra };
+  /* A typed pre-order with heights: { chaves, alturas } or { recusa }. */
+  function lePreOrdem(texto) {
+    const { total, recusa } = verifica('_ponte_lePreOrdem', texto);
+    return recusa ? { recusa } : { chaves: lista(total), alturas: lista(total, '_ponte_alturaDaLista') };
+  }
+
+  /* The keys of a random batch, as avl_shell's aleatorio draws them. */
+  function chavesAleatorias(quantidade, semente) {
+    return lista(wasm._ponte_chavesAleatorias(quantidade, semente));
+  }
+
+  /* One candidate practice exercise: the tree's keys, then the action's key. */
+  function exercicio(semente, nivel, indice, tentativa) {
+    return lista(wasm._ponte_exercicio(semente, nivel, indice, tentativa));
+  }
+
+  function entradaMaxima() {
+    return wasm._ponte_entradaMaxima();
+  }
+
+  return {
+    carrega,
+    Arvore,
+    leChaves,
+    leQuantidade,
+    leSemente,
+    lePreOrdem,
+    chavesAleatorias,
+    exercicio,
+    entradaMaxima,
+  };
 })();

@@ -4,15 +4,14 @@
  * Every function here has C linkage and is exported to JavaScript by name.
  * The module is reached through ArvoreAVL.h only, so the page runs exactly
  * the code that the console programs run. What the module prints goes to
- * standard output, whose bytes the page's loader receives one by one and
- * decodes as Windows-1252; each function that can print flushes standard
- * output before it returns, so the page has all of a call's text when the call
- * is over.
+ * standard output, whose bytes the page's loader receives and decodes as
+ * Windows-1252; each function that can print flushes standard output before
+ * it returns, so the page has all of a call's text when the call is over.
  *
  * Handles are owned by the page: ponte_cria gives one, ponte_libera takes it
  * back. The words the learner typed are checked by the same code as in
- * avl_shell (entrada.h); the keys they hold, or the keys of a random batch,
- * wait in a list here until the next check replaces them.
+ * avl_shell (entrada.h); the numbers a check or a copy produces wait in lists
+ * here, which the page reads in place, until the next call replaces them.
  */
 #include <emscripten/emscripten.h>
 
@@ -26,13 +25,74 @@
 
 namespace {
 
+/* The keys (and heights, for a typed pre-order) of the last check, and the
+ * module's pre-order of the last copy. */
 std::vector<int> chaves;
-std::string erro;
-std::string mostrada;
+std::vector<int> alturas;
+std::vector<int> chavesCopiadas(1024);
+std::vector<int> alturasCopiadas(1024);
+uint32_t semente = 0;
+
+/* Why the last check refused its text: the rule's name, and where the bad
+ * word lies in the text, in bytes. */
+const char *regra = "";
+size_t inicio = 0;
+size_t tamanho = 0;
 
 /* Hands what the module printed during the call to the page. */
 void entregaSaida() {
     std::fflush(stdout);
+}
+
+const char *nomeDaRegra(Regra r) {
+    switch (r) {
+    case Regra::NaoEhInteiro:
+        return "nao-inteiro";
+    case Regra::ForaDoInt:
+        return "fora-do-int";
+    case Regra::Quantidade:
+        return "quantidade";
+    case Regra::Semente:
+        return "semente";
+    case Regra::FaltaAltura:
+        return "falta-altura";
+    case Regra::Nenhuma:
+        break;
+    }
+    return "";
+}
+
+/* Starts a check of the n bytes at texto (a NUL among them stays a byte of
+ * its word): clears the lists and the refusal, and refuses a text longer than
+ * the page takes. */
+bool comecaLeitura(const char *texto, int n, std::string &linha) {
+    chaves.clear();
+    alturas.clear();
+    regra = "";
+    inicio = 0;
+    tamanho = static_cast<size_t>(n);
+    if (tamanho > ENTRADA_MAXIMA) {
+        regra = "longa";
+        return false;
+    }
+    linha.assign(texto, tamanho);
+    return true;
+}
+
+/* Records a refusal of the whole of texto by rule r. */
+int recusaTudo(Regra r) {
+    regra = nomeDaRegra(r);
+    return -1;
+}
+
+/* Records the refusal of a word of a list, found by its place. */
+int recusaPalavra(Regra r, const Trecho &trecho) {
+    regra = nomeDaRegra(r);
+    inicio = trecho.inicio;
+    tamanho = trecho.tamanho;
+    chaves.clear();
+    alturas.clear();
+    return -1;
 }
 
 } // namespace
@@ -97,6 +157,31 @@ EMSCRIPTEN_KEEPALIVE void ponte_desenha(ArvAVL *raiz) {
     entregaSaida();
 }
 
+/* Copies the module's pre-order into the two lists that ponte_chavesCopiadas
+ * and ponte_alturasCopiadas point to, growing them when the tree has
+ * outgrown them, and returns the number of nodes. The page reads the lists
+ * in place, so a copy costs no more than the walk. */
+EMSCRIPTEN_KEEPALIVE int ponte_copiaPreOrdem(ArvAVL *raiz) {
+    const int capacidade = static_cast<int>(chavesCopiadas.size());
+    const int total =
+        preOrdemVetor_ArvAVL(raiz, chavesCopiadas.data(), alturasCopiadas.data(), capacidade);
+    if (total <= capacidade) {
+        return total;
+    }
+    chavesCopiadas.resize(2 * static_cast<size_t>(total));
+    alturasCopiadas.resize(2 * static_cast<size_t>(total));
+    return preOrdemVetor_ArvAVL(raiz, chavesCopiadas.data(), alturasCopiadas.data(),
+                                static_cast<int>(chavesCopiadas.size()));
+}
+
+EMSCRIPTEN_KEEPALIVE const int *ponte_chavesCopiadas() {
+    return chavesCopiadas.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const int *ponte_alturasCopiadas() {
+    return alturasCopiadas.data();
+}
+
 /* avl_demo's block of text around one insertion or the removal. */
 EMSCRIPTEN_KEEPALIVE void ponte_demonstraInsercao(ArvAVL *raiz, int valor) {
     demonstraInsercao(raiz, valor);
@@ -110,60 +195,122 @@ EMSCRIPTEN_KEEPALIVE void ponte_demonstraRemocao(ArvAVL *raiz, int valor) {
 
 /* ---- What the learner typed -------------------------------------------------
  *
- * Each check returns the number of keys it put in the list, or -1 when a word
- * is bad; then the list is empty and ponte_erro says what is wrong.
+ * Each check takes the text's bytes and their number, and returns how many
+ * numbers it put in the lists, or -1 when the text is refused; then the lists are empty,
+ * ponte_regra names the rule the text broke ("longa" for a text beyond ponte_entradaMaxima bytes,
+ * "falta- chave" for a list without a word, else a rule of entrada.h) and ponte_inicio and
+ * ponte_tamanho give the bad word's place in the text, in bytes (the whole text, for a rule about
+ * all of it).
  */
 
+EMSCRIPTEN_KEEPALIVE int ponte_entradaMaxima() {
+    return static_cast<int>(ENTRADA_MAXIMA);
+}
+
 /* Keys separated by blanks or commas. */
-EMSCRIPTEN_KEEPALIVE int ponte_leChaves(const char *texto) {
-    chaves.clear();
-    erro.clear();
-    const std::string linha = texto;
-    if (linha.size() > ENTRADA_MAXIMA) {
-        erro = "entrada longa demais (mais de " + std::to_string(ENTRADA_MAXIMA) + " bytes)";
+EMSCRIPTEN_KEEPALIVE int ponte_leChaves(const char *texto, int n) {
+    std::string linha;
+    if (!comecaLeitura(texto, n, linha)) {
+        return -1;
+    }
+    const std::vector<Trecho> lugares = trechos(linha, ",");
+    if (lugares.empty()) {
+        regra = "falta-chave";
         return -1;
     }
     const std::vector<std::string> p = palavras(linha, ",");
-    if (p.empty()) {
-        erro = "falta a chave: digite uma ou mais, separadas por espaco ou virgula";
-        return -1;
+    const Recusa recusa = leListaDeChaves(p, 0, chaves);
+    if (recusa.regra != Regra::Nenhuma) {
+        return recusaPalavra(recusa.regra, lugares[recusa.palavra]);
     }
-    erro = leListaDeChaves(p, 0, chaves);
-    return erro.empty() ? static_cast<int>(chaves.size()) : -1;
-}
-
-/* A random batch: its size N and its seed, both as typed. */
-EMSCRIPTEN_KEEPALIVE int ponte_leAleatorio(const char *quantidade, const char *semente) {
-    chaves.clear();
-    int n = 0;
-    uint32_t s = 0;
-    erro = leQuantidade(quantidade, n);
-    if (erro.empty()) {
-        erro = leSemente(semente, s);
-    }
-    if (!erro.empty()) {
-        return -1;
-    }
-    chaves = chavesAleatorias(n, s);
     return static_cast<int>(chaves.size());
 }
 
-/* The i-th key of the list, or 0 outside it. */
-EMSCRIPTEN_KEEPALIVE int ponte_chave(int i) {
+/* A random batch's size, as typed; 1 and the size in the list when good. */
+EMSCRIPTEN_KEEPALIVE int ponte_leQuantidade(const char *texto, int n) {
+    int quantidade = 0;
+    std::string palavra;
+    if (!comecaLeitura(texto, n, palavra)) {
+        return -1;
+    }
+    if (leQuantidade(palavra, quantidade) != Regra::Nenhuma) {
+        return recusaTudo(Regra::Quantidade);
+    }
+    chaves.push_back(quantidade);
+    return 1;
+}
+
+/* A seed, as typed; 1 when good, the seed then given by ponte_semente. */
+EMSCRIPTEN_KEEPALIVE int ponte_leSemente(const char *texto, int n) {
+    std::string palavra;
+    if (!comecaLeitura(texto, n, palavra)) {
+        return -1;
+    }
+    if (leSemente(palavra, semente) != Regra::Nenhuma) {
+        return recusaTudo(Regra::Semente);
+    }
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE uint32_t ponte_semente() {
+    return semente;
+}
+
+/* A tree typed as its pre-order with heights: keys in one list, heights in
+ * the other. */
+EMSCRIPTEN_KEEPALIVE int ponte_lePreOrdem(const char *texto, int n) {
+    std::string linha;
+    if (!comecaLeitura(texto, n, linha)) {
+        return -1;
+    }
+    const Recusa recusa = lePreOrdem(linha, chaves, alturas);
+    if (recusa.regra != Regra::Nenhuma) {
+        return recusaPalavra(recusa.regra, trechos(linha, SEPARADORES_PRE_ORDEM)[recusa.palavra]);
+    }
+    return static_cast<int>(chaves.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char *ponte_regra() {
+    return regra;
+}
+
+EMSCRIPTEN_KEEPALIVE int ponte_inicio() {
+    return static_cast<int>(inicio);
+}
+
+EMSCRIPTEN_KEEPALIVE int ponte_tamanho() {
+    return static_cast<int>(tamanho);
+}
+
+/* ---- Seeded keys -------------------------------------------------------------- */
+
+/* The keys of a random batch, as avl_shell's aleatorio draws them. */
+EMSCRIPTEN_KEEPALIVE int ponte_chavesAleatorias(int quantidade, uint32_t s) {
+    alturas.clear();
+    chaves = chavesAleatorias(quantidade, s);
+    return static_cast<int>(chaves.size());
+}
+
+/* One candidate practice exercise: the tree's keys, then the action's. */
+EMSCRIPTEN_KEEPALIVE int ponte_exercicio(uint32_t s, int nivel, int indice, int tentativa) {
+    alturas.clear();
+    chaves = chavesDoExercicio(s, nivel, indice, tentativa);
+    return static_cast<int>(chaves.size());
+}
+
+/* The i-th number of the lists, or 0 outside them. */
+EMSCRIPTEN_KEEPALIVE int ponte_chaveDaLista(int i) {
     if (i < 0 || static_cast<size_t>(i) >= chaves.size()) {
         return 0;
     }
     return chaves[static_cast<size_t>(i)];
 }
 
-EMSCRIPTEN_KEEPALIVE const char *ponte_erro() {
-    return erro.c_str();
-}
-
-/* A word quoted as the messages above quote it. */
-EMSCRIPTEN_KEEPALIVE const char *ponte_mostra(const char *palavra) {
-    mostrada = mostra(palavra);
-    return mostrada.c_str();
+EMSCRIPTEN_KEEPALIVE int ponte_alturaDaLista(int i) {
+    if (i < 0 || static_cast<size_t>(i) >= alturas.size()) {
+        return 0;
+    }
+    return alturas[static_cast<size_t>(i)];
 }
 
 } // extern "C"

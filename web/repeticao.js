@@ -1,392 +1,745 @@
 /*
- * repeticao.js: turns one operation of the module into the steps a learner
- * can follow, from the shape of the tree before it and what the module
- * printed.
+ * repeticao.js: turns one action of the module into the steps a learner can
+ * follow, from the shape of the tree before it and what the module printed.
  *
  * The module decides everything: whether a key went in or out (its result
  * and messages) and every rotation, in order (its trace lines "RotacaoLL: k"
- * and "RotacaoRR: k"; a double rotation is two such lines). The replay only
- * follows: it walks the comparisons from the root, hangs or unlinks the node,
- * then turns the node named by each trace line. When it is done, its shape
- * must equal the tree rebuilt from the module's pre-order printout, keys and
- * stored heights alike (confere); where it does not, the page drops the
- * steps and shows the module's own tree with a plain warning.
+ * and "RotacaoRR: k"; a double rotation is two such lines). The replay walks
+ * the way the module's recursion walks: down from the root one comparison a
+ * level, the leaf hung or the node unlinked, then back up one level a
+ * return, each level refreshing its stored height from its children's,
+ * turning where a trace line names its node, and stopping where the module
+ * stops (the first level whose height did not change, or right after an
+ * insertion's rotation). A trace line that names a node the climb does not
+ * reach, or a level the climb finds unbalanced without one, is a difference
+ * from the module; so is any difference between the replayed tree and the
+ * module's own pre-order, keys and stored heights, after the action (confere).
  *
- * A shape is null (empty) or a node { chave, id, esq, dir }; id names the
- * node for the drawing, so that it can follow a node from step to step. A
- * node's id is its key, except for the husk a two-children removal leaves
- * behind for a moment, whose key has moved up (fantasma).
+ * A shape is null (empty) or a node { chave, altura, esq, dir, id, fantasma }
+ * that is never changed once made: a step that changes a node makes new ones
+ * along the path from the root and shares every other subtree with the step
+ * before. altura is the stored height as the module has it at that moment,
+ * so during the climb the picture shows old heights above the level being
+ * refreshed, as the module's nodes hold them. id names the node for the
+ * drawing; it is the key, except for the husk that a two-children removal
+ * leaves behind for a moment, whose key has moved up (fantasma).
  *
- * Each step (quadro) holds a copy of the shape, the nodes to highlight and
- * the caption: a title (for a rotation, its trace line word for word) and a
- * one-line explanation.
+ * Each step (quadro) holds its shape, the nodes to highlight, the caption (a
+ * title and an explanation, each a text key with its values, or the module's
+ * own words), the places of the module's source that did it (codigo) and the
+ * frames of the module's recursion at that moment (pilha), and how many of
+ * the module's own lines (trace lines, messages) it has printed by then.
  */
 'use strict';
 
 const Repeticao = (() => {
-  /* ---- Shapes ------------------------------------------------------------- */
+  /* ---- Nodes ---------------------------------------------------------------- */
 
-  function novoNo(chave) {
-    return { chave, id: String(chave), esq: null, dir: null };
-  }
-
-  function copia(no) {
-    if (no === null) return null;
-    return { chave: no.chave, id: no.id, fantasma: no.fantasma,
-             esq: copia(no.esq), dir: copia(no.dir) };
+  function no(chave, altura, esq = null, dir = null, id = String(chave), fantasma = false) {
+    return { chave, altura, esq, dir, id, fantasma };
   }
 
   /* Heights count edges: a leaf has 0, an empty subtree -1. */
-  function altura(no) {
-    return no === null ? -1 : 1 + Math.max(altura(no.esq), altura(no.dir));
+  const h = (n) => (n === null ? -1 : n.altura);
+  const fatorDe = (n) => Math.abs(h(n.esq) - h(n.dir));
+  const alturaCerta = (n) => 1 + Math.max(h(n.esq), h(n.dir));
+
+  function comFilho(n, lado, filho) {
+    return lado === 'esq'
+      ? no(n.chave, n.altura, filho, n.dir, n.id, n.fantasma)
+      : no(n.chave, n.altura, n.esq, filho, n.id, n.fantasma);
   }
 
-  /* The shape of the module's tree, from its pre-order printout ("No k: h" a
-   * line). Each node also keeps the height the module stored (alturaModulo).
-   * Throws when a line is not such a line or the keys are out of order. */
-  function daPreOrdem(texto) {
-    const linhas = texto.split('\n').filter((linha) => linha !== '');
-    let raiz = null;
-    // Pre-order: a key greater than the top of the stack belongs to the
-    // right of the last node it passes; a smaller one to the left of the top.
-    // Once a key has gone right of a node, no later key may be smaller.
-    const pilha = [];
-    let minimo = -Infinity;
-    for (const linha of linhas) {
-      const m = /^No (-?\d+): (-?\d+)$/.exec(linha);
-      if (!m) throw new Error(`linha inesperada na pré-ordem: ${linha}`);
-      const no = novoNo(Number(m[1]));
-      no.alturaModulo = Number(m[2]);
-      if (no.chave <= minimo) throw new Error(`pré-ordem fora de ordem em ${linha}`);
-      if (raiz === null) {
-        raiz = no;
-      } else {
-        let pai = null;
-        while (pilha.length > 0 && pilha[pilha.length - 1].chave < no.chave) pai = pilha.pop();
-        if (pai !== null) {
-          if (pai.dir !== null) throw new Error(`pré-ordem fora de ordem em ${linha}`);
-          pai.dir = no;
-          minimo = pai.chave;
-        } else {
-          const topo = pilha[pilha.length - 1];
-          if (topo.chave === no.chave || topo.esq !== null) {
-            throw new Error(`pré-ordem fora de ordem em ${linha}`);
-          }
-          topo.esq = no;
-        }
-      }
-      pilha.push(no);
-    }
-    return raiz;
+  function comAltura(n, altura) {
+    return altura === n.altura ? n : no(n.chave, altura, n.esq, n.dir, n.id, n.fantasma);
   }
 
-  /* Returns null when the replayed shape is the module's tree (same keys in
-   * the same places, every true height equal to the stored one), otherwise
-   * a sentence that names the first difference. */
-  function diferenca(replay, modulo) {
-    // Returns the true height of the replayed subtree; throws the difference.
-    const compara = (r, m, onde) => {
-      if (r === null && m === null) return -1;
-      if (r === null) throw new Error(`o módulo tem o nó ${m.chave} ${onde}, a reprodução não`);
-      if (m === null) throw new Error(`a reprodução tem o nó ${r.chave} ${onde}, o módulo não`);
-      if (r.chave !== m.chave) throw new Error(`${onde}, o módulo tem ${m.chave} e a reprodução ${r.chave}`);
-      const h = 1 + Math.max(compara(r.esq, m.esq, `à esquerda de ${m.chave}`),
-                             compara(r.dir, m.dir, `à direita de ${m.chave}`));
-      if (h !== m.alturaModulo) {
-        throw new Error(`o módulo guarda altura ${m.alturaModulo} no nó ${m.chave}, mas a altura é ${h}`);
-      }
-      return h;
-    };
-    try {
-      compara(replay, modulo, 'na raiz');
-      return null;
-    } catch (e) {
-      return e.message;
+  const outro = (lado) => (lado === 'esq' ? 'dir' : 'esq');
+
+  /* ---- Texts ------------------------------------------------------------------
+   * Captions and differences are kept as a text key with its values, worded
+   * in the page's language when shown; the module's own lines stay as they
+   * are. */
+
+  const T = (k, p = {}) => ({ k, p });
+  const L = (literal) => ({ literal });
+
+  /* A difference between the replay and the module. */
+  class Divergencia extends Error {
+    constructor(k, p = {}) {
+      super(k);
+      this.texto = T(k, p);
     }
   }
 
-  /* ---- One operation ------------------------------------------------------- */
-
-  /* A tree being replayed: the slot of its root is arvore.raiz, and a slot is
-   * addressed as [object, field] so that a step can put another node there.
-   * With steps to record, it works on a copy of forma, each step copying
-   * again; without, it changes forma itself, which is then the caller's to
-   * give up. */
-  class Replay {
-    constructor(forma, comQuadros) {
-      this.arvore = { raiz: comQuadros ? copia(forma) : forma };
-      this.comQuadros = comQuadros;
-      this.quadros = [];
+  /* The module's rotation lines, in order. */
+  function leGiros(saida) {
+    const giros = [];
+    for (const linha of saida.split('\n')) {
+      const m = /^Rotacao(LL|RR): (-?\d+)$/.exec(linha);
+      if (m) giros.push({ linha, caso: m[1], chave: Number(m[2]) });
     }
-
-    /* Records a step showing the shape as it is now. */
-    quadro(titulo, explicacao, destaque = {}) {
-      if (this.comQuadros) {
-        this.quadros.push({ forma: copia(this.arvore.raiz), titulo, explicacao, destaque });
-      }
-    }
-
-    /* Walks from the root towards chave, one step per comparison. Returns the
-     * slot where the walk stopped: holding the node with chave, or empty. */
-    desce(chave) {
-      let [objeto, campo] = [this.arvore, 'raiz'];
-      const caminho = [];
-      while (objeto[campo] !== null) {
-        const no = objeto[campo];
-        caminho.push(no.id);
-        if (chave === no.chave) {
-          this.quadro(`${chave} = ${no.chave}`, 'Encontrou a chave.', { caminho: [...caminho], atual: no.id });
-          return { objeto, campo, caminho };
-        }
-        const esquerda = chave < no.chave;
-        this.quadro(`${chave} ${esquerda ? '<' : '>'} ${no.chave}`,
-                    `Segue pela ${esquerda ? 'esquerda' : 'direita'} de ${no.chave}.`,
-                    { caminho: [...caminho], atual: no.id });
-        [objeto, campo] = [no, esquerda ? 'esq' : 'dir'];
-      }
-      return { objeto, campo, caminho };
-    }
-
-    /* Finds the node with chave; throws when the replayed tree has none. */
-    slotDe(chave) {
-      let [objeto, campo] = [this.arvore, 'raiz'];
-      while (objeto[campo] !== null && objeto[campo].chave !== chave) {
-        const no = objeto[campo];
-        [objeto, campo] = [no, chave < no.chave ? 'esq' : 'dir'];
-      }
-      if (objeto[campo] === null) throw new Error(`o módulo girou ${chave}, que não está na árvore`);
-      return [objeto, campo];
-    }
-
-    /* Turns the node in a slot: LL lifts its left child (a right turn), RR
-     * its right child (a left turn). */
-    gira(caso, [objeto, campo]) {
-      const a = objeto[campo];
-      const [sobe, desce] = caso === 'LL' ? ['esq', 'dir'] : ['dir', 'esq'];
-      const b = a[sobe];
-      if (b === null) throw new Error(`Rotacao${caso} em ${a.chave}, que não tem o filho que subiria`);
-      a[sobe] = b[desce];
-      b[desce] = a;
-      objeto[campo] = b;
-    }
-
-    /* Replays the module's rotations in their order, each rebalancing shown
-     * as: the unbalanced node marked, then each single rotation turned. Two
-     * lines make one double rotation when the first turns a child of the
-     * node the second turns, towards it: RR on the left child then LL is the
-     * left-right case, LL on the right child then RR the right-left case. */
-    rotaciona(saida) {
-      const giros = [];
-      for (const linha of saida.split('\n')) {
-        const m = /^Rotacao(LL|RR): (-?\d+)$/.exec(linha);
-        if (m) giros.push({ linha, caso: m[1], chave: Number(m[2]) });
-      }
-      for (let i = 0; i < giros.length; i++) {
-        const primeiro = giros[i];
-        const segundo = giros[i + 1];
-        let dupla = null;
-        if (segundo && primeiro.caso !== segundo.caso) {
-          const [objeto, campo] = this.slotDe(segundo.chave);
-          const filho = segundo.caso === 'LL' ? objeto[campo].esq : objeto[campo].dir;
-          if (filho !== null && filho.chave === primeiro.chave) dupla = segundo.caso === 'LL' ? 'LR' : 'RL';
-        }
-        const desbalanceado = dupla ? segundo : primeiro;
-        this.marcaDesbalanceado(desbalanceado.chave);
-        if (dupla) {
-          this.giroExplicado(primeiro, EXPLICACOES[dupla][0]);
-          this.giroExplicado(segundo, EXPLICACOES[dupla][1]);
-          i++;
-        } else {
-          this.giroExplicado(primeiro, EXPLICACOES[primeiro.caso]);
-        }
-      }
-      return giros.length;
-    }
-
-    marcaDesbalanceado(chave) {
-      const [objeto, campo] = this.slotDe(chave);
-      const no = objeto[campo];
-      const [e, d] = [altura(no.esq), altura(no.dir)];
-      const [alto, baixo] = e > d ? ['esquerda', 'direita'] : ['direita', 'esquerda'];
-      const menor = Math.min(e, d);
-      this.quadro(`Nó ${chave} desbalanceado: fb(${Math.abs(e - d)})`,
-                  `A subárvore ${alto} de ${chave} tem altura ${Math.max(e, d)}; a ${baixo}, ` +
-                  `${menor}${menor === -1 ? ' (vazia)' : ''}. A diferença passa de 1.`,
-                  { desbalanceado: no.id });
-    }
-
-    giroExplicado(giro, explicacao) {
-      const slot = this.slotDe(giro.chave);
-      const id = slot[0][slot[1]].id;
-      this.gira(giro.caso, slot);
-      this.quadro(giro.linha, explicacao.replaceAll('K', String(giro.chave)), { girando: id });
-    }
-
-    insere(chave, resultado, saida) {
-      this.quadro(`Inserir ${chave}`, this.arvore.raiz === null
-        ? 'A árvore está vazia: o novo nó será a raiz.'
-        : 'A busca pelo lugar da chave começa na raiz.');
-      const { objeto, campo, caminho } = this.desce(chave);
-      if (objeto[campo] !== null) {
-        if (resultado !== 0) throw new Error(`o módulo inseriu ${chave}, que já estava na árvore`);
-        this.quadro(mensagem(saida, /^Valor duplicado!!$/), 'O módulo recusa a chave repetida; a árvore não muda.',
-                    { caminho, atual: objeto[campo].id });
-        return;
-      }
-      if (resultado === 0) {
-        this.quadro(`${chave} não inserido`, 'O módulo não conseguiu memória para o nó; a árvore não muda.');
-        return;
-      }
-      objeto[campo] = novoNo(chave);
-      this.quadro(`Novo nó ${chave}`, objeto === this.arvore
-        ? 'Pendurado no lugar vazio da raiz.'
-        : `Pendurado à ${campo === 'esq' ? 'esquerda' : 'direita'} de ${objeto.chave}, como folha.`,
-                  { caminho, novo: String(chave) });
-      const giros = this.rotaciona(saida);
-      this.quadro(`${chave} inserido`, resumo(giros), {});
-    }
-
-    remove(chave, resultado, saida) {
-      this.quadro(`Remover ${chave}`, 'A busca pela chave começa na raiz.');
-      const { objeto, campo, caminho } = this.desce(chave);
-      const no = objeto[campo];
-      if (no === null) {
-        if (resultado !== 0) throw new Error(`o módulo removeu ${chave}, que não estava na árvore`);
-        this.quadro(mensagem(saida, /^valor n.o existe!!$/), 'A busca chegou a um lugar vazio: a chave não está na árvore.',
-                    { caminho });
-        return;
-      }
-      if (resultado === 0) throw new Error(`o módulo não removeu ${chave}, que estava na árvore`);
-      if (no.esq === null || no.dir === null) {
-        const filho = no.esq !== null ? no.esq : no.dir;
-        objeto[campo] = filho;
-        this.quadro(filho === null ? `Folha ${chave} removida` : `Nó ${chave} removido`,
-                    filho === null ? 'O lugar dela fica vazio.'
-                                   : `Seu único filho, ${filho.chave}, sobe para o lugar dele.`,
-                    { subiu: filho && filho.id });
-      } else {
-        this.removeComDoisFilhos(no);
-      }
-      const giros = this.rotaciona(saida);
-      this.quadro(`${chave} removido`, resumo(giros), {});
-    }
-
-    /* The in-order successor's key moves up into the node, which keeps its
-     * place; then the successor's own node, which has no left child, goes. */
-    removeComDoisFilhos(no) {
-      const caminho = [];
-      let [pai, campo] = [no, 'dir'];
-      while (pai[campo].esq !== null) {
-        caminho.push(pai[campo].id);
-        [pai, campo] = [pai[campo], 'esq'];
-      }
-      const sucessor = pai[campo];
-      caminho.push(sucessor.id);
-      const chave = no.chave;
-      this.quadro(`Sucessor de ${chave}: ${sucessor.chave}`,
-                  `${chave} tem dois filhos: o sucessor é a menor chave à sua direita ` +
-                  '(um passo à direita, depois sempre à esquerda).',
-                  { atual: no.id, caminho, sucessor: sucessor.id });
-      no.chave = sucessor.chave;
-      no.id = sucessor.id;
-      sucessor.id = `fantasma ${sucessor.chave}`;
-      sucessor.fantasma = true;
-      this.quadro(`A chave ${sucessor.chave} sobe`,
-                  `${sucessor.chave} toma o lugar de ${chave}; o nó que a guardava sai em seguida.`,
-                  { subiu: no.id, fantasma: sucessor.id });
-      pai[campo] = sucessor.dir;
-      this.quadro(`O nó antigo de ${sucessor.chave} sai`, sucessor.dir === null
-        ? 'Era uma folha: o lugar dele fica vazio.'
-        : `Seu filho direito, ${sucessor.dir.chave}, sobe para o lugar dele.`,
-                  { subiu: sucessor.dir && sucessor.dir.id });
-    }
-
-    consulta(chave, resultado) {
-      this.quadro(`Consultar ${chave}`, 'A busca começa na raiz.');
-      const { objeto, campo, caminho } = this.desce(chave);
-      const achou = objeto[campo] !== null;
-      if (achou !== (resultado === 1)) {
-        throw new Error(`o módulo diz que ${chave} ${resultado === 1 ? 'está' : 'não está'} na árvore`);
-      }
-      this.quadro(achou ? `${chave} está na árvore` : `${chave} não está na árvore`,
-                  achou ? `Encontrada depois de ${caminho.length} comparações.`
-                        : `A busca chegou a um lugar vazio depois de ${caminho.length} comparações.`,
-                  { caminho, encontrado: achou ? objeto[campo].id : undefined });
-    }
-
-    limpa() {
-      this.quadro('Limpar', 'A árvore inteira vai ser liberada.');
-      this.arvore.raiz = null;
-      this.quadro('Árvore vazia', 'Uma nova árvore, sem nenhum nó.');
-    }
+    return giros;
   }
 
   /* The module's own line for a refused change, as it printed it. */
   function mensagem(saida, padrao) {
     const linha = saida.split('\n').find((l) => padrao.test(l));
-    if (linha === undefined) throw new Error('o módulo recusou a mudança sem dar sua mensagem');
+    if (linha === undefined) throw new Divergencia('divergencia.semMensagem');
     return linha;
   }
 
-  function resumo(giros) {
-    if (giros === 0) return 'Nenhum nó ficou desbalanceado: nada girou.';
-    return giros === 1 ? 'Uma rotação simples.' : `${giros} rotações simples, na ordem em que o módulo as fez.`;
+  /* ---- Walking the tree ---------------------------------------------------------
+   * A zipper: the subtree in focus and, above it, each ancestor with the side
+   * the walk took from it. Going up puts the focus back into a copy of its
+   * parent, so the whole tree is rebuilt only along the path. */
+
+  class Caminho {
+    constructor(raiz) {
+      this.foco = raiz;
+      this.acima = [];
+    }
+
+    desce(lado, doisFilhos = false) {
+      this.acima.push({ pai: this.foco, lado, doisFilhos });
+      this.foco = this.foco[lado];
+    }
+
+    /* Returns the side the walk came up from, and whether that level is the
+     * node of a two-children removal. */
+    sobe() {
+      const { pai, lado, doisFilhos } = this.acima.pop();
+      this.foco = comFilho(pai, lado, this.foco);
+      return { lado, doisFilhos };
+    }
+
+    raiz() {
+      let n = this.foco;
+      for (let i = this.acima.length - 1; i >= 0; i--) n = comFilho(this.acima[i].pai, this.acima[i].lado, n);
+      return n;
+    }
+
+    pai() {
+      return this.acima.length === 0 ? null : this.acima[this.acima.length - 1];
+    }
   }
 
-  /* One line per case; K stands for the key of the node being turned. */
-  const EXPLICACOES = {
-    LL: 'Caso LL: a subárvore esquerda do filho esquerdo de K ficou alta demais; ' +
-        'gira à direita: o filho esquerdo sobe e K desce à direita.',
-    RR: 'Caso RR: a subárvore direita do filho direito de K ficou alta demais; ' +
-        'gira à esquerda: o filho direito sobe e K desce à esquerda.',
-    LR: ['Caso LR (RR e depois LL), 1ª rotação: gira à esquerda o filho esquerdo K; ' +
-         'o neto sobe e o caso vira LL.',
-         'Caso LR (RR e depois LL), 2ª rotação: gira K à direita; o neto sobe ao topo.'],
-    RL: ['Caso RL (LL e depois RR), 1ª rotação: gira à direita o filho direito K; ' +
-         'o neto sobe e o caso vira RR.',
-         'Caso RL (LL e depois RR), 2ª rotação: gira K à esquerda; o neto sobe ao topo.'],
-  };
+  /* ---- One action ------------------------------------------------------------------ */
+
+  class Replay {
+    constructor(forma, comQuadros) {
+      this.caminho = new Caminho(forma);
+      this.comQuadros = comQuadros;
+      this.quadros = [];
+      this.pilha = []; // the module's call frames: { funcao, chave } (chave null: an empty slot)
+      this.impresso = 0; // how many of the module's lines (rotations, messages) are printed by now
+      // What the action did, for the practice questions.
+      this.fatos = { onde: null, desbalanceado: null, sobe: null };
+      // The step before which each decision is shown.
+      this.pontos = {};
+    }
+
+    /* Records a step showing the tree as it is now. */
+    quadro(titulo, explicacao, destaque, codigo, extra = {}) {
+      if (!this.comQuadros) return;
+      this.quadros.push({
+        forma: this.caminho.raiz(),
+        titulo,
+        explicacao,
+        destaque,
+        codigo,
+        pilha: this.pilha.slice(),
+        impresso: this.impresso,
+        ...extra,
+      });
+    }
+
+    marca(ponto) {
+      if (!(ponto in this.pontos)) this.pontos[ponto] = this.quadros.length;
+    }
+
+    entra(funcao, chave) {
+      this.pilha.push({ funcao, chave });
+    }
+
+    sai() {
+      this.pilha.pop();
+    }
+
+    /* ---- Rotations: the module's lines, checked against the level ---------- */
+
+    /* Turns the node in focus: LL lifts its left child (a right turn), RR its
+     * right child (a left turn). The old top gets its height from its new
+     * children, then the new top from its own, as the module's rotations do. */
+    gira(caso) {
+      const c = this.caminho;
+      const a = c.foco;
+      const [sobe, desce] = caso === 'LL' ? ['esq', 'dir'] : ['dir', 'esq'];
+      const b = a[sobe];
+      if (b === null) throw new Divergencia('divergencia.semFilho', { caso, chave: a.chave });
+      let aNovo = comFilho(a, sobe, b[desce]);
+      aNovo = comAltura(aNovo, alturaCerta(aNovo));
+      let bNovo = comFilho(b, desce, aNovo);
+      bNovo = comAltura(bNovo, alturaCerta(bNovo));
+      c.foco = bNovo;
+    }
+
+    /* The module's lines for the unbalanced node in focus, heavy on ladoAlto:
+     * one line on the node (single), or one on its heavy child then one on
+     * the node (double). */
+    leRotacao(giros, ladoAlto) {
+      const n = this.caminho.foco;
+      const simples = ladoAlto === 'esq' ? 'LL' : 'RR';
+      const inverso = ladoAlto === 'esq' ? 'RR' : 'LL';
+      const primeiro = giros[0];
+      if (primeiro === undefined) throw new Divergencia('divergencia.semRotacao', { chave: n.chave });
+      if (primeiro.caso === simples && primeiro.chave === n.chave) return [giros.shift()];
+      const filho = n[ladoAlto];
+      const segundo = giros[1];
+      if (
+        primeiro.caso === inverso &&
+        filho !== null &&
+        primeiro.chave === filho.chave &&
+        segundo !== undefined &&
+        segundo.caso === simples &&
+        segundo.chave === n.chave
+      ) {
+        return [giros.shift(), giros.shift()];
+      }
+      throw new Divergencia('divergencia.rotacaoInesperada', { linha: primeiro.linha, chave: n.chave });
+    }
+
+    /* Shows the unbalanced node, then turns it as the module's lines say.
+     * acao is 'insere' or 'remove'; lugarDoTeste is the place of the source
+     * that found the factor at 2. */
+    rebalanceia(giros, ladoAlto, acao, chave, lugarDoTeste) {
+      const n = this.caminho.foco;
+      const linhas = this.leRotacao(giros, ladoAlto);
+      const dupla = linhas.length === 2;
+      const filho = n[ladoAlto];
+      const [e, d] = [h(n.esq), h(n.dir)];
+      const caso = ladoAlto === 'esq' ? (dupla ? 'LR' : 'LL') : dupla ? 'RL' : 'RR';
+      const lado = ladoAlto === 'esq' ? 'esquerda' : 'direita';
+      // Why this case: where the key went, for an insertion; the heavy child's
+      // two subtrees, for a removal, where equal heights take a single turn.
+      const alturasDoFilho = { interna: h(filho[outro(ladoAlto)]), externa: h(filho[ladoAlto]) };
+      const iguais = acao === 'remove' && alturasDoFilho.interna === alturasDoFilho.externa;
+      const motivo =
+        acao === 'insere'
+          ? T(`caso.porque.insere.${dupla ? 'dupla' : 'simples'}`, { chave, filho: filho.chave, lado, caso })
+          : T(`caso.porque.remove.${iguais ? 'iguais' : dupla ? 'dupla' : 'simples'}`, {
+              filho: filho.chave,
+              lado,
+              caso,
+              ...alturasDoFilho,
+            });
+      const escolha = acao === 'remove' ? [`balanceia.${ladoAlto}.${dupla ? 'dupla' : 'simples'}`] : [];
+      if (this.fatos.desbalanceado === null) this.fatos.desbalanceado = n.chave;
+      this.quadro(
+        T('passo.desbalanceado', { chave: n.chave, fb: Math.abs(e - d) }),
+        T('passo.desbalanceado.explica', { chave: n.chave, e, d, motivo }),
+        { desbalanceado: n.id },
+        [lugarDoTeste, ...escolha],
+      );
+      this.marca('rotacoes');
+      if (dupla) {
+        const c = this.caminho;
+        const primeiraChave = linhas[0].chave;
+        c.desce(ladoAlto);
+        const girado = c.foco.id;
+        this.gira(linhas[0].caso);
+        c.sobe();
+        this.impresso++;
+        this.quadro(
+          L(linhas[0].linha),
+          T(`giro.${caso}.1`, { chave: primeiraChave }),
+          { girando: girado },
+          [`Rotacao${caso}`, `Rotacao${linhas[0].caso}`],
+        );
+        const topo = c.foco.id;
+        this.gira(linhas[1].caso);
+        this.impresso++;
+        this.quadro(
+          L(linhas[1].linha),
+          T(`giro.${caso}.2`, { chave: linhas[1].chave }),
+          { girando: topo },
+          [`Rotacao${caso}`, `Rotacao${linhas[1].caso}`],
+        );
+      } else {
+        const girado = this.caminho.foco.id;
+        this.gira(caso);
+        this.impresso++;
+        const explicacao = iguais
+          ? T(`giro.${caso}.iguais`, { chave: n.chave, filho: filho.chave, altura: alturasDoFilho.externa })
+          : T(`giro.${caso}.${acao}`, { chave: n.chave });
+        this.quadro(L(linhas[0].linha), explicacao, { girando: girado }, [`Rotacao${caso}`]);
+      }
+      return linhas.length;
+    }
+
+    /* ---- Insertion ---------------------------------------------------------------- */
+
+    insere(chave, resultado, saida) {
+      const giros = leGiros(saida);
+      const c = this.caminho;
+      this.entra('insere_ArvAVL', chave);
+      this.quadro(
+        T('passo.inserir', { chave }),
+        T(c.foco === null ? 'passo.inserir.vazia' : 'passo.inserir.busca'),
+        {},
+        ['insere_ArvAVL'],
+      );
+      this.marca('onde');
+      const caminho = [];
+      while (c.foco !== null) {
+        const n = c.foco;
+        this.entra('insere_NO', n.chave);
+        caminho.push(n.id);
+        if (chave === n.chave) {
+          if (resultado !== 0) throw new Divergencia('divergencia.inseriuRepetida', { chave });
+          this.fatos.onde = 'duplicado';
+          this.impresso++;
+          this.quadro(
+            L(mensagem(saida, /^Valor duplicado!!$/)),
+            T('passo.duplicado'),
+            { caminho: caminho.slice(), atual: n.id },
+            ['insere.duplicado'],
+          );
+          return this.fim(giros, T('passo.duplicado.fim', { chave }), T('passo.nadaMuda'), 'insere_ArvAVL');
+        }
+        const lado = chave < n.chave ? 'esq' : 'dir';
+        this.quadro(
+          L(`${chave} ${lado === 'esq' ? '<' : '>'} ${n.chave}`),
+          T(`passo.segue.${lado}`, { chave: n.chave }),
+          { caminho: caminho.slice(), atual: n.id },
+          [`insere.${lado}`],
+        );
+        c.desce(lado);
+      }
+      this.entra('insere_NO', null);
+      if (resultado === 0) {
+        this.quadro(T('passo.semMemoria', { chave }), T('passo.semMemoria.explica'), {}, ['insere.folha']);
+        return this.fim(giros, T('passo.semMemoria', { chave }), T('passo.nadaMuda'), 'insere_ArvAVL');
+      }
+      c.foco = no(chave, 0);
+      const pai = c.pai();
+      this.fatos.onde = pai === null ? 'raiz' : `${pai.pai.chave} ${pai.lado === 'esq' ? 'esquerda' : 'direita'}`;
+      this.quadro(
+        T('passo.novoNo', { chave }),
+        pai === null
+          ? T('passo.pendurado.raiz')
+          : T(`passo.pendurado.${pai.lado}`, { pai: pai.pai.chave }),
+        { caminho, novo: String(chave) },
+        ['insere.folha'],
+      );
+      this.sai();
+      this.marca('desbalanceado');
+      const rotacoes = this.sobeDaInsercao(chave, giros);
+      return this.fim(giros, T('passo.inserido', { chave }), resumo(rotacoes), 'insere_ArvAVL');
+    }
+
+    /* The way back up after a new leaf: a level whose factor reached 2 turns
+     * and ends the repair (a rotation gives the subtree back its old
+     * height); otherwise the level refreshes its height and the repair ends
+     * where the height did not change. Returns the number of rotations. */
+    sobeDaInsercao(chave, giros) {
+      const c = this.caminho;
+      while (c.acima.length > 0) {
+        const { lado } = c.sobe();
+        const n = c.foco;
+        if (fatorDe(n) >= 2) {
+          const rotacoes = this.rebalanceia(giros, lado, 'insere', chave, `insere.fb.${lado}`);
+          this.quadro(
+            T('passo.para.rotacao', { chave: c.foco.chave }),
+            T('passo.para.rotacao.explica', { altura: c.foco.altura }),
+            { atual: c.foco.id },
+            [`insere.caso.${lado}`],
+          );
+          this.sai();
+          return rotacoes;
+        }
+        if (this.refresca(`insere.fb.${lado}`, 'insere.altura', `insere.para`)) return 0;
+      }
+      return 0;
+    }
+
+    /* Refreshes the height of the node in focus, after its level's balance
+     * check. Shows the level; when the height did not change, shows that the
+     * repair stops here and returns true. */
+    refresca(lugarDoTeste, lugarDaAltura, lugarDaParada, antes = this.caminho.foco.altura, girou = false) {
+      const c = this.caminho;
+      c.foco = comAltura(c.foco, alturaCerta(c.foco));
+      const n = c.foco;
+      const fb = fatorDe(n);
+      if (n.altura === antes) {
+        const acima = c.pai() === null ? [] : [`${lugarDaParada}.${c.pai().lado}`];
+        this.quadro(
+          T('passo.para', { chave: n.chave }),
+          T('passo.para.explica', { chave: n.chave, altura: n.altura, fb }),
+          { atual: n.id },
+          [lugarDaAltura, ...acima],
+          { subida: true },
+        );
+        this.sai();
+        return true;
+      }
+      const explicacao = c.pai() === null ? 'passo.subida.raiz' : girou ? 'passo.subida.girada.explica' : 'passo.subida.explica';
+      this.quadro(
+        T(girou ? 'passo.subida.girada' : 'passo.subida', { chave: n.chave, antes, depois: n.altura }),
+        T(explicacao, { chave: n.chave, fb }),
+        { atual: n.id },
+        [lugarDoTeste, lugarDaAltura],
+        { subida: true },
+      );
+      this.sai();
+      return false;
+    }
+
+    /* ---- Removal ------------------------------------------------------------------ */
+
+    /* Walks down towards chave, one comparison a level, as remove_NO's
+     * recursion does. Returns true when the node in focus holds chave, false
+     * when the walk fell off the tree. */
+    desceParaRemover(chave, caminho, sucessor) {
+      const c = this.caminho;
+      for (;;) {
+        const n = c.foco;
+        this.entra('remove_NO', n === null ? null : n.chave);
+        if (n === null) return false;
+        caminho.push(n.id);
+        if (chave === n.chave) {
+          this.quadro(
+            L(`${chave} = ${n.chave}`),
+            T(sucessor ? 'passo.achouAntigo' : 'passo.achou', { chave }),
+            { caminho: caminho.slice(), atual: n.id },
+            ['remove.achou'],
+          );
+          return true;
+        }
+        const lado = chave < n.chave ? 'esq' : 'dir';
+        this.quadro(
+          L(`${chave} ${lado === 'esq' ? '<' : '>'} ${n.chave}`),
+          T(`passo.segue.${lado}`, { chave: n.chave }),
+          { caminho: caminho.slice(), atual: n.id },
+          [`remove.${lado}`],
+        );
+        c.desce(lado);
+      }
+    }
+
+    remove(chave, resultado, saida) {
+      const giros = leGiros(saida);
+      const c = this.caminho;
+      this.entra('remove_ArvAVL', chave);
+      this.quadro(T('passo.remover', { chave }), T('passo.remover.busca'), {}, ['remove_ArvAVL']);
+      this.marca('existe');
+      const caminho = [];
+      if (!this.desceParaRemover(chave, caminho, false)) {
+        if (resultado !== 0) throw new Divergencia('divergencia.removeuAusente', { chave });
+        this.impresso++;
+        this.quadro(
+          L(mensagem(saida, /^valor n.o existe!!$/)),
+          T('passo.naoExiste'),
+          { caminho },
+          ['remove.falta'],
+        );
+        return this.fim(giros, T('passo.naoExiste.fim', { chave }), T('passo.nadaMuda'), 'remove_ArvAVL');
+      }
+      if (resultado === 0) throw new Divergencia('divergencia.naoRemoveu', { chave });
+      if (c.foco.esq !== null && c.foco.dir !== null) {
+        this.removeComDoisFilhos(chave);
+      } else {
+        this.desliga(T(c.foco.esq === null && c.foco.dir === null ? 'passo.folhaSai' : 'passo.noSai', { chave }));
+      }
+      this.marca('desbalanceado');
+      const rotacoes = this.sobeDaRemocao(giros);
+      return this.fim(giros, T('passo.removido', { chave }), resumo(rotacoes), 'remove_ArvAVL');
+    }
+
+    /* Unlinks the node in focus, which has at most one child: the child (or
+     * nothing) takes its slot. */
+    desliga(titulo) {
+      const c = this.caminho;
+      const filho = c.foco.esq !== null ? c.foco.esq : c.foco.dir;
+      c.foco = filho;
+      this.quadro(
+        titulo,
+        filho === null ? T('passo.desliga.vazio') : T('passo.desliga.filho', { filho: filho.chave }),
+        { subiu: filho === null ? undefined : filho.id },
+        ['remove.umFilho'],
+      );
+      this.sai();
+    }
+
+    /* The in-order successor's key moves up into the node, which keeps its
+     * place; then, as the module does, a removal of that key from the node's
+     * right subtree walks down to the successor's own node (a husk now, with
+     * no left child) and unlinks it. */
+    removeComDoisFilhos(chave) {
+      const c = this.caminho;
+      const n = c.foco;
+      const caminho = [];
+      for (let s = n.dir; s !== null; s = s.esq) caminho.push(s.id);
+      const sucessor = caminho[caminho.length - 1];
+      const chaveDoSucessor = Number(sucessor);
+      this.fatos.sobe = chaveDoSucessor;
+      this.marca('sobe');
+      this.quadro(
+        T('passo.sucessor', { chave, sucessor: chaveDoSucessor }),
+        T('passo.sucessor.explica', { chave }),
+        { atual: n.id, caminho, sucessor },
+        ['remove.sucessor', 'procuraMenor'],
+      );
+      // The key moves up; the successor's old node stays, as a husk, until the
+      // walk below reaches it.
+      const comFantasma = (s) =>
+        s.esq === null
+          ? no(s.chave, s.altura, null, s.dir, `fantasma ${s.chave}`, true)
+          : comFilho(s, 'esq', comFantasma(s.esq));
+      c.foco = no(chaveDoSucessor, n.altura, n.esq, comFantasma(n.dir));
+      this.quadro(
+        T('passo.sobe', { chave, sucessor: chaveDoSucessor }),
+        T('passo.sobe.explica', { chave, sucessor: chaveDoSucessor }),
+        { subiu: sucessor, fantasma: `fantasma ${chaveDoSucessor}` },
+        ['remove.sobe'],
+      );
+      c.desce('dir', true);
+      if (!this.desceParaRemover(chaveDoSucessor, [], true)) {
+        throw new Divergencia('divergencia.semSucessor', { chave: chaveDoSucessor });
+      }
+      this.desliga(T('passo.antigoSai', { sucessor: chaveDoSucessor }));
+    }
+
+    /* The way back up after a removal: every level whose side shrank checks
+     * its factor and, at 2, turns as the module's lines say (possibly at
+     * several levels); then it refreshes the height of the node now in its
+     * slot, and the repair ends at the first level whose height did not
+     * change. The node of a two-children removal refreshes its height even
+     * when its right side kept its own, as the module does. Returns the
+     * number of rotations. */
+    sobeDaRemocao(giros) {
+      const c = this.caminho;
+      let rotacoes = 0;
+      let mudou = true;
+      while (c.acima.length > 0) {
+        const { lado, doisFilhos } = c.sobe();
+        if (!mudou && !doisFilhos) {
+          this.sai(); // the module returns from this level at once
+          continue;
+        }
+        const antes = c.foco.altura;
+        const teste = doisFilhos ? 'remove.doisFilhos' : `remove.fb.${lado}`;
+        const girou = mudou && fatorDe(c.foco) >= 2;
+        if (girou) rotacoes += this.rebalanceia(giros, outro(lado), 'remove', 0, teste);
+        const parou = this.refresca(teste, 'remove.altura', 'remove.para', antes, girou);
+        mudou = !parou;
+        if (parou && !c.acima.some((nivel) => nivel.doisFilhos)) break;
+      }
+      return rotacoes;
+    }
+
+    /* ---- Look-up and clear ----------------------------------------------------------- */
+
+    consulta(chave, resultado) {
+      const c = this.caminho;
+      this.entra('consulta_ArvAVL', chave);
+      this.quadro(T('passo.consultar', { chave }), T('passo.consultar.busca'), {}, ['consulta_ArvAVL']);
+      const caminho = [];
+      let n = c.foco;
+      while (n !== null && n.chave !== chave) {
+        caminho.push(n.id);
+        const lado = n.chave < chave ? 'dir' : 'esq';
+        this.quadro(
+          L(`${chave} ${lado === 'esq' ? '<' : '>'} ${n.chave}`),
+          T(`passo.segue.${lado}`, { chave: n.chave }),
+          { caminho: caminho.slice(), atual: n.id },
+          [`consulta.${lado}`],
+        );
+        n = n[lado];
+      }
+      const achou = n !== null;
+      if (achou !== (resultado === 1)) {
+        throw new Divergencia(resultado === 1 ? 'divergencia.consultaSim' : 'divergencia.consultaNao', { chave });
+      }
+      if (achou) caminho.push(n.id);
+      const comparacoes = caminho.length;
+      this.sai();
+      this.quadro(
+        T(achou ? 'passo.esta' : 'passo.naoEsta', { chave }),
+        T(achou ? 'passo.esta.explica' : 'passo.naoEsta.explica', { comparacoes }),
+        { caminho, encontrado: achou ? n.id : undefined },
+        [achou ? 'consulta.igual' : 'consulta.fim'],
+      );
+    }
+
+    limpa() {
+      this.entra('libera_ArvAVL', null);
+      this.quadro(T('passo.limpar'), T('passo.limpar.explica'), {}, ['libera_ArvAVL']);
+      this.caminho = new Caminho(null);
+      this.sai();
+      this.quadro(T('passo.vazia'), T('passo.vazia.explica'), {}, ['cria_ArvAVL']);
+    }
+
+    /* The last step of an action: the frames have all returned, and every
+     * rotation line of the module must have been followed. */
+    fim(giros, titulo, explicacao, funcao) {
+      if (giros.length > 0) throw new Divergencia('divergencia.girosSobrando', { linha: giros[0].linha });
+      this.marca('rotacoes');
+      const c = this.caminho;
+      while (c.acima.length > 0) c.sobe();
+      this.pilha = [];
+      this.quadro(titulo, explicacao, {}, [funcao]);
+    }
+  }
+
+  function resumo(giros) {
+    if (giros === 0) return T('resumo.nenhuma');
+    return T('resumo.rotacoes', { giros });
+  }
+
+  /* ---- The check against the module ------------------------------------------------- */
+
+  /* The shape of the module's tree from its pre-order copy: keys and stored
+   * heights, in pre-order. Throws a Divergencia when the keys cannot be a
+   * binary search tree's pre-order. */
+  function daCopia({ total, chaves, alturas }) {
+    // A key greater than the top of the stack belongs to the right of the
+    // last node it passes; a smaller one to the left of the top. The nodes
+    // are made bottom-up afterwards, since a node is never changed once made.
+    const esq = new Int32Array(total).fill(-1);
+    const dir = new Int32Array(total).fill(-1);
+    const pilha = [];
+    let minimo = -Infinity;
+    for (let i = 0; i < total; i++) {
+      const chave = chaves[i];
+      if (chave <= minimo) throw new Divergencia('divergencia.preOrdemFora', { chave });
+      let pai = -1;
+      while (pilha.length > 0 && chaves[pilha[pilha.length - 1]] < chave) pai = pilha.pop();
+      if (pai >= 0) {
+        if (dir[pai] >= 0) throw new Divergencia('divergencia.preOrdemFora', { chave });
+        dir[pai] = i;
+        minimo = chaves[pai];
+      } else if (pilha.length > 0) {
+        const topo = pilha[pilha.length - 1];
+        if (chaves[topo] === chave || esq[topo] >= 0) throw new Divergencia('divergencia.preOrdemFora', { chave });
+        esq[topo] = i;
+      }
+      pilha.push(i);
+    }
+    const nos = new Array(total);
+    for (let i = total - 1; i >= 0; i--) {
+      nos[i] = no(chaves[i], alturas[i], esq[i] < 0 ? null : nos[esq[i]], dir[i] < 0 ? null : nos[dir[i]]);
+    }
+    return total === 0 ? null : nos[0];
+  }
+
+  /* The first difference between the replayed shape and the module's tree,
+   * as a text, or null. Also checks the module's tree itself: every stored
+   * height its true height, every factor at most 1. */
+  function diferenca(replay, modulo) {
+    const compara = (r, m, onde) => {
+      if (r === null && m === null) return -1;
+      if (r === null) throw new Divergencia('divergencia.soNoModulo', { chave: m.chave, onde });
+      if (m === null) throw new Divergencia('divergencia.soNaRepeticao', { chave: r.chave, onde });
+      if (r.chave !== m.chave) throw new Divergencia('divergencia.outraChave', { modulo: m.chave, replay: r.chave, onde });
+      const e = compara(r.esq, m.esq, T('onde.esquerda', { chave: m.chave }));
+      const d = compara(r.dir, m.dir, T('onde.direita', { chave: m.chave }));
+      const altura = 1 + Math.max(e, d);
+      if (m.altura !== altura) {
+        throw new Divergencia('divergencia.altura', { chave: m.chave, guardada: m.altura, altura });
+      }
+      if (r.altura !== m.altura) {
+        throw new Divergencia('divergencia.alturaRepetida', { chave: m.chave, modulo: m.altura, replay: r.altura });
+      }
+      if (Math.abs(e - d) > 1) throw new Divergencia('divergencia.fator', { chave: m.chave, fb: Math.abs(e - d) });
+      return altura;
+    };
+    try {
+      compara(replay, modulo, T('onde.raiz'));
+      return null;
+    } catch (e) {
+      if (e instanceof Divergencia) return e.texto;
+      throw e;
+    }
+  }
+
+  /* Compares a replayed shape with the module's pre-order copy. Returns
+   * null when they agree (the same keys in the same places, the same stored
+   * heights, each the true height, and every factor at most 1), otherwise
+   * the difference as a text. The walk is the cheap common case; the words
+   * come from a second, slower look only when something differs. */
+  function confere(forma, copia) {
+    const { total, chaves, alturas } = copia;
+    let i = 0;
+    const pilha = forma === null ? [] : [forma];
+    let igual = true;
+    while (pilha.length > 0) {
+      const n = pilha.pop();
+      const e = h(n.esq);
+      const d = h(n.dir);
+      if (i >= total || chaves[i] !== n.chave || alturas[i] !== n.altura || n.altura !== 1 + Math.max(e, d) || Math.abs(e - d) > 1) {
+        igual = false;
+        break;
+      }
+      i++;
+      if (n.dir !== null) pilha.push(n.dir);
+      if (n.esq !== null) pilha.push(n.esq);
+    }
+    if (igual && i === total) return null;
+    try {
+      return diferenca(forma, daCopia(copia)) || T('divergencia.desconhecida');
+    } catch (e) {
+      if (e instanceof Divergencia) return e.texto;
+      throw e;
+    }
+  }
 
   /* Replays one action on forma. acao is { tipo, chave } with tipo one of
    * insere, remove, consulta, limpa; registro is what the module answered,
-   * { resultado, saida }. Returns { forma, quadros, erro }: the shape after
-   * the action, the steps (only when comQuadros) and null, or why the
-   * module's answer could not be followed. Without comQuadros, forma itself
-   * becomes the shape after. */
+   * { resultado, saida }. Returns { forma, quadros, fatos, pontos, erro }:
+   * the shape after the action, its steps (only when comQuadros), what the
+   * action did and where each decision is shown, and null or why the module's
+   * answer could not be followed. */
   function repete(forma, acao, registro, comQuadros) {
     const replay = new Replay(forma, comQuadros);
     let erro = null;
     try {
       switch (acao.tipo) {
-        case 'insere': replay.insere(acao.chave, registro.resultado, registro.saida); break;
-        case 'remove': replay.remove(acao.chave, registro.resultado, registro.saida); break;
-        case 'consulta': replay.consulta(acao.chave, registro.resultado); break;
-        case 'limpa': replay.limpa(); break;
-        default: throw new Error(`ação desconhecida ${acao.tipo}`);
+        case 'insere':
+          replay.insere(acao.chave, registro.resultado, registro.saida);
+          break;
+        case 'remove':
+          replay.remove(acao.chave, registro.resultado, registro.saida);
+          break;
+        case 'consulta':
+          replay.consulta(acao.chave, registro.resultado);
+          break;
+        case 'limpa':
+          replay.limpa();
+          break;
+        default:
+          throw new Error(`ação desconhecida ${acao.tipo}`);
       }
     } catch (e) {
-      erro = e.message;
+      if (!(e instanceof Divergencia)) throw e;
+      erro = e.texto;
     }
-    return { forma: replay.arvore.raiz, quadros: replay.quadros, erro };
-  }
-
-  /* Compares a replayed shape with the module's pre-order printout. Returns
-   * null when they agree, otherwise the difference in words. */
-  function confere(forma, preOrdem) {
-    try {
-      return diferenca(forma, daPreOrdem(preOrdem));
-    } catch (e) {
-      return e.message;
-    }
+    return { forma: replay.caminho.raiz(), quadros: replay.quadros, fatos: replay.fatos, pontos: replay.pontos, erro };
   }
 
   /* The one step shown in place of a replay that went wrong: the module's
    * own tree, and the reason. */
   function quadroDeAviso(formaDoModulo, erro) {
-    return { forma: formaDoModulo, titulo: 'A reprodução não confere com o módulo',
-             explicacao: `${erro[0].toUpperCase()}${erro.slice(1)}. O desenho mostra a árvore que o módulo produziu.`,
-             destaque: {} };
+    return {
+      forma: formaDoModulo,
+      titulo: T('aviso.titulo'),
+      explicacao: T('aviso.explica', { erro }),
+      destaque: {},
+      codigo: [],
+      pilha: [],
+      aviso: true,
+    };
   }
 
-  return { repete, confere, quadroDeAviso, daPreOrdem, copia };
+  return { repete, confere, daCopia, quadroDeAviso, fatorDe, T, L };
 })();

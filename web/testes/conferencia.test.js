@@ -29,6 +29,17 @@ function sessaoAleatoria(n, semente, faixa) {
   return ops.join(';');
 }
 
+/* The whole transcript, as the copy button hands it to the clipboard. */
+async function copiaTranscricao(pagina) {
+  await pagina.evaluate(() => {
+    window.copiados = [];
+    navigator.clipboard.writeText = async (t) => { window.copiados.push(t); };
+  });
+  await pagina.click('#copia-transcricao');
+  await pagina.waitForFunction(() => window.copiados.length === 1);
+  return pagina.evaluate(() => window.copiados[0]);
+}
+
 /* In the page: for every state of the session, the picture's tree written
  * as pre-order lines (parent before children, from the drawn edges and the
  * heights on the labels) next to the module's "Pré-ordem" answer. */
@@ -100,7 +111,8 @@ describe('the picture against the module', () => {
       await pagina.$eval('#semente', (e, v) => { e.value = v; }, semente);
       await faz(pagina, 'quantidade', quantidade, 'aleatorio');
       await fim(pagina);
-      assert.equal((await texto(pagina, 'transcricao')).trimEnd(), doShell);
+      // The whole transcript, as copied (the page shows its last actions).
+      assert.equal((await copiaTranscricao(pagina)).trimEnd(), doShell);
       await pagina.close();
     });
   }
@@ -119,7 +131,8 @@ describe('the picture against the module', () => {
     await fim(pagina);
     const { titulo, explicacao } = await legenda(pagina);
     assert.equal(titulo, 'A reprodução não confere com o módulo');
-    assert.equal(explicacao, 'Na raiz, o módulo tem 20 e a reprodução 10. O desenho mostra a árvore que o módulo produziu.');
+    assert.equal(explicacao, 'O nó 10 ficou com fb(2), mas o módulo não girou nada ali. O desenho mostra a árvore ' +
+                 'que o módulo produziu.');
     assert.deepEqual((await figura(pagina)).nos, ['10@0,1 H(0) fb(0)', '20@1,0 H(1) fb(0)', '30@2,1 H(0) fb(0)']);
     // Only that action is affected: the steps before it still replay.
     await pagina.click('#anterior');

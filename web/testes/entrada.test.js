@@ -16,30 +16,36 @@ async function estado(pagina) {
 }
 
 const CHAVES_RUINS = [
-  ['letters', 'abc', "chave invalida 'abc': nao e um inteiro decimal"],
-  ['a fraction', '1.5', "chave invalida '1.5': nao e um inteiro decimal"],
-  ['above INT_MAX', '2147483648', "chave fora do intervalo de int '2147483648'"],
-  ['below INT_MIN', '-2147483649', "chave fora do intervalo de int '-2147483649'"],
-  ['good keys around a bad one', '10, 20 x 30', "chave invalida 'x': nao e um inteiro decimal"],
-  ['nothing at all', '  ,  ', 'falta a chave: digite uma ou mais, separadas por espaco ou virgula'],
-  ['markup', '<b>1</b>', "chave invalida '<b>1</b>': nao e um inteiro decimal"],
+  ['letters', 'abc', "chave inválida 'abc': não é um inteiro decimal"],
+  ['a fraction', '1.5', "chave inválida '1.5': não é um inteiro decimal"],
+  ['above INT_MAX', '2147483648', "chave fora do intervalo de int '2147483648': vai de -2147483648 a 2147483647"],
+  ['below INT_MIN', '-2147483649', "chave fora do intervalo de int '-2147483649': vai de -2147483648 a 2147483647"],
+  ['good keys around a bad one', '10, 20 x 30', "chave inválida 'x': não é um inteiro decimal"],
+  ['nothing at all', '  ,  ', 'falta a chave: digite uma ou mais, separadas por espaço ou vírgula'],
+  ['markup', '<b>1</b>', "chave inválida '<b>1</b>': não é um inteiro decimal"],
+  // Shown as typed, not as the bytes the module's check saw.
+  ['full-width digits', '１２', "chave inválida '１２': não é um inteiro decimal"],
 ];
 
 const ALEATORIOS_RUINS = [
-  ['a count of 0', '0', '', "N invalido '0': deve ir de 1 a 1000"],
-  ['a count above 1000', '1001', '', "N invalido '1001': deve ir de 1 a 1000"],
-  ['a count that is no number', 'dez', '', "N invalido 'dez': deve ir de 1 a 1000"],
-  ['a negative seed', '5', '-1', "semente invalida '-1': deve ir de 0 a 4294967295"],
+  ['a count of 0', '0', '', "N inválido '0': deve ir de 1 a 1.000"],
+  ['a count above 1000', '1001', '', "N inválido '1001': deve ir de 1 a 1.000"],
+  ['a count that is no number', 'dez', '', "N inválido 'dez': deve ir de 1 a 1.000"],
+  ['a negative seed', '5', '-1', "semente inválida '-1': deve ir de 0 a 4.294.967.295"],
 ];
 
 const LINKS_RUINS = [
-  ['an unknown operation', 'i:1;x:2', "operacao desconhecida 'x:2'"],
-  ['a bad key', 'i:1,abc', "chave invalida 'abc': nao e um inteiro decimal"],
-  ['a huge random count', 'a:100000,1', "N invalido '100000': deve ir de 1 a 1000"],
-  ['a random batch without its seed', 'a:10', "aleatorio precisa de N e da semente: 'a:10'"],
-  ['a broken escape', 'i:1%E0%A4%A', 'link mal formado (escape % invalido)'],
-  ['markup', 'i:1;%3Cimg%20src=x%20onerror=alert(1)%3E', "operacao desconhecida '<img src=x onerror=alert(1)>'"],
-  ['too many steps', Array(21).fill('a:1000,1').join(';'), 'o link passa de 20000 passos'],
+  ['an unknown operation', 'i:1;x:2', "operação desconhecida 'x:2'"],
+  ['a bad key', 'i:1,abc', "em 'i:1,abc', chave inválida 'abc': não é um inteiro decimal"],
+  ['a bad key after good operations', 'i:1;r:zz', "em 'r:zz', chave inválida 'zz': não é um inteiro decimal"],
+  ['a huge random count', 'a:100000,1', "em 'a:100000,1', N inválido '100000': deve ir de 1 a 1.000"],
+  ['a random batch without its seed', 'a:10', "aleatório precisa de N e da semente: 'a:10'"],
+  ['a broken escape', 'i:1%E0%A4%A', "link mal formado em 'i:1%E0%A4%A' (escape % inválido)"],
+  ['markup', 'i:1;%3Cimg%20src=x%20onerror=alert(1)%3E', "operação desconhecida '<img src=x onerror=alert(1)>'"],
+  ['a NUL inside a key', 'i:1%002', "em 'i:1\u00002', chave inválida '1\u00002': não é um inteiro decimal"],
+  ['too many steps', Array(101).fill('a:1000,1').join(';'), 'o link passa de 100.000 ações'],
+  ['a step counted from 0', 'i:1;passo:0,1', "passo inválido 'passo:0,1': deve ser passo:AÇÃO,PASSO, contados de 1"],
+  ['an unknown language', 'i:1;idioma:fr', "idioma desconhecido 'idioma:fr': use pt ou en"],
 ];
 
 describe('bad input', () => {
@@ -76,7 +82,12 @@ describe('bad input', () => {
   for (const [nome, link, mensagem] of LINKS_RUINS) {
     it(`refuses a link with ${nome}: a message and an empty tree`, async () => {
       const pagina = await abre(navegador, link);
-      assert.equal(await texto(pagina, 'erro-chaves'), `Link recusado: ${mensagem}.`);
+      // The refusal is the link's, said above the page; the keys field is not
+      // the culprit.
+      assert.equal(await texto(pagina, 'erro-link'), `Link recusado: ${mensagem}.`);
+      assert.equal(await pagina.$eval('#erro-link', (e) => e.hidden), false);
+      assert.equal(await texto(pagina, 'erro-chaves'), '');
+      assert.notEqual(await pagina.$eval('#chaves', (e) => e.getAttribute('aria-invalid')), 'true');
       assert.deepEqual((await figura(pagina)).nos, []);
       assert.equal(await pagina.$eval('#tempo', (t) => t.max), '0');
       assert.equal(await pagina.$$eval('img', (imgs) => imgs.length), 0);
@@ -84,6 +95,28 @@ describe('bad input', () => {
       await pagina.close();
     });
   }
+
+  it('refuses a pasted line over the limit whole, saying its length and the limit, and keeps it as pasted', async () => {
+    const pagina = await abre(navegador, 'i:1,2');
+    const antes = await estado(pagina);
+    const linha = Array.from({ length: 14000 }, (_, i) => i + 1).join(' ');
+    assert.equal(linha.length, 72893);
+    // Pasted: the field takes the whole line, nothing is cut.
+    await pagina.$eval('#chaves', (e, v) => { e.value = v; e.dispatchEvent(new Event('input')); }, linha);
+    assert.equal(await pagina.$eval('#chaves', (e) => e.value.length), 72893);
+    await pagina.click('#insere');
+    assert.equal(await texto(pagina, 'erro-chaves'),
+                 'entrada longa demais: 72.893 bytes, e o máximo é 65.536; nada foi aplicado');
+    assert.deepEqual(await estado(pagina), antes);
+    // The same holds for the other fields.
+    await pagina.$eval('#quantidade', (e, v) => { e.value = v; }, '7'.repeat(70000));
+    await pagina.click('#aleatorio');
+    assert.equal(await texto(pagina, 'erro-aleatorio'),
+                 'entrada longa demais: 70.000 bytes, e o máximo é 65.536; nada foi aplicado');
+    assert.deepEqual(await estado(pagina), antes);
+    assert.deepEqual(pagina.erros, []);
+    await pagina.close();
+  });
 
   it('takes a duplicate or a missing key as no error: the module answers in the transcript', async () => {
     const pagina = await abre(navegador, 'i:1,2');

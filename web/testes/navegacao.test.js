@@ -9,7 +9,9 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { abreNavegador, abre, faz, texto, figura, fim } = require('./pagina.js');
 
-const CORRENTE = ['10@0,0 H(2) fb(2)', '20@1,1 H(1) fb(1)', '30@2,2 H(0) fb(0)'];
+// Mid-insertion the picture shows the heights the module has stored so far:
+// 20 refreshed, 10 still at its old height while its factor is checked.
+const CORRENTE = ['10@0,0 H(1) fb(2)', '20@1,1 H(1) fb(1)', '30@2,2 H(0) fb(0)'];
 const EQUILIBRADA = ['10@0,1 H(0) fb(0)', '20@1,0 H(1) fb(0)', '30@2,1 H(0) fb(0)'];
 
 /* The pictures of every step, walking with one button until it is disabled. */
@@ -55,7 +57,7 @@ describe('moving through a session', () => {
     }, n);
     await vaiPara(2);
     assert.deepEqual((await figura(pagina)).nos, ['10@0,0 H(1) fb(1)', '20@1,1 H(0) fb(0)']);
-    assert.equal(await texto(pagina, 'posicao'), 'ação 2 de 4 · passo 4 de 4');
+    assert.equal(await texto(pagina, 'posicao'), 'ação 2 de 4 · passo 5 de 5');
     await vaiPara(3);
     assert.deepEqual((await figura(pagina)).nos, EQUILIBRADA);
     await vaiPara(0);
@@ -114,14 +116,16 @@ describe('moving through a session', () => {
     await pagina.click('#anterior');
     const vistos = [];
     await pagina.evaluate(() => document.activeElement.blur());
-    for (let i = 0; i < 40; i++) {
+    for (let i = 0; i < 60; i++) {
       await pagina.keyboard.press('Tab');
       vistos.push(await pagina.evaluate(() => document.activeElement.id));
     }
-    for (const id of ['chaves', 'insere', 'remove', 'consulta', 'quantidade', 'semente', 'aleatorio',
-                      'demonstracao', 'limpa', 'inicio', 'anterior', 'toca', 'seguinte', 'fim', 'velocidade',
-                      'desfaz', 'refaz', 'tempo', 'mais', 'menos', 'ajusta', 'exporta', 'arvore',
-                      'copia-transcricao', 'copia-link', 'transcricao', 'pre', 'em', 'pos', 'info']) {
+    for (const id of ['idioma', 'chaves', 'insere', 'remove', 'consulta', 'quantidade', 'semente', 'aleatorio',
+                      'demonstracao', 'limpa', 'procura', 'procura-botao', 'inicio', 'anterior', 'toca', 'seguinte',
+                      'fim', 'velocidade', 'desfaz', 'refaz', 'tempo', 'mais', 'menos', 'ajusta', 'arvore',
+                      'exporta', 'copia-passo', 'mostra-fonte', 'fonte-codigo', 'pratica-minhas', 'pratica-semente',
+                      'pratica-nivel', 'pratica-comeca', 'pratica-gabarito', 'copia-transcricao', 'copia-link',
+                      'transcricao', 'pre', 'em', 'pos', 'info']) {
       assert.ok(vistos.includes(id), `${id} is not reached with Tab: ${vistos.join(' ')}`);
     }
     await pagina.close();
@@ -138,11 +142,11 @@ describe('moving through a session', () => {
     await pagina.keyboard.press(' ');
     assert.equal(await texto(pagina, 'toca'), '▶ tocar');
     await pagina.keyboard.press('End');
-    assert.equal(await texto(pagina, 'posicao'), 'ação 3 de 3 · passo 7 de 7');
+    assert.equal(await texto(pagina, 'posicao'), 'ação 3 de 3 · passo 9 de 9');
     await pagina.keyboard.press('ArrowLeft');
-    assert.equal(await texto(pagina, 'posicao'), 'ação 3 de 3 · passo 6 de 7');
+    assert.equal(await texto(pagina, 'posicao'), 'ação 3 de 3 · passo 8 de 9');
     await pagina.keyboard.press('ArrowRight');
-    assert.equal(await texto(pagina, 'posicao'), 'ação 3 de 3 · passo 7 de 7');
+    assert.equal(await texto(pagina, 'posicao'), 'ação 3 de 3 · passo 9 de 9');
     await pagina.keyboard.press('Home');
     assert.equal(await texto(pagina, 'posicao'), 'início · 3 ações');
     await pagina.keyboard.press(' ');

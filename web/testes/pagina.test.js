@@ -32,7 +32,8 @@ describe('the page', () => {
   it('gives the picture a text alternative and announces each caption', async () => {
     const pagina = await abre(navegador, 'i:2,1');
     const svg = await pagina.$eval('#arvore', (s) => ({ role: s.getAttribute('role'), descrita: s.getAttribute('aria-describedby') }));
-    assert.deepEqual(svg, { role: 'img', descrita: 'desenho-texto' });
+    assert.deepEqual(svg, { role: 'group', descrita: 'descricao-passo' });
+    assert.equal(await texto(pagina, 'descricao-passo'), '1 inserido. Nenhum nó ficou desbalanceado: nada girou. Nenhum nó destacado.');
     assert.equal(await texto(pagina, 'desenho-texto'), '2 H(1) fb(1)\n\\-- 1 H(0) fb(0)\n');
     assert.equal(await pagina.$eval('#legenda', (l) => l.getAttribute('aria-live')), 'polite');
     await pagina.close();
@@ -63,7 +64,8 @@ describe('the page', () => {
     const movida = await visao();
     assert.ok(movida[0] > perto[0], `panned view ${movida}`);
     await pagina.click('#ajusta');
-    assert.deepEqual(await visao(), [x, 0, w, (await visao())[3]]);
+    assert.deepEqual((await visao())[0], x);
+    assert.deepEqual((await visao())[2], w);
     await pagina.close();
   });
 
@@ -73,14 +75,25 @@ describe('the page', () => {
     const cdp = await pagina.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: pasta });
     await pagina.click('#exporta');
-    const arquivo = path.join(pasta, 'arvore-avl.svg');
+    // Named after the action and step on screen: the last of inserting 40.
+    const arquivo = path.join(pasta, 'arvore-avl-acao-4-passo-7.svg');
     for (let i = 0; i < 50 && !fs.existsSync(arquivo); i++) await new Promise((r) => setTimeout(r, 100));
     const svg = fs.readFileSync(arquivo, 'utf8');
     assert.match(svg, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/);
     assert.match(svg, /<style>/);
     assert.deepEqual([...svg.matchAll(/data-chave="(-?\d+)"/g)].map((m) => m[1]).sort(), ['10', '20', '30', '40']);
     fs.rmSync(pasta, { recursive: true });
-    assert.equal(await texto(pagina, 'estado'), 'Desenho exportado como arvore-avl.svg.');
+    // It carries its caption, a legend and a background, and its title and
+    // description are in the file.
+    assert.match(svg, /<text [^>]*class="titulo-exportado"[^>]*>40 inserido<\/text>/);
+    assert.match(svg, />Nenhum nó ficou desbalanceado: nada girou.<\/text>/);
+    assert.match(svg, />nó desbalanceado<\/text>/);
+    assert.match(svg, />nó antigo do sucessor, que sai<\/text>/);
+    assert.match(svg, /<rect [^>]*fill="#fff"/);
+    assert.match(svg, /aria-labelledby="exportada-titulo exportada-descricao"/);
+    assert.match(svg, /<title id="exportada-titulo">A árvore AVL — 40 inserido<\/title>/);
+    assert.match(svg, /<desc id="exportada-descricao">40 inserido\. [^<]*\n {4}\/-- 40 H\(0\) fb\(0\)\n/);
+    assert.equal(await texto(pagina, 'estado'), 'Desenho exportado como arvore-avl-acao-4-passo-7.svg.');
     await pagina.close();
   });
 

@@ -10,7 +10,7 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { abreNavegador, abre, faz, texto, fim, legenda, RAIZ } = require('./pagina.js');
+const { abreNavegador, abre, faz, texto, fim, passosDaUltimaAcao, RAIZ } = require('./pagina.js');
 
 const TRANSCRICOES = path.join(RAIZ, 'tests', 'transcricoes');
 
@@ -40,19 +40,24 @@ describe('the module\'s texts', () => {
     });
     assert.deepEqual(titulos.filter((t) => t.startsWith('Rotacao')),
                      ['RotacaoRR: 1', 'RotacaoRR: 3', 'RotacaoRR: 2', 'RotacaoRR: 5', 'RotacaoRR: 7']);
-    assert.deepEqual(titulos.slice(-7), ['Remover 6', '6 > 4', '6 = 6', 'Sucessor de 6: 7', 'A chave 7 sobe',
-                                      'O nó antigo de 7 sai', '6 removido']);
+    // The removal of 6, two children: 7 moves up, the module removes it from
+    // the right subtree, and both levels on the way back keep their heights.
+    assert.deepEqual(titulos.slice(-11), ['Remover 6', '6 > 4', '6 = 6', 'Sucessor de 6: 7', 'A chave 7 sobe',
+                                       '7 < 8', '7 = 7', 'O nó antigo de 7 sai',
+                                       'altura de 8 não mudou: nada acima pode ter mudado',
+                                       'altura de 7 não mudou: nada acima pode ter mudado', '6 removido']);
     await pagina.close();
   });
 
   it('shows the module\'s messages for a duplicate and for a missing key, "ã" decoded from Windows-1252', async () => {
     const pagina = await abre(navegador, 'i:5');
     await faz(pagina, 'chaves', '5', 'insere');
-    await fim(pagina);
-    assert.equal((await legenda(pagina)).titulo, 'Valor duplicado!!');
+    assert.deepEqual((await passosDaUltimaAcao(pagina)).map((p) => p.titulo),
+                     ['Inserir 5', 'Valor duplicado!!', '5 já estava na árvore']);
     await faz(pagina, 'chaves', '7', 'remove');
+    assert.deepEqual((await passosDaUltimaAcao(pagina)).map((p) => p.titulo),
+                     ['Remover 7', '7 > 5', 'valor não existe!!', '7 não estava na árvore']);
     await fim(pagina);
-    assert.equal((await legenda(pagina)).titulo, 'valor não existe!!');
     assert.equal(await texto(pagina, 'transcricao'),
                  'Inserindo: 5\nInserindo: 5\nValor duplicado!!\nRemovendo: 7\nvalor não existe!!\n');
     await pagina.close();

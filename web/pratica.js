@@ -1,0 +1,766 @@
+/*
+ * pratica.js: the practice mode. The page stops before a decisive step of
+ * a real action of the module, asks the learner to predict it, and grades
+ * the answer from what this very module did for that action: its result,
+ * its printed lines and its tree before and after, as the replay (checked
+ * against the module's own pre-order) followed them. No second tree
+ * algorithm decides anything; where the replay did not match the module,
+ * the question is shown but not graded.
+ *
+ * Two ways in: a switch that asks about the learner's own next insertions
+ * and removals as they play, and an exercise set from a seed and a level
+ * (pratica:SEMENTE,NIVEL in the link), whose trees come from the C++ seeded
+ * generator (entrada.cpp), tried one after another until the module's answer
+ * is the kind each place of the set asks for; the same seed always gives the
+ * same set. A set's progress, the first answer to each question, lives in
+ * the link (respostas:...).
+ *
+ * The surface for tests: the waiting question's element carries data-pergunta
+ * (its kind), data-acao, data-chave and data-antes (the module's pre-order
+ * before the action, as k:h words); each choice is a button whose
+ * data-resposta is the answer it stands for; a pre-order question has one
+ * text field; once answered, data-certa is sim or nao for the first answer;
+ * #proxima goes on; at the end #resumo carries data-acertos and data-total.
+ */
+'use strict';
+
+const Pratica = (() => {
+  const $ = (id) => document.getElementById(id);
+  const { t } = Textos;
+  const POR_SERIE = 10;
+  const TENTATIVAS = 4000; // candidate exercises tried per place before the need is relaxed
+  const NOS_PARA_BOTOES = 63; // above this, a question on the learner's own tree is not asked
+
+  /* What each place of a set asks, and what its action must be like. */
+  const SERIES = {
+    1: ['onde', 'desbalanceado', 'rotacoes', 'preordem', 'onde', 'rotacoes', 'desbalanceado', 'preordem', 'rotacoes', 'onde'].map(
+      (tipo) => ({ tipo, precisa: 'simples' }),
+    ),
+    2: ['rotacoes', 'desbalanceado', 'onde', 'preordem', 'rotacoes', 'desbalanceado', 'preordem', 'rotacoes', 'onde', 'desbalanceado'].map(
+      (tipo) => ({ tipo, precisa: 'dupla' }),
+    ),
+    3: [
+      { tipo: 'existe', precisa: 'ausente' },
+      { tipo: 'sobe', precisa: 'doisFilhos' },
+      { tipo: 'desbalanceado', precisa: 'gira' },
+      { tipo: 'rotacoes', precisa: 'iguais' },
+      { tipo: 'rotacoes', precisa: 'varias' },
+      { tipo: 'preordem', precisa: 'gira' },
+      { tipo: 'sobe', precisa: 'doisFilhosGira' },
+      { tipo: 'desbalanceado', precisa: 'duplaNaRemocao' },
+      { tipo: 'existe', precisa: 'presente' },
+      { tipo: 'rotacoes', precisa: 'duplaNaRemocao' },
+    ],
+  };
+  /* When a need cannot be met in TENTATIVAS tries, the plainer one. */
+  const MAIS_SIMPLES = { varias: 'gira', iguais: 'gira', doisFilhosGira: 'doisFilhos', duplaNaRemocao: 'gira' };
+
+  let painel = null;
+  let serie = null; // { semente, nivel, perguntas, respostas, atual }
+  let propria = null; // the question on the learner's own action that waits: { pergunta, resposta }
+  const perguntadas = new Set(); // own actions' questions already asked, as "action:kind"
+  let desde = Infinity; // the first own action asked about
+
+  /* ---- The module's answer for an action ------------------------------------------ */
+
+  const giros = (saida) => saida.split('\n').filter((l) => /^Rotacao(LL|RR): -?\d+$/.test(l));
+  const preOrdem = (forma) => {
+    const palavras = [];
+    const pilha = forma === null ? [] : [forma];
+    while (pilha.length > 0) {
+      const n = pilha.pop();
+      palavras.push(`${n.chave}:${n.altura}`);
+      if (n.dir !== null) pilha.push(n.dir);
+      if (n.esq !== null) pilha.push(n.esq);
+    }
+    return palavras.join(' ');
+  };
+  const emOrdem = (forma) => {
+    const nos = [];
+    const pilha = [];
+    for (let n = forma; n !== null || pilha.length > 0; ) {
+      while (n !== null) {
+        pilha.push(n);
+        n = n.esq;
+      }
+      n = pilha.pop();
+      nos.push(n);
+      n = n.dir;
+    }
+    return nos;
+  };
+  const tituloK = (q) => (q.titulo && q.titulo.k) || null;
+  const ehGiro = (q) => q.titulo && q.titulo.literal && q.titulo.literal.startsWith('Rotacao');
+
+  /* The kinds a learner's own action is asked about, in order: where a key
+   * goes, or whether it is there; then, when the tree changed, the
+   * successor, the first unbalanced node and the rotations. */
+  function tiposDe(acao, resultado, fatos) {
+    if (acao.tipo !== 'insere' && acao.tipo !== 'remove') return [];
+    const primeira = acao.tipo === 'insere' ? 'onde' : 'existe';
+    if (resultado !== 1) return [primeira];
+    const sobe = fatos.sobe !== null && fatos.sobe !== undefined ? ['sobe'] : [];
+    return [primeira, ...sobe, 'desbalanceado', 'rotacoes'];
+  }
+
+  /* One question about action i of the session: what it asks, the right
+   * answer, the choices, the step before which it is asked (ponto) and the
+   * step that answers it (retorno). */
+  function pergunta(sessao, i, tipo, exercicio = null) {
+    const acao = sessao.acao(i);
+    const formaAntes = sessao.formaAntes(i);
+    const repeticao = sessao.repeticao(i, formaAntes);
+    const quadros = repeticao.quadros;
+    const fim = quadros.length - 1;
+    const achar = (teste, senao = fim) => {
+      const k = quadros.findIndex(teste);
+      return k < 0 ? senao : k;
+    };
+    const base = {
+      tipo,
+      acao: i,
+      acaoTipo: acao.tipo,
+      chave: acao.chave,
+      antes: preOrdem(formaAntes),
+      exercicio,
+      erro: repeticao.erro || null,
+      ponto: 1,
+      retorno: fim,
+      opcoes: [],
+      certa: null,
+    };
+    if (base.erro) return base;
+    const { fatos, pontos } = repeticao;
+    const chaves = (forma) => emOrdem(forma).filter((n) => !n.fantasma).map((n) => n.chave);
+    switch (tipo) {
+      case 'onde': {
+        base.certa = fatos.onde;
+        base.retorno = achar((q) => q.codigo.includes('insere.folha') || q.codigo.includes('insere.duplicado'));
+        base.opcoes = formaAntes === null ? [{ resposta: 'raiz', rotulo: t('pratica.opcao.raiz') }] : lugaresVazios(formaAntes);
+        base.opcoes.push({ resposta: 'duplicado', rotulo: t('pratica.opcao.duplicado') });
+        break;
+      }
+      case 'existe':
+        base.certa = sessao.registro(i).resultado === 1 ? 'sim' : 'nao';
+        base.retorno = achar((q) => q.codigo.includes('remove.falta') || q.codigo.includes('remove.achou'));
+        base.opcoes = [
+          { resposta: 'sim', rotulo: t('pratica.opcao.sim') },
+          { resposta: 'nao', rotulo: t('pratica.opcao.nao') },
+        ];
+        break;
+      case 'sobe':
+        base.certa = String(fatos.sobe);
+        base.ponto = pontos.sobe;
+        base.retorno = achar((q) => tituloK(q) === 'passo.sobe');
+        base.opcoes = chaves(formaAntes)
+          .filter((k) => k !== acao.chave)
+          .map((k) => ({ resposta: String(k), rotulo: String(k) }));
+        break;
+      case 'desbalanceado': {
+        base.certa = fatos.desbalanceado === null ? 'nenhum' : String(fatos.desbalanceado);
+        base.ponto = pontos.desbalanceado;
+        base.retorno = achar((q) => tituloK(q) === 'passo.desbalanceado');
+        base.opcoes = chaves(quadros[base.ponto - 1].forma).map((k) => ({ resposta: String(k), rotulo: String(k) }));
+        base.opcoes.push({ resposta: 'nenhum', rotulo: t('pratica.opcao.nenhum') });
+        break;
+      }
+      case 'rotacoes': {
+        const linhas = giros(sessao.registro(i).saida);
+        base.certa = linhas.length === 0 ? 'nenhuma' : linhas.join('; ');
+        base.ponto = pontos.rotacoes;
+        const ultimo = quadros.reduce((k, q, j) => (ehGiro(q) ? j : k), -1);
+        base.retorno = ultimo < 0 ? fim : ultimo;
+        // The way back up starts where the key went in, or where the node
+        // that went out was (the successor's, for two children).
+        const sucessor = fatos.sobe !== null && fatos.sobe !== undefined;
+        const forma = quadros[base.ponto - 1].forma;
+        base.opcoes = opcoesDeRotacao(forma, sucessor ? fatos.sobe : acao.chave, sucessor, fatos.desbalanceado, base.certa);
+        break;
+      }
+      case 'preordem':
+        base.certa = preOrdem(quadros[fim].forma);
+        base.ponto = 1;
+        break;
+      default:
+        throw new Error(`no such question ${tipo}`);
+    }
+    if (base.ponto === undefined) base.ponto = fim;
+    return base;
+  }
+
+  /* The empty slots of a tree, in key order: where a new key can hang. */
+  function lugaresVazios(forma) {
+    const opcoes = [];
+    for (const n of emOrdem(forma)) {
+      if (n.esq === null) opcoes.push({ no: n.chave, lado: 'esquerda' });
+      if (n.dir === null) opcoes.push({ no: n.chave, lado: 'direita' });
+    }
+    // A left slot of n lies before n, a right slot after it.
+    opcoes.sort((a, b) => a.no - b.no || (a.lado === 'esquerda' ? -1 : 1));
+    return opcoes.map(({ no, lado }) => ({ resposta: `${no} ${lado}`, rotulo: t('pratica.opcao.lado', { chave: no, lado }) }));
+  }
+
+  /* Plausible trace lines: each single and double case on the nearest
+   * nodes of the way back up from where the key went in or out (and on the
+   * unbalanced node, if farther), with the module's own lines and
+   * "nenhuma" among them, each once. */
+  function opcoesDeRotacao(forma, chave, sucessor, desbalanceado, certa) {
+    // After a two-children removal the successor's key sits in the node that
+    // lost its own, and the way up starts below it, to its right.
+    const caminho = [];
+    for (let n = forma; n !== null && (sucessor || n.chave !== chave); n = chave < n.chave ? n.esq : n.dir) caminho.push(n);
+    const candidatos = caminho.reverse().slice(0, 3);
+    const alvo = caminho.find((n) => n.chave === desbalanceado);
+    if (alvo && !candidatos.includes(alvo)) candidatos.push(alvo);
+    const vistas = new Set();
+    const opcoes = [];
+    const poe = (resposta) => {
+      if (!vistas.has(resposta)) {
+        vistas.add(resposta);
+        opcoes.push({ resposta, rotulo: resposta === 'nenhuma' ? t('pratica.opcao.nenhuma') : resposta });
+      }
+    };
+    for (const n of candidatos) {
+      poe(`RotacaoLL: ${n.chave}`);
+      poe(`RotacaoRR: ${n.chave}`);
+      if (n.esq !== null) poe(`RotacaoRR: ${n.esq.chave}; RotacaoLL: ${n.chave}`);
+      if (n.dir !== null) poe(`RotacaoLL: ${n.dir.chave}; RotacaoRR: ${n.chave}`);
+    }
+    if (certa !== 'nenhuma') {
+      poe(certa);
+      const partes = certa.split('; ');
+      if (partes.length > 2) poe(partes.slice(0, -1).join('; '));
+    }
+    poe('nenhuma');
+    // The module's answer must not stand out by its place: key order of the
+    // first node named, then the text.
+    return opcoes.sort((a, b) => ordemDe(a.resposta) - ordemDe(b.resposta) || a.resposta.localeCompare(b.resposta));
+  }
+
+  const ordemDe = (resposta) => {
+    const m = /: (-?\d+)/.exec(resposta);
+    return m ? Number(m[1]) : Infinity;
+  };
+
+  /* The right answer, in words. */
+  function emPalavras(tipo, resposta) {
+    switch (tipo) {
+      case 'onde':
+        if (resposta === 'raiz' || resposta === 'duplicado') return t(`pratica.resposta.${resposta}`);
+        return t('pratica.resposta.lado', { chave: resposta.split(' ')[0], lado: resposta.split(' ')[1] });
+      case 'existe':
+        return t(`pratica.resposta.${resposta}`);
+      case 'desbalanceado':
+        return resposta === 'nenhum' ? t('pratica.resposta.nenhum') : resposta;
+      case 'rotacoes':
+        return resposta === 'nenhuma' ? t('pratica.resposta.nenhuma') : resposta;
+      default:
+        return resposta;
+    }
+  }
+
+  /* Reads a typed pre-order as the module's checks read it: { resposta }
+   * (k:h words) or { recusa }. */
+  function lePreOrdem(texto) {
+    const lida = ModuloAVL.lePreOrdem(texto);
+    if (lida.recusa) return { recusa: lida.recusa };
+    return { resposta: lida.chaves.map((k, i) => `${k}:${lida.alturas[i]}`).join(' ') };
+  }
+
+  const valida = (p, resposta) =>
+    p.tipo === 'preordem' ? !lePreOrdem(resposta).recusa : p.opcoes.some((o) => o.resposta === resposta);
+
+  /* ---- Drawing a question ------------------------------------------------------------ */
+
+  function desenhaPergunta(p, estado, aoResponder) {
+    const area = $('pergunta-area');
+    const e = document.createElement('div');
+    e.className = 'pergunta';
+    e.dataset.pergunta = p.tipo;
+    e.dataset.acao = p.acaoTipo;
+    e.dataset.chave = p.chave;
+    e.dataset.antes = p.antes;
+    const h = document.createElement('h3');
+    const acao = t(`pratica.acao.${p.acaoTipo}`, { chave: p.chave });
+    h.textContent =
+      p.exercicio === null ? acao : `${t('pratica.exercicio', { indice: p.exercicio + 1, total: serie.perguntas.length })} · ${acao}`;
+    const enunciado = document.createElement('p');
+    enunciado.className = 'enunciado';
+    enunciado.textContent = t(`pratica.pergunta.${p.tipo}`, { chave: p.chave });
+    e.append(h, enunciado);
+    const erro = document.createElement('p');
+    erro.className = 'erro';
+    erro.setAttribute('role', 'alert');
+    if (p.erro) {
+      const aviso = document.createElement('p');
+      aviso.className = 'nao-corrige';
+      aviso.textContent = t('pratica.naoCorrige', { erro: Textos.valor(p.erro) });
+      e.append(aviso);
+    } else if (p.tipo === 'preordem') {
+      const campo = document.createElement('textarea');
+      campo.setAttribute('aria-label', t('pratica.pergunta.preordem'));
+      campo.spellcheck = false;
+      const ajuda = document.createElement('p');
+      ajuda.className = 'dica';
+      ajuda.textContent = t('pratica.preordem.ajuda');
+      const botao = document.createElement('button');
+      botao.type = 'button';
+      botao.textContent = t('pratica.responder');
+      const responde = () => {
+        const lida = lePreOrdem(campo.value);
+        if (lida.recusa) {
+          erro.textContent = Textos.recusa(lida.recusa);
+          campo.setAttribute('aria-invalid', 'true');
+          return;
+        }
+        erro.textContent = '';
+        campo.setAttribute('aria-invalid', 'false');
+        aoResponder(lida.resposta);
+      };
+      campo.addEventListener('keydown', (ev) => {
+        if (ev.key === 'Enter' && !ev.shiftKey) {
+          ev.preventDefault();
+          responde();
+        }
+      });
+      botao.addEventListener('click', responde);
+      e.append(campo, ajuda, botao);
+    } else {
+      const opcoes = document.createElement('div');
+      opcoes.className = 'opcoes';
+      opcoes.setAttribute('role', 'group');
+      opcoes.setAttribute('aria-label', enunciado.textContent);
+      for (const o of p.opcoes) {
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.dataset.resposta = o.resposta;
+        b.textContent = o.rotulo;
+        b.addEventListener('click', () => aoResponder(o.resposta));
+        opcoes.append(b);
+      }
+      e.append(opcoes);
+    }
+    e.append(erro);
+    if (estado.primeira !== null) e.dataset.certa = estado.primeira === p.certa ? 'sim' : 'nao';
+    const retorno = document.createElement('div');
+    retorno.className = 'retorno';
+    if (estado.ultima !== null) preencheRetorno(retorno, p, estado.ultima);
+    e.append(retorno);
+    if (estado.ultima !== null || p.erro) {
+      for (const b of e.querySelectorAll('.opcoes button, textarea, button')) b.disabled = true;
+      if (!p.erro) {
+        const tentar = document.createElement('button');
+        tentar.type = 'button';
+        tentar.className = 'tentar';
+        tentar.textContent = t('pratica.tentar');
+        tentar.addEventListener('click', () => {
+          for (const b of e.querySelectorAll('.opcoes button, textarea, button')) b.disabled = false;
+          tentar.remove();
+          retorno.replaceChildren();
+          const primeiro = e.querySelector('.opcoes button, textarea');
+          if (primeiro) primeiro.focus();
+        });
+        retorno.append(tentar);
+      }
+      const proxima = document.createElement('button');
+      proxima.type = 'button';
+      proxima.id = 'proxima';
+      proxima.textContent = t(serie && p.exercicio === serie.perguntas.length - 1 ? 'pratica.fimDaSerie' : 'pratica.proxima');
+      proxima.addEventListener('click', proximaPergunta);
+      retorno.append(proxima);
+    }
+    area.replaceChildren(e);
+    return e;
+  }
+
+  function preencheRetorno(retorno, p, resposta) {
+    const certo = resposta === p.certa;
+    const veredito = document.createElement('p');
+    veredito.className = `veredito ${certo ? 'certo' : 'errado'}`;
+    veredito.textContent = t(certo ? 'pratica.certo' : 'pratica.errado');
+    const certa = document.createElement('p');
+    certa.textContent = `${t('pratica.certa', { resposta: emPalavras(p.tipo, p.certa) })} ${t(`pratica.explica.${p.tipo}`, {
+      resposta: emPalavras(p.tipo, p.certa),
+    })}`;
+    retorno.append(veredito, certa);
+    if (!certo) {
+      const sua = document.createElement('p');
+      sua.textContent = t('pratica.sua', { resposta: emPalavras(p.tipo, resposta) });
+      retorno.append(sua);
+    }
+  }
+
+  /* Shows question p at its place in the timeline: the step just before the
+   * one it asks about, or, once answered, the step that answers it. */
+  function mostraPergunta(p, estado, aoResponder) {
+    const respondida = estado.ultima !== null || p.erro;
+    painel.irPara(p.acao, respondida ? p.retorno : p.ponto - 1, 0);
+    const e = desenhaPergunta(p, estado, aoResponder);
+    const foco = respondida ? $('proxima') : e.querySelector('.opcoes button, textarea');
+    if (foco) foco.focus({ preventScroll: true });
+    e.scrollIntoView({ block: 'nearest' });
+  }
+
+  /* ---- Exercise sets --------------------------------------------------------------------- */
+
+  /* Runs a candidate exercise on a scratch tree of the module: the replay of
+   * its action, checked against the module. */
+  function analisa(chaves, acaoTipo) {
+    const arvore = new ModuloAVL.Arvore();
+    try {
+      let forma = null;
+      for (const chave of chaves.slice(0, -1)) {
+        forma = Repeticao.repete(forma, { tipo: 'insere', chave }, arvore.insere(chave), false).forma;
+      }
+      const chave = chaves[chaves.length - 1];
+      const registro = arvore[acaoTipo](chave);
+      const replay = Repeticao.repete(forma, { tipo: acaoTipo, chave }, registro, true);
+      const erro = replay.erro || Repeticao.confere(replay.forma, arvore.copiaPreOrdem());
+      return { registro, replay, erro, linhas: giros(registro.saida) };
+    } finally {
+      arvore.libera();
+    }
+  }
+
+  /* Whether an analysed candidate is what a place of the set needs. */
+  function serve(a, precisa) {
+    if (a.erro) return false;
+    const quadros = a.replay.quadros;
+    const desbalanceados = quadros.filter((q) => tituloK(q) === 'passo.desbalanceado').length;
+    const iguais = quadros.some((q) => q.explicacao && /^giro\.(LL|RR)\.iguais$/.test(q.explicacao.k));
+    const duplas = quadros.some((q) => q.explicacao && /^giro\.(LR|RL)\.1$/.test(q.explicacao.k));
+    const doisFilhos = a.replay.fatos.sobe !== null;
+    const removeu = a.registro.resultado === 1;
+    switch (precisa) {
+      case 'simples':
+        return a.registro.resultado === 1 && a.linhas.length === 1;
+      case 'dupla':
+        return a.registro.resultado === 1 && a.linhas.length === 2;
+      case 'ausente':
+        return !removeu;
+      case 'presente':
+        return removeu;
+      case 'gira':
+        return removeu && a.linhas.length > 0;
+      case 'iguais':
+        return removeu && iguais;
+      case 'varias':
+        return removeu && desbalanceados >= 2;
+      case 'doisFilhos':
+        return removeu && doisFilhos;
+      case 'doisFilhosGira':
+        return removeu && doisFilhos && a.linhas.length > 0;
+      case 'duplaNaRemocao':
+        return removeu && duplas;
+      default:
+        return false;
+    }
+  }
+
+  /* The exercises of a set: for each place, the first candidate of the
+   * seeded generator whose action the module answers as the place needs. */
+  function geraSerie(semente, nivel) {
+    const acaoTipo = nivel === 3 ? 'remove' : 'insere';
+    return SERIES[nivel].slice(0, POR_SERIE).map(({ tipo, precisa }, indice) => {
+      for (let necessidade = precisa; ; necessidade = MAIS_SIMPLES[necessidade]) {
+        for (let tentativa = 0; tentativa < TENTATIVAS; tentativa++) {
+          const chaves = ModuloAVL.exercicio(semente, nivel, indice, tentativa);
+          if (serve(analisa(chaves, acaoTipo), necessidade)) {
+            return { tipo, acaoTipo, arvore: chaves.slice(0, -1), chave: chaves[chaves.length - 1] };
+          }
+        }
+        if (!MAIS_SIMPLES[necessidade]) throw new Error(`no exercise for place ${indice} of level ${nivel}`);
+      }
+    });
+  }
+
+  /* Opens a set from a link already read: { pratica, respostas }. */
+  async function abre(lido) {
+    fecha();
+    const { semente, nivel } = lido.pratica;
+    const exercicios = geraSerie(semente, nivel);
+    await painel.muda((controle) => painel.sessao.substitui(operacoesDe(exercicios), controle));
+    const sessao = painel.sessao;
+    const perguntas = exercicios.map((e, indice) => pergunta(sessao, sessao.inicios[3 * indice + 2], e.tipo, indice));
+    // A typed pre-order is kept as k:h words; read back, it must be one.
+    const respostas = lido.respostas.map((r, i) =>
+      perguntas[i] && perguntas[i].tipo === 'preordem' && !lePreOrdem(r).recusa ? lePreOrdem(r).resposta : r,
+    );
+    const ruim = respostas.findIndex((r, i) => i >= perguntas.length || !valida(perguntas[i], r));
+    if (ruim >= 0) {
+      painel.mostraErroDoLink(
+        ruim >= perguntas.length ? Repeticao.T('link.respostasDemais') : Repeticao.T('link.respostaRuim', { item: lido.respostas[ruim] }),
+      );
+      await painel.muda((controle) => painel.sessao.substitui([], controle));
+      painel.esqueceVista();
+      painel.mostraFim();
+      return;
+    }
+    serie = { semente, nivel, perguntas, respostas, atual: Math.min(respostas.length, perguntas.length), ultima: null };
+    $('pratica-semente').value = String(semente);
+    $('pratica-nivel').value = String(nivel);
+    document.body.dataset.pratica = 'serie';
+    $('pratica-sai').hidden = false;
+    painel.esqueceVista();
+    painel.guardaLink();
+    if (serie.atual >= perguntas.length) mostraResumo(false);
+    else mostraAtual();
+  }
+
+  function mostraAtual() {
+    const p = serie.perguntas[serie.atual];
+    const primeira = serie.respostas[serie.atual] === undefined ? null : serie.respostas[serie.atual];
+    mostraPergunta(p, { primeira, ultima: serie.ultima }, (resposta) => responde(p, resposta));
+  }
+
+  function responde(p, resposta) {
+    if (p.erro) return;
+    if (serie !== null && p.exercicio !== null) {
+      if (serie.respostas[p.exercicio] === undefined) {
+        serie.respostas[p.exercicio] = resposta;
+        painel.guardaLink();
+      }
+      serie.ultima = resposta;
+      mostraAtual();
+    } else if (propria !== null) {
+      if (propria.primeira === null) propria.primeira = resposta;
+      propria.ultima = resposta;
+      mostraPergunta(propria.pergunta, propria, (r) => responde(propria.pergunta, r));
+    }
+  }
+
+  function proximaPergunta() {
+    if (serie !== null) {
+      serie.atual++;
+      serie.ultima = null;
+      if (serie.atual >= serie.perguntas.length) mostraResumo(false);
+      else mostraAtual();
+      return;
+    }
+    propria = null;
+    $('pergunta-area').replaceChildren();
+    painel.toca(true);
+  }
+
+  /* The end of a set: each question, the learner's answer and the right one,
+   * with a button to its step; or, for the teacher, only the right answers. */
+  function mostraResumo(gabarito, perguntas = serie.perguntas, cabecalho = null) {
+    $('pergunta-area').replaceChildren();
+    const respostas = gabarito ? [] : serie.respostas;
+    const acertos = perguntas.filter((p, i) => !p.erro && respostas[i] === p.certa).length;
+    const resumo = document.createElement('div');
+    resumo.id = 'resumo';
+    resumo.dataset.acertos = acertos;
+    resumo.dataset.total = perguntas.length;
+    if (gabarito) resumo.dataset.gabarito = 'sim';
+    const h = document.createElement('h3');
+    h.textContent = cabecalho || t('pratica.resumo.titulo', { acertos, total: perguntas.length });
+    const tabela = document.createElement('table');
+    const cabeca = tabela.createTHead().insertRow();
+    const colunas = gabarito
+      ? ['pratica.resumo.pergunta', 'pratica.resumo.certa']
+      : ['pratica.resumo.pergunta', 'pratica.resumo.sua', 'pratica.resumo.certa', 'pratica.resumo.passo'];
+    for (const c of colunas) {
+      const th = document.createElement('th');
+      th.textContent = t(c);
+      cabeca.append(th);
+    }
+    const corpo = tabela.createTBody();
+    const linhasDeTexto = [h.textContent];
+    perguntas.forEach((p, i) => {
+      const tr = corpo.insertRow();
+      const enunciado = `${i + 1}. ${t(`pratica.acao.${p.acaoTipo}`, { chave: p.chave })} [${p.antes}]: ${t(`pratica.pergunta.${p.tipo}`, { chave: p.chave })}`;
+      const certa = p.erro ? t('pratica.naoCorrige', { erro: Textos.valor(p.erro) }) : emPalavras(p.tipo, p.certa);
+      tr.insertCell().textContent = enunciado;
+      if (gabarito) {
+        tr.insertCell().textContent = certa;
+        linhasDeTexto.push(`${enunciado}\n   ${t('pratica.resumo.certa')}: ${certa}`);
+        return;
+      }
+      const sua = respostas[i] === undefined ? t('pratica.resumo.nada') : emPalavras(p.tipo, respostas[i]);
+      const celula = tr.insertCell();
+      celula.textContent = sua;
+      celula.className = respostas[i] === p.certa ? 'certo' : 'errado';
+      tr.insertCell().textContent = certa;
+      const ir = document.createElement('button');
+      ir.type = 'button';
+      ir.textContent = t('pratica.resumo.ir');
+      ir.dataset.passo = `${p.acao + 1},${p.retorno + 1}`;
+      ir.addEventListener('click', () => {
+        painel.toca(false);
+        painel.irPara(p.acao, p.retorno, 0);
+      });
+      tr.insertCell().append(ir);
+      const nota = t(respostas[i] === p.certa ? 'pratica.resumo.certo' : 'pratica.resumo.errado');
+      linhasDeTexto.push(
+        `${enunciado}\n   ${t('pratica.resumo.sua')}: ${sua} (${nota})\n   ${t('pratica.resumo.certa')}: ${certa}`,
+      );
+    });
+    const botoes = document.createElement('div');
+    botoes.className = 'botoes';
+    const copiar = document.createElement('button');
+    copiar.type = 'button';
+    copiar.id = 'copia-resumo';
+    copiar.textContent = t('pratica.resumo.copiar');
+    const estado = document.createElement('span');
+    estado.setAttribute('role', 'status');
+    copiar.addEventListener('click', () =>
+      painel.copia(`${linhasDeTexto.join('\n')}\n`, t('estado.resumo'), (texto) => {
+        estado.textContent = texto;
+      }),
+    );
+    const imprimir = document.createElement('button');
+    imprimir.type = 'button';
+    imprimir.id = 'imprime-resumo';
+    imprimir.textContent = t('pratica.resumo.imprimir');
+    imprimir.addEventListener('click', () => {
+      document.body.classList.add('imprimindo-resumo');
+      window.print();
+    });
+    botoes.append(copiar, imprimir, estado);
+    resumo.append(h, tabela, botoes);
+    resumo.dataset.texto = `${linhasDeTexto.join('\n')}\n`;
+    $('resumo-area').replaceChildren(resumo);
+    resumo.tabIndex = -1;
+    resumo.focus();
+  }
+
+  /* The operations of a set: each exercise on a new tree. */
+  const operacoesDe = (exercicios) =>
+    exercicios.flatMap((e) => [
+      { tipo: 'limpa' },
+      { tipo: 'insere', chaves: e.arvore },
+      { tipo: e.acaoTipo, chaves: [e.chave] },
+    ]);
+
+  /* The teacher's answer key for the seed and level in the form, read off a
+   * scratch session so that the learner's own is left as it is. */
+  async function gabarito() {
+    const lida = lerFormulario();
+    if (lida === null) return;
+    const exercicios = geraSerie(lida.semente, lida.nivel);
+    const sessao = new Sessao.Sessao();
+    try {
+      await sessao.executaOperacoes(operacoesDe(exercicios));
+      const perguntas = exercicios.map((e, i) => pergunta(sessao, sessao.inicios[3 * i + 2], e.tipo, i));
+      mostraResumo(true, perguntas, t('pratica.resumo.titulo.gabarito', { semente: lida.semente, nivel: lida.nivel }));
+    } finally {
+      sessao.arvore.libera();
+    }
+  }
+
+  function lerFormulario() {
+    let texto = $('pratica-semente').value.trim();
+    if (texto === '') {
+      texto = String(crypto.getRandomValues(new Uint32Array(1))[0]);
+      $('pratica-semente').value = texto;
+    }
+    const lida = ModuloAVL.leSemente(texto);
+    if (lida.recusa) {
+      $('erro-pratica').textContent = Textos.recusa(lida.recusa);
+      $('pratica-semente').setAttribute('aria-invalid', 'true');
+      return null;
+    }
+    $('erro-pratica').textContent = '';
+    $('pratica-semente').setAttribute('aria-invalid', 'false');
+    return { semente: lida.semente, nivel: Number($('pratica-nivel').value) };
+  }
+
+  /* Leaves a set; the session goes on empty. */
+  function fecha() {
+    serie = null;
+    propria = null;
+    delete document.body.dataset.pratica;
+    $('pratica-sai').hidden = true;
+    $('pergunta-area').replaceChildren();
+    $('resumo-area').replaceChildren();
+  }
+
+  function link() {
+    if (serie === null) return '';
+    const respostas = serie.respostas.filter((r) => r !== undefined).map(encodeURIComponent);
+    return `pratica:${serie.semente},${serie.nivel}${respostas.length ? `;respostas:${respostas.join('|')}` : ''}`;
+  }
+
+  /* ---- Questions on the learner's own actions ------------------------------------------ */
+
+  /* Called before playback moves to step quadro of action acao: when a
+   * question is due there, it is shown, the move is held and true returned. */
+  function segura(acao, quadro) {
+    if (serie !== null) {
+      const p = serie.perguntas[serie.atual];
+      if (p === undefined || p.erro || serie.respostas[serie.atual] !== undefined) return false;
+      if (acao > p.acao || (acao === p.acao && quadro >= p.ponto)) {
+        painel.toca(false);
+        mostraAtual();
+        return true;
+      }
+      return false;
+    }
+    if (!$('pratica-minhas').checked || acao < desde || propria !== null) return false;
+    const sessao = painel.sessao;
+    const { fatos } = sessao.repeticao(acao, sessao.formaAntes(acao));
+    for (const tipo of tiposDe(sessao.acao(acao), sessao.registro(acao).resultado, fatos)) {
+      const chave = `${acao}:${tipo}`;
+      if (perguntadas.has(chave)) continue;
+      const p = pergunta(sessao, acao, tipo);
+      if (p.ponto > quadro) return false;
+      perguntadas.add(chave);
+      if (!p.erro && p.opcoes.length > NOS_PARA_BOTOES + 2) {
+        $('pergunta-area').textContent = t('pratica.semNos');
+        continue;
+      }
+      painel.toca(false);
+      propria = { pergunta: p, primeira: null, ultima: null };
+      mostraPergunta(p, propria, (r) => responde(p, r));
+      return true;
+    }
+    return false;
+  }
+
+  /* ---- The controls --------------------------------------------------------------------- */
+
+  function inicia(p) {
+    painel = p;
+    $('pratica-minhas').addEventListener('change', () => {
+      // Questions come for the actions made from now on.
+      desde = $('pratica-minhas').checked ? painel.sessao.total : Infinity;
+      perguntadas.clear();
+      propria = null;
+      $('pergunta-area').replaceChildren();
+    });
+    $('form-pratica').addEventListener('submit', async (ev) => {
+      ev.preventDefault();
+      const lida = lerFormulario();
+      if (lida === null) return;
+      await abre({ pratica: lida, respostas: [] });
+    });
+    $('pratica-gabarito').addEventListener('click', gabarito);
+    $('pratica-sai').addEventListener('click', async () => {
+      fecha();
+      await painel.muda((controle) => painel.sessao.substitui([], controle));
+      painel.esqueceVista();
+      painel.guardaLink();
+      painel.mostraFim();
+    });
+    window.addEventListener('afterprint', () => document.body.classList.remove('imprimindo-resumo'));
+  }
+
+  /* Redraws what is on screen in the new language. */
+  function aoTrocarIdioma() {
+    if (serie !== null && $('resumo-area').firstChild) mostraResumo(false);
+    else if (serie !== null) mostraAtual();
+    else if (propria !== null) mostraPergunta(propria.pergunta, propria, (r) => responde(propria.pergunta, r));
+  }
+
+  return {
+    inicia,
+    abre,
+    fecha,
+    link,
+    segura,
+    ativa: () => serie !== null,
+    aoMostrar: () => {},
+    aoTrocarIdioma,
+  };
+})();
