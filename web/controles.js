@@ -19,7 +19,7 @@ const Controles = (() => {
   const PASSO_MS = 1100; // one step at speed 1
   const TOCA_ATE = 50; // longer operations jump to their end; play them from the timeline
   const TRANSCRICAO_ATE = 300; // the transcript shows this many actions at most; the copy has all
-  const DESENHO_TEXTO_ATE = 2000; // larger trees get their sideways drawing when it is opened
+  const DESENHO_TEXTO_ATE = 200; // larger trees get their sideways drawing when it is opened
   const PROGRESSO_APOS_MS = 250; // work that lasts longer shows its progress
 
   let sessao = null;
@@ -31,6 +31,7 @@ const Controles = (() => {
   let relogio = 0;
   let atrasado = 0;
   let trabalho = null; // the change in progress: { parado, promessa }
+  let transcritoAte = ''; // what the transcript shows now
 
   async function inicia() {
     await ModuloAVL.carrega();
@@ -491,17 +492,26 @@ const Controles = (() => {
    * on screen, as the module draws its trees. */
   function atualizaTextos() {
     if (vista.repeticao === null) return;
-    const pre = $('transcricao');
-    const feitas = Math.max(vista.acao, 0);
-    const de = Math.max(0, feitas - TRANSCRICAO_ATE);
     const q = vista.repeticao.quadros[vista.quadro];
-    const marca = document.createElement('mark');
-    marca.textContent = vista.acao >= 0 ? impressoAte(sessao.texto(vista.acao), q) : '';
-    const corte = de > 0 ? t('transcricao.cortada', { acoes: de }) : '';
-    pre.replaceChildren(document.createTextNode(corte + sessao.transcricao(feitas, de)), marca);
-    pre.scrollTop = pre.scrollHeight;
+    const feitas = Math.max(vista.acao, 0);
+    const atual = vista.acao >= 0 ? impressoAte(sessao.texto(vista.acao), q) : '';
+    // The transcript changes only when the action or what it printed so far
+    // does; then it is rebuilt, and scrolled at the next frame.
+    const chave = `${sessao.total}|${feitas}|${atual}|${Textos.atual()}`;
+    if (chave !== transcritoAte) {
+      transcritoAte = chave;
+      const pre = $('transcricao');
+      const de = Math.max(0, feitas - TRANSCRICAO_ATE);
+      const marca = document.createElement('mark');
+      marca.textContent = atual;
+      const corte = de > 0 ? t('transcricao.cortada', { acoes: de }) : '';
+      pre.replaceChildren(document.createTextNode(corte + sessao.transcricao(feitas, de)), marca);
+      requestAnimationFrame(() => {
+        pre.scrollTop = pre.scrollHeight;
+      });
+    }
     $('descricao-passo').textContent = descricao(q);
-    const pequena = arvore.d.porOrdem.length <= DESENHO_TEXTO_ATE;
+    const pequena = (arvore.forma === null ? 0 : arvore.forma.tamanho) <= DESENHO_TEXTO_ATE;
     if (pequena || $('alternativa').open) $('desenho-texto').textContent = Desenho.desenhoDeitado(q.forma);
     else $('desenho-texto').textContent = '';
   }
@@ -604,6 +614,7 @@ const Controles = (() => {
     Textos.poeNaPagina();
     mostraFonte(!$('fonte').hidden);
     guardaLink();
+    arvore.redesenha();
     if (vista.repeticao !== null) mostraQuadro(0);
     Pratica.aoTrocarIdioma();
   }

@@ -43,45 +43,36 @@ const Desenho = (() => {
   /* The highlights a step may give, in order of precedence as its focus. */
   const DESTAQUES = ['girando', 'desbalanceado', 'novo', 'subiu', 'encontrado', 'sucessor', 'atual', 'fantasma'];
 
-  /* Position of every node of a shape, by id, walking in key order with an
-   * explicit stack (no depth limit applies). */
-  function disposicao(forma) {
-    const lugares = new Map();
-    const porOrdem = [];
-    const pais = new Map(); // id -> parent's id
-    let niveis = 0;
-    const pilha = [];
-    let n = forma;
-    let nivel = 0;
-    while (n !== null || pilha.length > 0) {
-      while (n !== null) {
-        pilha.push([n, nivel]);
-        if (n.esq !== null) pais.set(n.esq.id, n.id);
-        if (n.dir !== null) pais.set(n.dir.id, n.id);
-        n = n.esq;
-        nivel++;
-      }
-      const [atual, nivelAtual] = pilha.pop();
-      const ordem = porOrdem.length;
-      lugares.set(atual.id, {
-        no: atual,
-        ordem,
-        nivel: nivelAtual,
-        x: MARGEM + RAIO + ordem * COLUNA,
-        y: MARGEM + RAIO + nivelAtual * NIVEL,
-      });
-      porOrdem.push(atual.id);
-      niveis = Math.max(niveis, nivelAtual + 1);
-      n = atual.dir;
-      nivel = nivelAtual + 1;
+  const tamanhoDe = (n) => (n === null ? 0 : n.tamanho);
+  const xDe = (ordem) => MARGEM + RAIO + ordem * COLUNA;
+  const yDe = (nivel) => MARGEM + RAIO + nivel * NIVEL;
+
+  /* The size of the whole picture of a shape. */
+  function medidas(forma) {
+    const nos = tamanhoDe(forma);
+    const niveis = forma === null ? 0 : forma.profundidade + 1;
+    return {
+      largura: 2 * (MARGEM + RAIO) + Math.max(nos - 1, 0) * COLUNA,
+      altura: 2 * MARGEM + RAIO + Math.max(niveis - 1, 0) * NIVEL + BAIXO_DO_ROTULO,
+    };
+  }
+
+  /* The path from the root of forma to the node with id: its nodes, root
+   * first, or null. Keys are unique but for the husk of a two-children
+   * removal, which shares its key with the node it moved up into and lies in
+   * that node's right subtree. */
+  function caminhoAte(forma, id) {
+    const chave = Number(id.replace(/^fantasma /, ''));
+    const caminho = [];
+    for (let n = forma; n !== null; ) {
+      caminho.push(n);
+      if (n.id === id) return caminho;
+      n = chave < n.chave || (chave === n.chave && n.fantasma) ? n.esq : n.dir;
     }
-    const largura = 2 * (MARGEM + RAIO) + Math.max(porOrdem.length - 1, 0) * COLUNA;
-    const altura = 2 * MARGEM + RAIO + Math.max(niveis - 1, 0) * NIVEL + BAIXO_DO_ROTULO;
-    return { lugares, porOrdem, pais, largura, altura };
+    return null;
   }
 
   const alturaDe = (n) => (n === null ? -1 : n.altura);
-  const espacoDe = (v) => v.l1.nextSibling;
 
   function elemento(nome, atributos = {}) {
     const e = document.createElementNS(SVG, nome);
@@ -106,97 +97,168 @@ const Desenho = (() => {
       this.dica = dica;
       this.gArestas = svg.querySelector('.arestas');
       this.gNos = svg.querySelector('.nos');
+      this.gRotulos = svg.querySelector('.rotulos');
       this.nos = new Map(); // id -> what the node's elements show
       this.arestas = new Map(); // child's id -> its edge
       this.destacados = new Map(); // id -> classes given by the step on screen
-      this.d = disposicao(null);
+      this.forma = null; // the shape on screen
+      this.medidas = medidas(null);
+      // Where each node object was drawn, and in which frame: a subtree drawn
+      // at the same place in the frame before is still right.
+      this.desenhados = new WeakMap();
+      this.vez = 0; // the frame being drawn
       this.quadro = null;
       this.visao = { x: 0, y: 0, w: 100, h: 100 };
       this.ajustada = true;
       this.pontos = false; // nodes drawn as dots
       this.animacao = 0;
+      this.movimentos = [];
+      this.saindo = [];
       this.focavel = null;
+      // The frame's size, kept as it changes, so that drawing never has to
+      // ask the browser to lay the page out in the middle of a step.
+      const r = svg.getBoundingClientRect();
+      this.tamanho = { w: Math.max(r.width, 1), h: Math.max(r.height, 1) };
+      new ResizeObserver(([entrada]) => {
+        const { width, height } = entrada.contentRect;
+        if (width > 0 && height > 0) {
+          this.tamanho = { w: width, h: height };
+          this.ajustaSeFor();
+          this.atualizaRotulos();
+        }
+      }).observe(svg);
       this.ouveZoomEArrasto();
       this.ouveNos();
     }
 
-    /* ---- Nodes and edges -------------------------------------------------------- */
+    /* ---- Nodes and edges ------------------------------------------------------------
+     * A node is one circle, carrying its classes and data; its labels are a
+     * group of their own, above all circles, made only while they can be
+     * read: at a readable zoom, for the nodes in view. Positions are
+     * attributes, not transforms. So ten thousand nodes cost the browser
+     * ten thousand circles and their edges, and little more. */
 
     criaNo(id) {
-      const g = elemento('g', { tabindex: '-1' });
-      // The two lines read "H(h) fb(f)" as one text, as the module prints
-      // it; the space between them is kept in the text but not drawn.
-      const l1 = elemento('tspan', { x: 0, y: LINHA_1 });
-      const espaco = elemento('tspan', { class: 'espaco' });
-      espaco.textContent = ' ';
-      const l2 = elemento('tspan', { x: 0, y: LINHA_2 });
-      const info = elemento('text', { class: 'info' });
-      info.append(l1, espaco, l2);
-      const chave = elemento('text', { class: 'chave', dy: '0.35em' });
-      const lado = elemento('text', { class: 'lado', y: LINHA_2 });
-      g.append(elemento('circle', { r: RAIO }), chave, info, lado);
-      g.dataset.id = id;
-      this.gNos.append(g);
-      const v = { g, chave, info, l1, l2, lado, x: 0, y: 0, opacidade: 0, rotulo: null, classe: null };
+      const no = elemento('circle', { r: RAIO, tabindex: '-1', class: 'no' });
+      no.dataset.id = id;
+      this.gNos.append(no);
+      const v = { no, rotulos: null, x: NaN, y: NaN, opacidade: 1, chave: null, altura: null, fb: null, lado: null, fantasma: false, classe: 'no', texto: '' };
       this.nos.set(id, v);
       return v;
     }
 
-    /* Writes the node's labels and data where they changed. */
-    rotula(v, lugar) {
-      const n = lugar.no;
+    /* The node's labels: its key in the circle, "H(h) fb(f)" below on two
+     * lines (one text, as the module prints it; the space between the lines
+     * is kept in the text but not drawn) and the arrow beside the factor. */
+    criaRotulos(v, camada = this.gRotulos) {
+      const grupo = elemento('g', { class: v.fantasma ? 'rotulo fantasma' : 'rotulo' });
+      grupo.dataset.id = v.no.dataset.id;
+      const chave = elemento('text', { class: 'chave', dy: '0.35em' });
+      const l1 = elemento('tspan');
+      const espaco = elemento('tspan', { class: 'espaco' });
+      const l2 = elemento('tspan');
+      const info = elemento('text', { class: 'info' });
+      info.append(l1, espaco, l2);
+      const lado = elemento('text', { class: 'lado' });
+      grupo.append(chave, info, lado);
+      camada.append(grupo);
+      v.rotulos = { grupo, chave, info, l1, espaco, l2, lado };
+      this.escreveRotulos(v);
+      this.posicionaRotulos(v);
+    }
+
+    tiraRotulos(v) {
+      if (v.rotulos === null) return;
+      v.rotulos.grupo.remove();
+      v.rotulos = null;
+    }
+
+    escreveRotulos(v) {
+      const r = v.rotulos;
+      const texto = String(v.chave);
+      r.chave.textContent = texto;
+      if (texto.length > 4) {
+        r.chave.setAttribute('textLength', 2 * RAIO - 6);
+        r.chave.setAttribute('lengthAdjust', 'spacingAndGlyphs');
+      } else {
+        r.chave.removeAttribute('textLength');
+      }
+      r.grupo.setAttribute('class', v.fantasma ? 'rotulo fantasma' : 'rotulo');
+      if (v.fantasma) {
+        r.l1.textContent = Textos.t('desenho.sai');
+        r.espaco.textContent = '';
+        r.l2.textContent = '';
+        r.lado.textContent = '';
+        return;
+      }
+      r.l1.textContent = `H(${v.altura})`;
+      r.espaco.textContent = ' ';
+      r.l2.textContent = `fb(${v.fb})`;
+      // The arrow points to the taller side, beside the factor.
+      r.lado.textContent = v.lado === 0 ? '' : v.lado > 0 ? '◂' : '▸';
+      r.lado.setAttribute('text-anchor', v.lado > 0 ? 'end' : 'start');
+      r.lado.dataset.lado = v.lado === 0 ? '' : v.lado > 0 ? 'esquerda' : 'direita';
+    }
+
+    posicionaRotulos(v) {
+      const r = v.rotulos;
+      const [x, y] = [v.x.toFixed(1), v.y.toFixed(1)];
+      r.chave.setAttribute('x', x);
+      r.chave.setAttribute('y', y);
+      r.l1.setAttribute('x', x);
+      r.l1.setAttribute('y', (v.y + LINHA_1).toFixed(1));
+      r.l2.setAttribute('x', x);
+      r.l2.setAttribute('y', (v.y + LINHA_2).toFixed(1));
+      r.lado.setAttribute('x', (v.x + (v.lado > 0 ? -27 : 27)).toFixed(1));
+      r.lado.setAttribute('y', (v.y + LINHA_2).toFixed(1));
+    }
+
+    /* Takes the node's key, stored height and factor from the step; writes
+     * its data and labels where they changed. */
+    rotula(v, n, ordem, nivel) {
       const [e, d] = [alturaDe(n.esq), alturaDe(n.dir)];
       const fb = Math.abs(e - d);
-      const rotulo = `${n.chave}|${n.altura}|${fb}|${Math.sign(e - d)}|${n.fantasma}|${lugar.ordem}|${lugar.nivel}`;
-      if (rotulo === v.rotulo) return;
-      v.rotulo = rotulo;
-      const g = v.g;
-      const texto = String(n.chave);
-      g.dataset.chave = texto;
-      g.dataset.ordem = lugar.ordem;
-      g.dataset.nivel = lugar.nivel;
+      const lado = Math.sign(e - d);
+      const g = v.no;
+      if (v.ordem !== ordem) g.dataset.ordem = v.ordem = ordem;
+      if (v.nivel !== nivel) g.dataset.nivel = v.nivel = nivel;
+      if (v.chave === n.chave && v.altura === n.altura && v.fb === fb && v.lado === lado && v.fantasma === n.fantasma) return;
+      const ladoMudou = v.lado !== lado;
+      Object.assign(v, { chave: n.chave, altura: n.altura, fb, lado, fantasma: n.fantasma });
+      g.dataset.chave = n.chave;
       g.dataset.altura = n.altura;
       g.dataset.fb = fb;
-      v.chave.textContent = texto;
-      if (texto.length > 4) {
-        v.chave.setAttribute('textLength', 2 * RAIO - 6);
-        v.chave.setAttribute('lengthAdjust', 'spacingAndGlyphs');
-      } else {
-        v.chave.removeAttribute('textLength');
+      v.texto = n.fantasma ? `${n.chave} ${Textos.t('desenho.sai')}` : `${n.chave} H(${n.altura}) fb(${fb})`;
+      if (v.rotulos !== null) {
+        this.escreveRotulos(v);
+        if (ladoMudou) this.posicionaRotulos(v);
       }
-      if (n.fantasma) {
-        v.l1.textContent = Textos.t('desenho.sai');
-        v.l2.textContent = '';
-        espacoDe(v).textContent = '';
-        v.lado.textContent = '';
-      } else {
-        v.l1.textContent = `H(${n.altura})`;
-        espacoDe(v).textContent = ' ';
-        v.l2.textContent = `fb(${fb})`;
-        // The arrow points to the taller side, beside the factor.
-        v.lado.textContent = e === d ? '' : e > d ? '◂' : '▸';
-        v.lado.setAttribute('x', e > d ? -27 : 27);
-        v.lado.setAttribute('text-anchor', e > d ? 'end' : 'start');
-        v.lado.dataset.lado = e === d ? '' : e > d ? 'esquerda' : 'direita';
-      }
-      v.texto = n.fantasma ? `${texto} ${Textos.t('desenho.sai')}` : `${texto} H(${n.altura}) fb(${fb})`;
       if (g === document.activeElement) g.setAttribute('aria-label', v.texto);
     }
 
-    classe(id, v, no) {
-      const classe = `no${this.destacados.get(id) || ''}${no.fantasma ? ' fantasma' : ''}`;
+    classe(id, v) {
+      const classe = `no${this.destacados.get(id) || ''}${v.fantasma ? ' fantasma' : ''}`;
       if (classe !== v.classe) {
         v.classe = classe;
-        v.g.setAttribute('class', classe);
+        v.no.setAttribute('class', classe);
       }
     }
 
     coloca(v, x, y, opacidade) {
-      if (x !== v.x || y !== v.y) v.g.setAttribute('transform', `translate(${x.toFixed(1)} ${y.toFixed(1)})`);
-      if (opacidade !== v.opacidade) v.g.setAttribute('opacity', opacidade.toFixed(3));
-      v.x = x;
-      v.y = y;
-      v.opacidade = opacidade;
+      if (x !== v.x || y !== v.y) {
+        v.x = x;
+        v.y = y;
+        v.no.setAttribute('cx', x.toFixed(1));
+        v.no.setAttribute('cy', y.toFixed(1));
+        if (v.rotulos !== null) this.posicionaRotulos(v);
+      }
+      if (opacidade !== v.opacidade) {
+        v.opacidade = opacidade;
+        for (const e of v.rotulos === null ? [v.no] : [v.no, v.rotulos.grupo]) {
+          if (opacidade === 1) e.removeAttribute('opacity');
+          else e.setAttribute('opacity', opacidade.toFixed(3));
+        }
+      }
     }
 
     /* An edge's ends: from below the parent's label to the top of the
@@ -206,48 +268,84 @@ const Desenho = (() => {
       const f = this.nos.get(a.filho);
       if (!p || !f) return;
       const [y1, y2] = this.pontos ? [p.y, f.y] : [p.y + BAIXO_DO_ROTULO, f.y - RAIO];
-      const valores = [p.x.toFixed(1), y1.toFixed(1), f.x.toFixed(1), y2.toFixed(1)];
-      const chave = valores.join(' ');
-      if (chave === a.onde) return;
-      a.onde = chave;
-      ['x1', 'y1', 'x2', 'y2'].forEach((atributo, i) => a.linha.setAttribute(atributo, valores[i]));
+      if (a.x1 === p.x && a.y1 === y1 && a.x2 === f.x && a.y2 === y2) return;
+      Object.assign(a, { x1: p.x, y1, x2: f.x, y2 });
+      a.linha.setAttribute('x1', p.x.toFixed(1));
+      a.linha.setAttribute('y1', y1.toFixed(1));
+      a.linha.setAttribute('x2', f.x.toFixed(1));
+      a.linha.setAttribute('y2', y2.toFixed(1));
     }
 
-    /* Shows a step, gliding for duracao milliseconds (0: at once). */
+    /* Shows a step, gliding for duracao milliseconds (0: at once). Only
+     * what the step changed is redrawn: a subtree that is the same object,
+     * at the same place, as in the frame before is skipped whole. */
     mostra(quadro, duracao) {
       cancelAnimationFrame(this.animacao);
       this.terminaAnimacao();
-      const d = disposicao(quadro.forma);
-      this.d = d;
+      const anterior = this.forma;
+      const forma = quadro.forma;
+      this.forma = forma;
+      this.medidas = medidas(forma);
       this.quadro = quadro;
-      const anima =
-        duracao > 0 && d.lugares.size <= ANIMA_ATE && !matchMedia('(prefers-reduced-motion: reduce)').matches;
+      this.vez++;
+      const anima = duracao > 0 && tamanhoDe(forma) <= ANIMA_ATE && !matchMedia('(prefers-reduced-motion: reduce)').matches;
+      // The fit, and with it the level of detail, is known before any node
+      // is drawn, so that labels are never made only to be hidden.
+      this.ajustaSeFor();
 
-      // Highlights: only the nodes that had or have one change class.
+      // Highlights: besides the nodes placed anew, only those that had or
+      // have one change class.
       const antes = this.destacados;
       this.destacados = classesDestacadas(quadro.destaque);
-      const mudaClasse = new Set([...antes.keys(), ...this.destacados.keys()]);
 
       const movimentos = [];
-      for (const [id, lugar] of d.lugares) {
-        let v = this.nos.get(id);
-        const nova = !v;
-        if (nova) v = this.criaNo(id);
-        this.rotula(v, lugar);
-        if (nova || mudaClasse.has(id) || lugar.no.fantasma || v.classe.includes('fantasma')) this.classe(id, v, lugar.no);
-        if (nova) {
-          this.coloca(v, lugar.x, lugar.y, anima ? 0 : 1);
-          if (anima) movimentos.push({ v, de: [lugar.x, lugar.y, 0], para: [lugar.x, lugar.y, 1] });
-        } else if (v.x !== lugar.x || v.y !== lugar.y || v.opacidade !== 1) {
-          if (anima) movimentos.push({ v, de: [v.x, v.y, v.opacidade], para: [lugar.x, lugar.y, 1] });
-          else this.coloca(v, lugar.x, lugar.y, 1);
+      const vistos = new Set(); // ids of the nodes placed anew in this frame
+      const pilha = forma === null ? [] : [[forma, 0, 0, null]];
+      while (pilha.length > 0) {
+        const [n, inicio, nivel, pai] = pilha.pop();
+        const marca = this.desenhados.get(n);
+        if (marca && marca.vez === this.vez - 1 && marca.inicio === inicio && marca.nivel === nivel && marca.pai === pai) {
+          marca.vez = this.vez;
+          continue;
         }
+        this.desenhados.set(n, { vez: this.vez, inicio, nivel, pai });
+        vistos.add(n.id);
+        const ordem = inicio + tamanhoDe(n.esq);
+        const [x, y] = [xDe(ordem), yDe(nivel)];
+        let v = this.nos.get(n.id);
+        const nova = !v;
+        if (nova) v = this.criaNo(n.id);
+        this.rotula(v, n, ordem, nivel);
+        this.classe(n.id, v);
+        if (nova) {
+          this.coloca(v, x, y, anima ? 0 : 1);
+          if (anima) movimentos.push({ v, de: [x, y, 0], para: [x, y, 1] });
+        } else if (v.x !== x || v.y !== y || v.opacidade !== 1) {
+          if (anima) movimentos.push({ v, de: [v.x, v.y, v.opacidade], para: [x, y, 1] });
+          else this.coloca(v, x, y, 1);
+        }
+        v.pai = pai;
+        if (n.esq !== null) pilha.push([n.esq, inicio, nivel + 1, n.id]);
+        if (n.dir !== null) pilha.push([n.dir, ordem + 1, nivel + 1, n.id]);
       }
-      this.saindo = [];
-      for (const [id, v] of this.nos) {
-        if (d.lugares.has(id)) continue;
+
+      // Nodes of the frame before that are not in this one: only the parts
+      // of the old shape that are not shared with the new can hold them.
+      const saem = [];
+      const velhos = anterior === null ? [] : [anterior];
+      while (velhos.length > 0) {
+        const n = velhos.pop();
+        const marca = this.desenhados.get(n);
+        if (marca && marca.vez === this.vez) continue;
+        if (!vistos.has(n.id) && this.nos.has(n.id)) saem.push(n.id);
+        if (n.esq !== null) velhos.push(n.esq);
+        if (n.dir !== null) velhos.push(n.dir);
+      }
+      for (const id of saem) {
+        const v = this.nos.get(id);
+        this.tiraAresta(id);
         if (anima) {
-          v.g.setAttribute('class', 'no saindo');
+          v.no.setAttribute('class', 'no saindo');
           movimentos.push({ v, de: [v.x, v.y, v.opacidade], para: [v.x, v.y, 0] });
           this.saindo.push(id);
         } else {
@@ -255,9 +353,30 @@ const Desenho = (() => {
         }
       }
 
-      this.atualizaArestas(d);
-      this.ajustaSeFor();
+      for (const id of new Set([...antes.keys(), ...this.destacados.keys()])) {
+        const v = this.nos.get(id);
+        if (v && !vistos.has(id) && !saem.includes(id)) this.classe(id, v);
+      }
+
+      // Edges that touch a node placed anew: its own, and its children's.
+      for (const id of vistos) {
+        const v = this.nos.get(id);
+        if (v.pai === null) this.tiraAresta(id);
+        else this.poeAresta(id, v.pai);
+      }
+      const filhos = (n) => [n.esq, n.dir].filter((f) => f !== null);
+      const pilhaDeArestas = forma === null ? [] : [forma];
+      while (pilhaDeArestas.length > 0) {
+        const n = pilhaDeArestas.pop();
+        if (!vistos.has(n.id)) continue;
+        for (const f of filhos(n)) {
+          if (!vistos.has(f.id)) this.poeAresta(f.id, n.id);
+          pilhaDeArestas.push(f);
+        }
+      }
+
       this.mantemVisivel();
+      this.atualizaRotulos();
       this.atualizaFocavel();
 
       if (!anima) return;
@@ -277,11 +396,23 @@ const Desenho = (() => {
       this.animacao = requestAnimationFrame(passo);
     }
 
+    /* Draws the step on screen again from nothing known, as after the
+     * page's language changed (the husk's label is a word). */
+    redesenha() {
+      this.desenhados = new WeakMap();
+      for (const v of this.nos.values()) {
+        v.chave = null;
+        if (v.rotulos !== null) this.escreveRotulos(v);
+      }
+      if (this.quadro !== null) this.mostra(this.quadro, 0);
+    }
+
     /* Puts every gliding node at its end at once. */
     terminaAnimacao() {
-      for (const { v, para } of this.movimentos || []) this.coloca(v, para[0], para[1], para[2]);
+      if (this.movimentos.length === 0 && this.saindo.length === 0) return;
+      for (const { v, para } of this.movimentos) this.coloca(v, para[0], para[1], para[2]);
       this.movimentos = [];
-      for (const id of this.saindo || []) this.removeNo(id);
+      for (const id of this.saindo) this.removeNo(id);
       this.saindo = [];
       for (const a of this.arestas.values()) this.posicionaAresta(a);
     }
@@ -289,35 +420,52 @@ const Desenho = (() => {
     removeNo(id) {
       const v = this.nos.get(id);
       if (!v) return;
-      v.g.remove();
+      v.no.remove();
+      this.tiraRotulos(v);
+      this.tiraAresta(id);
       this.nos.delete(id);
     }
 
-    atualizaArestas(d) {
-      for (const [filho, a] of this.arestas) {
-        if (d.pais.get(filho) !== a.pai) {
-          a.linha.remove();
-          this.arestas.delete(filho);
-        }
+    /* The edge from a node up to its parent, made or moved as needed. */
+    poeAresta(filho, pai) {
+      let a = this.arestas.get(filho);
+      if (!a) {
+        a = { linha: elemento('line'), pai: null, filho, chavePai: null, chaveFilho: null };
+        this.gArestas.append(a.linha);
+        this.arestas.set(filho, a);
       }
-      for (const [filho, pai] of d.pais) {
-        let a = this.arestas.get(filho);
-        if (!a) {
-          a = { linha: elemento('line'), pai, filho, onde: null };
-          this.gArestas.append(a.linha);
-          this.arestas.set(filho, a);
-        }
-        const [chavePai, chaveFilho] = [d.lugares.get(pai).no.chave, d.lugares.get(filho).no.chave];
-        if (a.linha.dataset.pai !== String(chavePai)) a.linha.dataset.pai = chavePai;
-        if (a.linha.dataset.filho !== String(chaveFilho)) a.linha.dataset.filho = chaveFilho;
-        this.posicionaAresta(a);
+      a.pai = pai;
+      const [chavePai, chaveFilho] = [this.nos.get(pai).chave, this.nos.get(filho).chave];
+      if (a.chavePai !== chavePai) a.linha.dataset.pai = a.chavePai = chavePai;
+      if (a.chaveFilho !== chaveFilho) a.linha.dataset.filho = a.chaveFilho = chaveFilho;
+      this.posicionaAresta(a);
+    }
+
+    tiraAresta(filho) {
+      const a = this.arestas.get(filho);
+      if (!a) return;
+      a.linha.remove();
+      this.arestas.delete(filho);
+    }
+
+    /* Labels for the nodes in view (and a margin around it) at a readable
+     * zoom; none when the nodes are dots. */
+    atualizaRotulos() {
+      const v = this.visao;
+      const margem = 0.25;
+      const [x0, x1] = [v.x - margem * v.w, v.x + (1 + margem) * v.w];
+      const [y0, y1] = [v.y - margem * v.h, v.y + (1 + margem) * v.h];
+      for (const no of this.nos.values()) {
+        const ver = !this.pontos && no.x >= x0 && no.x <= x1 && no.y >= y0 && no.y <= y1;
+        if (ver && no.rotulos === null) this.criaRotulos(no);
+        else if (!ver && no.rotulos !== null) this.tiraRotulos(no);
       }
     }
 
     /* The node the step is about (null when none is). */
     foco() {
       const destaque = this.quadro ? this.quadro.destaque : {};
-      for (const nome of DESTAQUES) if (destaque[nome] !== undefined && this.d.lugares.has(destaque[nome])) return destaque[nome];
+      for (const nome of DESTAQUES) if (destaque[nome] !== undefined && this.nos.has(destaque[nome])) return destaque[nome];
       const caminho = destaque.caminho || [];
       return caminho.length > 0 ? caminho[caminho.length - 1] : null;
     }
@@ -325,8 +473,7 @@ const Desenho = (() => {
     /* ---- Zoom and pan: all of it is the viewBox ----------------------------- */
 
     caixa() {
-      const r = this.svg.getBoundingClientRect();
-      return { w: Math.max(r.width, 1), h: Math.max(r.height, 1) };
+      return this.tamanho;
     }
 
     /* The size of one unit of the picture on screen, in pixels. */
@@ -343,9 +490,10 @@ const Desenho = (() => {
      * ESCALA_MAXIMA. */
     enquadra() {
       const { w, h } = this.caixa();
-      const escala = Math.min(w / this.d.largura, h / this.d.altura, ESCALA_MAXIMA);
+      const { largura, altura } = this.medidas;
+      const escala = Math.min(w / largura, h / altura, ESCALA_MAXIMA);
       const [vw, vh] = [w / escala, h / escala];
-      this.defineVisao({ x: (this.d.largura - vw) / 2, y: (this.d.altura - vh) / 2, w: vw, h: vh });
+      this.defineVisao({ x: (largura - vw) / 2, y: (altura - vh) / 2, w: vw, h: vh });
     }
 
     ajusta() {
@@ -354,14 +502,21 @@ const Desenho = (() => {
     }
 
     defineVisao(v) {
+      const caixa = `${v.x.toFixed(1)} ${v.y.toFixed(1)} ${v.w.toFixed(1)} ${v.h.toFixed(1)}`;
+      // The same view again changes nothing: setting it would have the
+      // browser draw the whole picture anew.
+      if (caixa === this.caixaDaVisao) return;
+      this.caixaDaVisao = caixa;
       this.visao = v;
-      this.svg.setAttribute('viewBox', `${v.x.toFixed(1)} ${v.y.toFixed(1)} ${v.w.toFixed(1)} ${v.h.toFixed(1)}`);
+      this.svg.setAttribute('viewBox', caixa);
       const pontos = this.escala() * FONTE < LEGIVEL_PX;
       if (pontos !== this.pontos) {
         this.pontos = pontos;
         this.svg.classList.toggle('pontos', pontos);
         for (const a of this.arestas.values()) this.posicionaAresta(a);
       }
+      clearTimeout(this.rotulando);
+      this.rotulando = setTimeout(() => this.atualizaRotulos(), 60);
     }
 
     /* Where a point of the picture is, as fractions of the view. */
@@ -376,8 +531,8 @@ const Desenho = (() => {
       const v = this.visao;
       let alvo = ponto;
       if (alvo === null) {
-        const foco = this.foco() || (this.d.porOrdem.length > 0 ? this.raiz() : null);
-        const lugar = foco === null ? null : this.d.lugares.get(foco);
+        const foco = this.foco() || this.raiz();
+        const lugar = foco === null ? null : this.nos.get(foco);
         alvo = lugar ? [lugar.x, lugar.y] : [v.x + v.w / 2, v.y + v.h / 2];
       }
       const [px, py] = this.fracaoDe(alvo[0], alvo[1]);
@@ -387,8 +542,7 @@ const Desenho = (() => {
     }
 
     raiz() {
-      for (const [id, lugar] of this.d.lugares) if (lugar.nivel === 0) return id;
-      return null;
+      return this.forma === null ? null : this.forma.id;
     }
 
     /* Moves the view by fractions of its size. */
@@ -406,7 +560,7 @@ const Desenho = (() => {
     mantemVisivel() {
       if (this.ajustada) return;
       const foco = this.foco();
-      const lugar = foco === null ? null : this.d.lugares.get(foco);
+      const lugar = foco === null ? null : this.nos.get(foco);
       if (!lugar) return;
       const [fx, fy] = this.fracaoDe(lugar.x, lugar.y);
       if (fx < 0.05 || fx > 0.95 || fy < 0.05 || fy > 0.9) this.centraEm(lugar.x, lugar.y);
@@ -415,15 +569,15 @@ const Desenho = (() => {
     /* Centres and zooms on a node, to reading size; returns false when the
      * picture has no such node. */
     mostraNo(id) {
-      const lugar = this.d.lugares.get(id);
+      const lugar = this.nos.get(id);
       if (!lugar) return false;
       const { w, h } = this.caixa();
       const escala = Math.max(this.escala(), ESCALA_DE_LEITURA);
       this.ajustada = false;
       this.centraEm(lugar.x, lugar.y, w / escala, h / escala);
       const v = this.nos.get(id);
-      v.g.classList.add('procurado');
-      setTimeout(() => v.g.classList.remove('procurado'), 2500);
+      v.no.classList.add('procurado');
+      setTimeout(() => v.no.classList.remove('procurado'), 2500);
       return true;
     }
 
@@ -472,7 +626,7 @@ const Desenho = (() => {
     /* ---- Reading a node: hover, focus, keyboard ----------------------------------- */
 
     ouveNos() {
-      const noDe = (ev) => (ev.target.closest ? ev.target.closest('g.no') : null);
+      const noDe = (ev) => (ev.target.classList && ev.target.classList.contains('no') ? ev.target : null);
       this.svg.addEventListener('pointerover', (ev) => {
         const g = noDe(ev);
         if (g && this.pontos) this.mostraDica(g);
@@ -510,47 +664,47 @@ const Desenho = (() => {
     /* The node a key leads to from id: ← and → the neighbours in key order,
      * ↑ the parent, ↓ a child. undefined for other keys, null for none. */
     vizinho(id, tecla) {
-      const lugar = this.d.lugares.get(id);
-      if (!lugar) return undefined;
-      const n = lugar.no;
-      switch (tecla) {
-        case 'ArrowLeft':
-          return lugar.ordem > 0 ? this.d.porOrdem[lugar.ordem - 1] : null;
-        case 'ArrowRight':
-          return lugar.ordem + 1 < this.d.porOrdem.length ? this.d.porOrdem[lugar.ordem + 1] : null;
-        case 'ArrowUp':
-          return this.d.pais.get(id) || null;
-        case 'ArrowDown':
-          return n.esq !== null ? n.esq.id : n.dir !== null ? n.dir.id : null;
-        default:
-          return undefined;
+      if (!['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'].includes(tecla)) return undefined;
+      const caminho = caminhoAte(this.forma, id);
+      if (caminho === null) return undefined;
+      const n = caminho[caminho.length - 1];
+      if (tecla === 'ArrowUp') return caminho.length > 1 ? caminho[caminho.length - 2].id : null;
+      if (tecla === 'ArrowDown') return n.esq !== null ? n.esq.id : n.dir !== null ? n.dir.id : null;
+      // In key order: the extreme of the near subtree, else the nearest
+      // ancestor on that side.
+      const [perto, longe] = tecla === 'ArrowLeft' ? ['esq', 'dir'] : ['dir', 'esq'];
+      if (n[perto] !== null) {
+        let m = n[perto];
+        while (m[longe] !== null) m = m[longe];
+        return m.id;
       }
+      for (let i = caminho.length - 1; i > 0; i--) if (caminho[i - 1][longe] === caminho[i]) return caminho[i - 1].id;
+      return null;
     }
 
     focaNo(id) {
       const v = this.nos.get(id);
       if (!v) return;
       this.tornaFocavel(id);
-      const lugar = this.d.lugares.get(id);
-      const [fx, fy] = this.fracaoDe(lugar.x, lugar.y);
+      const [fx, fy] = this.fracaoDe(v.x, v.y);
       if (fx < 0 || fx > 1 || fy < 0 || fy > 1) {
         this.ajustada = false;
-        this.centraEm(lugar.x, lugar.y);
+        this.centraEm(v.x, v.y);
       }
-      v.g.focus();
+      v.no.focus();
     }
 
     /* One node at a time can be reached with Tab: the step's node, or the
      * root. */
     atualizaFocavel() {
-      if (this.focavel !== null && this.nos.has(this.focavel) && document.activeElement === this.nos.get(this.focavel).g) return;
+      if (this.focavel !== null && this.nos.has(this.focavel) && document.activeElement === this.nos.get(this.focavel).no) return;
       this.tornaFocavel(this.foco() || this.raiz());
     }
 
     tornaFocavel(id) {
-      if (this.focavel !== null && this.nos.has(this.focavel)) this.nos.get(this.focavel).g.setAttribute('tabindex', '-1');
+      if (this.focavel !== null && this.nos.has(this.focavel)) this.nos.get(this.focavel).no.setAttribute('tabindex', '-1');
       this.focavel = id;
-      if (id !== null && this.nos.has(id)) this.nos.get(id).g.setAttribute('tabindex', '0');
+      if (id !== null && this.nos.has(id)) this.nos.get(id).no.setAttribute('tabindex', '0');
     }
 
     mostraDica(g) {
@@ -570,13 +724,33 @@ const Desenho = (() => {
 
     /* ---- Export ----------------------------------------------------------------------- */
 
+    /* Gives every node of a copy of the picture its labels, whatever the
+     * zoom on screen. */
+    rotulaCopia(copia) {
+      copia.classList.remove('pontos');
+      const camada = copia.querySelector('.rotulos');
+      camada.replaceChildren();
+      for (const no of copia.querySelectorAll('.nos .no')) {
+        const v = this.nos.get(no.dataset.id);
+        if (v) this.criaRotulos({ ...v, no, rotulos: null }, camada);
+      }
+      // The copy's lines are the edges in the same order (each is appended
+      // when made and removed with its edge); give them their labelled ends.
+      const linhas = copia.querySelectorAll('.arestas line');
+      [...this.arestas.values()].forEach((a, i) => {
+        const [p, f] = [this.nos.get(a.pai), this.nos.get(a.filho)];
+        linhas[i].setAttribute('y1', (p.y + BAIXO_DO_ROTULO).toFixed(1));
+        linhas[i].setAttribute('y2', (f.y - RAIO).toFixed(1));
+      });
+    }
+
     /* The whole tree of the step as a standalone SVG file: a background, the
      * caption above the tree, a small legend below, and a title and
      * description inside the file. legenda: { titulo, explicacao, itens:
      * [[class, text]], descricao, nome }. */
     exporta(legenda) {
       this.terminaAnimacao();
-      const d = this.d;
+      const d = this.medidas;
       const largura = Math.max(d.largura, 640);
       const linhas = quebra(legenda.explicacao, Math.floor(largura / 8.5));
       const topo = 34 + 20 * linhas.length + 16;
@@ -593,7 +767,8 @@ const Desenho = (() => {
       copia.setAttribute('role', 'img');
       copia.setAttribute('aria-labelledby', 'exportada-titulo exportada-descricao');
       for (const g of copia.querySelectorAll('.saindo')) g.remove();
-      for (const g of copia.querySelectorAll('[tabindex]')) g.removeAttribute('tabindex');
+      this.rotulaCopia(copia);
+      for (const e of copia.querySelectorAll('[tabindex]')) e.removeAttribute('tabindex');
       for (const e of copia.querySelectorAll('title, desc')) e.remove();
       const titulo = elemento('title', { id: 'exportada-titulo' });
       titulo.textContent = legenda.nome;
@@ -601,7 +776,7 @@ const Desenho = (() => {
       descricao.textContent = legenda.descricao;
       const fundo = elemento('rect', { x: 0, y: 0, width: largura, height: altura, fill: '#fff' });
       const arvore = elemento('g', { transform: `translate(${(largura - d.largura) / 2} ${topo})` });
-      arvore.append(copia.querySelector('.arestas'), copia.querySelector('.nos'));
+      arvore.append(copia.querySelector('.arestas'), copia.querySelector('.nos'), copia.querySelector('.rotulos'));
       const cabecalho = elemento('g', { class: 'legenda-exportada' });
       const t = elemento('text', { x: 16, y: 28, class: 'titulo-exportado' });
       t.textContent = legenda.titulo;
@@ -615,11 +790,10 @@ const Desenho = (() => {
       legenda.itens.forEach(([classe, texto], i) => {
         const x = 16 + (i % 3) * Math.floor((largura - 32) / 3);
         const y = topo + d.altura + 18 + 24 * Math.floor(i / 3);
-        const g = elemento('g', { class: `no ${classe}`, transform: `translate(${x + 8} ${y})` });
-        g.append(elemento('circle', { r: 7 }));
+        const circulo = elemento('circle', { class: `no ${classe}`, cx: x + 8, cy: y, r: 7 });
         const e = elemento('text', { x: x + 22, y: y + 5, class: 'item-exportado' });
         e.textContent = texto;
-        itens.append(g, e);
+        itens.append(circulo, e);
       });
       copia.append(titulo, descricao, fundo, cabecalho, arvore, itens);
       // The background goes first, under everything; the styles stay first.

@@ -15,6 +15,17 @@ const Fonte = (() => {
   let pre = null;
   let linhas = [];
   let acesas = [];
+  let rolagem = 0;
+
+  /* Brings line n into view inside the panel, a third of the way down. */
+  function rola(n) {
+    if (pre.offsetParent === null) return; // hidden
+    const altura = linhas[0].offsetHeight;
+    const topo = (n - 1) * altura;
+    if (topo < pre.scrollTop || topo > pre.scrollTop + pre.clientHeight - 2 * altura) {
+      pre.scrollTop = Math.max(0, topo - pre.clientHeight / 3);
+    }
+  }
 
   /* Prism's tokens for the whole file, as one list of [type, text] pieces a
    * line, so that a comment spanning lines is coloured on each of them. */
@@ -82,13 +93,10 @@ const Fonte = (() => {
     const lit = numeros(lugares);
     acesas = lit.map((n) => linhas[n - 1]);
     for (const linha of acesas) linha.setAttribute('data-acesa', '');
-    if (acesas.length > 0 && pre.offsetParent !== null) {
-      const primeira = acesas[0];
-      const topo = primeira.offsetTop - pre.offsetTop;
-      if (topo < pre.scrollTop || topo > pre.scrollTop + pre.clientHeight - 2 * primeira.offsetHeight) {
-        pre.scrollTop = Math.max(0, topo - pre.clientHeight / 3);
-      }
-    }
+    // Scrolled at the next frame, when the page is laid out for it anyway,
+    // rather than forcing a layout in the middle of the step.
+    cancelAnimationFrame(rolagem);
+    if (lit.length > 0) rolagem = requestAnimationFrame(() => rola(lit[0]));
     if (lit.length === 0) return '';
     const faixas = [];
     for (const n of lit) {

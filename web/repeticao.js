@@ -15,8 +15,8 @@
  * from the module; so is any difference between the replayed tree and the
  * module's own pre-order, keys and stored heights, after the action (confere).
  *
- * A shape is null (empty) or a node { chave, altura, esq, dir, id, fantasma }
- * that is never changed once made: a step that changes a node makes new ones
+ * A shape is null (empty) or a node { chave, altura, esq, dir, id, fantasma,
+ * tamanho, profundidade } that is never changed once made: a step that changes a node makes new ones
  * along the path from the root and shares every other subtree with the step
  * before. altura is the stored height as the module has it at that moment,
  * so during the climb the picture shows old heights above the level being
@@ -35,8 +35,12 @@
 const Repeticao = (() => {
   /* ---- Nodes ---------------------------------------------------------------- */
 
+  /* A node also knows its subtree's size and true height (profundidade),
+   * so that a drawing can place a whole subtree without walking it. */
   function no(chave, altura, esq = null, dir = null, id = String(chave), fantasma = false) {
-    return { chave, altura, esq, dir, id, fantasma };
+    const tamanho = 1 + (esq === null ? 0 : esq.tamanho) + (dir === null ? 0 : dir.tamanho);
+    const profundidade = 1 + Math.max(esq === null ? -1 : esq.profundidade, dir === null ? -1 : dir.profundidade);
+    return { chave, altura, esq, dir, id, fantasma, tamanho, profundidade };
   }
 
   /* Heights count edges: a leaf has 0, an empty subtree -1. */

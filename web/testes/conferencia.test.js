@@ -60,7 +60,7 @@ async function confereTodosOsEstados(pagina) {
       const linhas = [];
       const visita = (chave) => {
         const { g, filhos: fs } = nos.get(chave);
-        linhas.push(`No ${chave}: ${/^H\((-?\d+)\)/.exec(g.querySelector('.info').textContent)[1]}`);
+        linhas.push(`No ${chave}: ${/^H\((-?\d+)\)/.exec(textoDoNo(g))[1]}`);
         fs.sort((a, b) => Number(a) - Number(b)).forEach(visita);
       };
       [...nos.keys()].filter((k) => !filhos.has(k)).forEach(visita);

@@ -21,7 +21,7 @@ async function caminha(pagina, botao) {
     const b = document.getElementById(id);
     const figura = () => [...document.querySelectorAll('#arvore .nos .no:not(.saindo)')]
       .sort((x, y) => x.dataset.ordem - y.dataset.ordem)
-      .map((g) => `${g.dataset.chave}@${g.dataset.ordem},${g.dataset.nivel} ${g.querySelector('.info').textContent}`).join(' ');
+      .map((g) => `${g.dataset.chave}@${g.dataset.ordem},${g.dataset.nivel} ${textoDoNo(g)}`).join(' ');
     vistos.push(figura());
     while (!b.disabled) {
       b.click();

@@ -35,6 +35,19 @@ async function abreNavegador() {
   return puppeteer.launch({ executablePath: navegador(), headless: true, args });
 }
 
+/* Put in every page the tests open: textoDoNo(no) is what a node of the
+ * picture says of its height and factor, "H(h) fb(f)": its label's text
+ * when labels are drawn (every node must then have one), its data when the
+ * nodes are dots. */
+function INSTALA_LEITURA() {
+  window.textoDoNo = (no) => {
+    const rotulo = document.querySelector(`#arvore .rotulos [data-id="${CSS.escape(no.dataset.id)}"] .info`);
+    if (rotulo) return rotulo.textContent;
+    if (!document.getElementById('arvore').classList.contains('pontos')) return 'SEM RÓTULO';
+    return `H(${no.dataset.altura}) fb(${no.dataset.fb})`;
+  };
+}
+
 /* Opens the page (with a link fragment, if given) and waits until the
  * module is loaded. Collects the page's errors in pagina.erros. */
 async function abre(navegador, fragmento = '', largura = 1200, altura = 900) {
@@ -43,6 +56,7 @@ async function abre(navegador, fragmento = '', largura = 1200, altura = 900) {
   pagina.on('pageerror', (e) => pagina.erros.push(String(e)));
   pagina.on('console', (m) => { if (m.type() === 'error') pagina.erros.push(m.text()); });
   await pagina.setViewport({ width: largura, height: altura });
+  await pagina.evaluateOnNewDocument(INSTALA_LEITURA);
   await pagina.goto(`file://${PAGINA}${fragmento ? `#${fragmento}` : ''}`);
   await pagina.waitForFunction(() => document.body.dataset.pronta !== undefined);
   return pagina;
@@ -54,7 +68,7 @@ async function figura(pagina) {
   return pagina.evaluate(() => {
     const nos = [...document.querySelectorAll('#arvore .nos .no:not(.saindo)')]
       .sort((a, b) => a.dataset.ordem - b.dataset.ordem)
-      .map((g) => `${g.dataset.chave}@${g.dataset.ordem},${g.dataset.nivel} ${g.querySelector('.info').textContent}`);
+      .map((g) => `${g.dataset.chave}@${g.dataset.ordem},${g.dataset.nivel} ${textoDoNo(g)}`);
     const arestas = [...document.querySelectorAll('#arvore .arestas line')]
       .map((l) => `${l.dataset.pai}-${l.dataset.filho}`).sort();
     return { nos, arestas };

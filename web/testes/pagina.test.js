@@ -52,7 +52,7 @@ describe('the page', () => {
     const pagina = await abre(navegador, 'a:1000,5');
     const visao = () => pagina.$eval('#arvore', (s) => s.getAttribute('viewBox').split(' ').map(Number));
     const [x, , w] = await visao();
-    const nos = await pagina.$$eval('#arvore .nos .no', (gs) => gs.map((g) => Number(/translate\(([-\d.]+)/.exec(g.getAttribute('transform'))[1])));
+    const nos = await pagina.$$eval('#arvore .nos .no', (gs) => gs.map((g) => Number(g.getAttribute('cx'))));
     assert.ok(nos.length > 600);
     assert.ok(Math.min(...nos) >= x && Math.max(...nos) <= x + w, 'some node lies outside the fitted view');
 

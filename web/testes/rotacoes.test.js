@@ -162,9 +162,9 @@ describe('rotations, step by step', () => {
   it('places each node by key order and depth, so a rotation moves nodes only up and down', async () => {
     const pagina = await abre(navegador, 'i:10,20,30');
     await fim(pagina);
-    const lugares = await pagina.$$eval('#arvore .nos .no', (gs) => gs.map((g) => [g.dataset.chave, g.getAttribute('transform')]));
+    const lugares = await pagina.$$eval('#arvore .nos .no', (gs) => gs.map((g) => [g.dataset.chave, g.getAttribute('cx'), g.getAttribute('cy')]));
     // Columns 42 apart from x = 37, levels 110 apart from y = 37.
-    assert.deepEqual(lugares.sort(), [['10', 'translate(37.0 147.0)'], ['20', 'translate(79.0 37.0)'], ['30', 'translate(121.0 147.0)']]);
+    assert.deepEqual(lugares.sort(), [['10', '37.0', '147.0'], ['20', '79.0', '37.0'], ['30', '121.0', '147.0']]);
     const passos = await pagina.evaluate(() => {
       const ordens = [];
       const tempo = document.getElementById('tempo');
