@@ -317,7 +317,7 @@ const Controles = (() => {
     $('seguinte').disabled = ocupado || noFim || total === 0;
     $('fim').disabled = ocupado || noFim || total === 0;
     $('toca').disabled = ocupado;
-    $('toca').textContent = t(tocando ? 'reproducao.pausar' : 'reproducao.tocar');
+    rotulaToca();
     $('desfaz').disabled = Pratica.ativa() || sessao.operacoes.length === 0;
     $('refaz').disabled = Pratica.ativa() || sessao.desfeitas.length === 0;
     mantemFoco(ativo);
@@ -371,7 +371,7 @@ const Controles = (() => {
     const parou = tocando && !ligado;
     tocando = ligado;
     clearTimeout(relogio);
-    if (sessao !== null) $('toca').textContent = t(ligado ? 'reproducao.pausar' : 'reproducao.tocar');
+    if (sessao !== null) rotulaToca();
     if (!ligado) {
       if (parou) atualizaTextos(); // they waited while it played
       return;
@@ -382,6 +382,16 @@ const Controles = (() => {
       else toca(false);
     };
     relogio = setTimeout(tique, duracaoDoPasso());
+  }
+
+  /* "▶ tocar" or "❚❚ pausar": the sign, then the word, which a phone hides. */
+  function rotulaToca() {
+    const [sinal, ...palavras] = t(tocando ? 'reproducao.pausar' : 'reproducao.tocar').split(' ');
+    const texto = document.createElement('span');
+    texto.className = 'texto-botao';
+    texto.textContent = ` ${palavras.join(' ')}`;
+    $('toca').replaceChildren(sinal, texto);
+    $('toca').setAttribute('aria-label', t('reproducao.toca.dica'));
   }
 
   function alternaToca() {
@@ -669,6 +679,8 @@ const Controles = (() => {
       guardaLink();
       estado(t('trabalho.parado'));
     }
+    // The address keeps the session as read, without the step it opened on.
+    if (!lido.erro) guardaLink();
     if (!lido.erro && lido.passo && resultado !== 'parado') {
       vaiAoPasso(lido.passo, texto);
       return;

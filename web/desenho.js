@@ -31,12 +31,12 @@ const Desenho = (() => {
   const NIVEL = 110; // y distance between levels
   const MARGEM = 16;
   const RAIO = 21;
-  const FONTE = 18; // the labels' size, in the picture's units
-  const LINHA_1 = RAIO + 20; // baselines of the two label lines, below the centre
-  const LINHA_2 = LINHA_1 + 19;
+  const FONTE = 20; // the labels' size, in the picture's units
+  const LINHA_1 = RAIO + 21; // baselines of the two label lines, below the centre
+  const LINHA_2 = LINHA_1 + 21;
   const BAIXO_DO_ROTULO = LINHA_2 + 8; // where a node's edges to its children start
   const ANIMA_ATE = 400; // larger trees change at once: gliding them costs too much
-  const ESCALA_MAXIMA = 1.6; // a small tree is fitted no larger than this
+  const ESCALA_MAXIMA = 1.4; // a small tree is fitted no larger than this
   const LEGIVEL_PX = 8.5; // labels smaller than this on screen turn the nodes into dots
   const ESCALA_DE_LEITURA = 1.2; // the zoom that find-key and reading go to
 
@@ -209,7 +209,7 @@ const Desenho = (() => {
       r.l1.setAttribute('y', (v.y + LINHA_1).toFixed(1));
       r.l2.setAttribute('x', x);
       r.l2.setAttribute('y', (v.y + LINHA_2).toFixed(1));
-      r.lado.setAttribute('x', (v.x + (v.lado > 0 ? -27 : 27)).toFixed(1));
+      r.lado.setAttribute('x', (v.x + (v.lado > 0 ? -29 : 29)).toFixed(1));
       r.lado.setAttribute('y', (v.y + LINHA_2).toFixed(1));
     }
 
@@ -556,14 +556,18 @@ const Desenho = (() => {
       this.defineVisao({ x: x - w / 2, y: y - h / 2, w, h });
     }
 
-    /* While zoomed in, brings the step's node into view when it is out. */
+    /* While zoomed in, brings the step's node, with its labels, into view
+     * when any of it is out. */
     mantemVisivel() {
       if (this.ajustada) return;
       const foco = this.foco();
       const lugar = foco === null ? null : this.nos.get(foco);
       if (!lugar) return;
-      const [fx, fy] = this.fracaoDe(lugar.x, lugar.y);
-      if (fx < 0.05 || fx > 0.95 || fy < 0.05 || fy > 0.9) this.centraEm(lugar.x, lugar.y);
+      const v = this.visao;
+      const margem = RAIO * 1.3;
+      const dentro =
+        lugar.x - margem >= v.x && lugar.x + margem <= v.x + v.w && lugar.y - margem >= v.y && lugar.y + BAIXO_DO_ROTULO <= v.y + v.h;
+      if (!dentro) this.centraEm(lugar.x, lugar.y + (BAIXO_DO_ROTULO - RAIO) / 2);
     }
 
     /* Centres and zooms on a node, to reading size; returns false when the

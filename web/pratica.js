@@ -185,7 +185,47 @@ const Pratica = (() => {
         throw new Error(`no such question ${tipo}`);
     }
     if (base.ponto === undefined) base.ponto = fim;
+    base.explica = explicacao(tipo, quadros, base);
     return base;
+  }
+
+  /* Why the right answer is right, in the words of the steps that show it:
+   * the comparisons of the search, the check that found the factor at 2
+   * and why that case was chosen, the successor's search, the module's
+   * lines, the tree it printed. */
+  function explicacao(tipo, quadros, p) {
+    const { T } = Repeticao;
+    const achado = (k) => quadros.find((q) => tituloK(q) === k);
+    switch (tipo) {
+      case 'onde':
+      case 'existe': {
+        const comparacoes = quadros
+          .slice(0, p.retorno + 1)
+          .map((q) => q.titulo.literal)
+          .filter((l) => l && /^-?\d+ [<>=] -?\d+$/.test(l));
+        const busca = comparacoes.length > 0 ? [T('pratica.explica.busca', { comparacoes: comparacoes.join(', ') })] : [];
+        return [...busca, quadros[p.retorno].explicacao];
+      }
+      case 'desbalanceado':
+        return [quadros[p.retorno].explicacao];
+      case 'rotacoes': {
+        const desbalanceado = achado('passo.desbalanceado');
+        const porque = desbalanceado ? [desbalanceado.explicacao] : [quadros[quadros.length - 1].explicacao];
+        const linhas = p.certa === 'nenhuma' ? T('pratica.resposta.nenhuma') : T('pratica.resposta.rotacoes', { linhas: p.certa });
+        return [...porque, T('pratica.explica.rotacoes', { resposta: linhas })];
+      }
+      case 'sobe':
+        return [achado('passo.sucessor').explicacao];
+      case 'preordem':
+        return [
+          T('pratica.explica.preordem', {
+            resposta:
+              p.certa === '' ? T('pratica.arvoreVazia') : { literal: p.certa.split(' ').map((kh) => `No ${kh.replace(':', ': ')}`).join(', ') },
+          }),
+        ];
+      default:
+        return [];
+    }
   }
 
   /* The empty slots of a tree, in key order: where a new key can hang. */
@@ -268,7 +308,7 @@ const Pratica = (() => {
   }
 
   const valida = (p, resposta) =>
-    p.tipo === 'preordem' ? !lePreOrdem(resposta).recusa : p.opcoes.some((o) => o.resposta === resposta);
+    p === undefined || (p.tipo === 'preordem' ? !lePreOrdem(resposta).recusa : p.opcoes.some((o) => o.resposta === resposta));
 
   /* ---- Drawing a question ------------------------------------------------------------ */
 
@@ -379,9 +419,7 @@ const Pratica = (() => {
     veredito.className = `veredito ${certo ? 'certo' : 'errado'}`;
     veredito.textContent = t(certo ? 'pratica.certo' : 'pratica.errado');
     const certa = document.createElement('p');
-    certa.textContent = `${t('pratica.certa', { resposta: emPalavras(p.tipo, p.certa) })} ${t(`pratica.explica.${p.tipo}`, {
-      resposta: emPalavras(p.tipo, p.certa),
-    })}`;
+    certa.textContent = [t('pratica.certa', { resposta: emPalavras(p.tipo, p.certa) }), ...p.explica.map(Textos.valor)].join(' ');
     retorno.append(veredito, certa);
     if (!certo) {
       const sua = document.createElement('p');
@@ -483,13 +521,15 @@ const Pratica = (() => {
     const sessao = painel.sessao;
     const perguntas = exercicios.map((e, indice) => pergunta(sessao, sessao.inicios[3 * indice + 2], e.tipo, indice));
     // A typed pre-order is kept as k:h words; read back, it must be one.
-    const respostas = lido.respostas.map((r, i) =>
+    const respostas = lido.respostas.slice(0, perguntas.length + 1).map((r, i) =>
       perguntas[i] && perguntas[i].tipo === 'preordem' && !lePreOrdem(r).recusa ? lePreOrdem(r).resposta : r,
     );
-    const ruim = respostas.findIndex((r, i) => i >= perguntas.length || !valida(perguntas[i], r));
-    if (ruim >= 0) {
+    const ruim = respostas.findIndex((r, i) => !valida(perguntas[i], r));
+    if (respostas.length > perguntas.length || ruim >= 0) {
       painel.mostraErroDoLink(
-        ruim >= perguntas.length ? Repeticao.T('link.respostasDemais') : Repeticao.T('link.respostaRuim', { item: lido.respostas[ruim] }),
+        respostas.length > perguntas.length
+          ? Repeticao.T('link.respostasDemais')
+          : Repeticao.T('link.respostaRuim', { item: lido.respostas[ruim] }),
       );
       await painel.muda((controle) => painel.sessao.substitui([], controle));
       painel.esqueceVista();
@@ -718,6 +758,20 @@ const Pratica = (() => {
     return false;
   }
 
+  /* When the learner's own action on screen could not be followed, its
+   * question is shown at once, with the reason it is not graded. */
+  function aoMostrar(vista) {
+    if (serie !== null || !$('pratica-minhas').checked || vista.acao < desde || propria !== null) return;
+    const sessao = painel.sessao;
+    if (sessao.erro(vista.acao) === null || perguntadas.has(`${vista.acao}:erro`)) return;
+    perguntadas.add(`${vista.acao}:erro`);
+    const [tipo] = tiposDe(sessao.acao(vista.acao), 1, {});
+    if (tipo === undefined) return;
+    propria = { pergunta: pergunta(sessao, vista.acao, tipo), primeira: null, ultima: null };
+    painel.toca(false);
+    desenhaPergunta(propria.pergunta, propria, () => {});
+  }
+
   /* ---- The controls --------------------------------------------------------------------- */
 
   function inicia(p) {
@@ -760,7 +814,7 @@ const Pratica = (() => {
     link,
     segura,
     ativa: () => serie !== null,
-    aoMostrar: () => {},
+    aoMostrar,
     aoTrocarIdioma,
   };
 })();
