@@ -211,7 +211,10 @@ const Controles = (() => {
       else if (!arvore.mostraNo(String(chave))) resposta = t('procura.foraDoPasso', { chave });
       else resposta = t('procura.achou', { chave });
     }
-    $('procura').setAttribute('aria-invalid', lidas.recusa || (lidas.chaves && lidas.chaves.length !== 1) ? 'true' : 'false');
+    $('procura').setAttribute(
+      'aria-invalid',
+      lidas.recusa || (lidas.chaves && lidas.chaves.length !== 1) ? 'true' : 'false',
+    );
     $('resposta-procura').textContent = resposta;
   }
 
@@ -311,7 +314,8 @@ const Controles = (() => {
             quadro: vista.quadro + 1,
             quadros: vista.repeticao.quadros.length,
           });
-    const noFim = vista.repeticao !== null && vista.acao === total - 1 && vista.quadro === vista.repeticao.quadros.length - 1;
+    const noFim =
+      vista.repeticao !== null && vista.acao === total - 1 && vista.quadro === vista.repeticao.quadros.length - 1;
     $('anterior').disabled = ocupado || vista.acao < 0;
     $('inicio').disabled = ocupado || vista.acao < 0;
     $('seguinte').disabled = ocupado || noFim || total === 0;
@@ -330,7 +334,9 @@ const Controles = (() => {
     const grupo = [...ativo.closest('.botoes, form, section').querySelectorAll('button, input, select')];
     const perto = grupo
       .filter((e) => !e.disabled && e.offsetParent !== null)
-      .sort((a, b) => Math.abs(grupo.indexOf(a) - grupo.indexOf(ativo)) - Math.abs(grupo.indexOf(b) - grupo.indexOf(ativo)));
+      .sort(
+        (a, b) => Math.abs(grupo.indexOf(a) - grupo.indexOf(ativo)) - Math.abs(grupo.indexOf(b) - grupo.indexOf(ativo)),
+      );
     (perto[0] || $('chaves')).focus();
   }
 
@@ -459,14 +465,25 @@ const Controles = (() => {
 
   /* The step on screen in words: its caption and the nodes it marks. */
   function descricao(q) {
-    const nomes = { caminho: null, atual: 'atual', novo: 'novo', encontrado: 'encontrado', desbalanceado: 'desbalanceado', girando: 'girando', sucessor: 'sucessor', subiu: 'subiu', fantasma: 'fantasma' };
+    const nomes = {
+      caminho: null,
+      atual: 'atual',
+      novo: 'novo',
+      encontrado: 'encontrado',
+      desbalanceado: 'desbalanceado',
+      girando: 'girando',
+      sucessor: 'sucessor',
+      subiu: 'subiu',
+      fantasma: 'fantasma',
+    };
     const chaveDe = (id) => id.replace(/^fantasma /, '');
     const partes = [];
     if (q.destaque.caminho && q.destaque.caminho.length > 0) {
       partes.push(t('descricao.caminho', { chaves: q.destaque.caminho.map(chaveDe).join(' → ') }));
     }
     for (const [campo, nome] of Object.entries(nomes)) {
-      if (nome !== null && q.destaque[campo] !== undefined) partes.push(t(`descricao.${nome}`, { chave: chaveDe(q.destaque[campo]) }));
+      if (nome !== null && q.destaque[campo] !== undefined)
+        partes.push(t(`descricao.${nome}`, { chave: chaveDe(q.destaque[campo]) }));
     }
     const passo = t('descricao.passo', { titulo: Textos.valor(q.titulo), explicacao: Textos.valor(q.explicacao) });
     return `${passo} ${partes.length > 0 ? t('descricao.marcados', { lista: partes.join('; ') }) : t('descricao.nenhum')}`;
@@ -474,8 +491,12 @@ const Controles = (() => {
 
   function exporta() {
     const q = vista.repeticao.quadros[vista.quadro];
-    const nome = vista.acao < 0 ? t('exporta.inicio') : t('exporta.nome', { acao: vista.acao + 1, quadro: vista.quadro + 1 });
-    const itens = ['caminho', 'atual', 'novo', 'desbalanceado', 'girando', 'sucessor', 'fantasma'].map((c) => [c, t(`cores.${c}`)]);
+    const nome =
+      vista.acao < 0 ? t('exporta.inicio') : t('exporta.nome', { acao: vista.acao + 1, quadro: vista.quadro + 1 });
+    const itens = ['caminho', 'atual', 'novo', 'desbalanceado', 'girando', 'sucessor', 'fantasma'].map((c) => [
+      c,
+      t(`cores.${c}`),
+    ]);
     itens.push(['', `◂ ▸ ${t('cores.lado')}`]);
     const svg = arvore.exporta({
       titulo: Textos.valor(q.titulo),
@@ -541,7 +562,10 @@ const Controles = (() => {
         corte = i + 1;
       }
     }
-    return linhas.slice(0, corte).map((l) => `${l}\n`).join('');
+    return linhas
+      .slice(0, corte)
+      .map((l) => `${l}\n`)
+      .join('');
   }
 
   /* Asks the module about the state on screen. */
@@ -588,9 +612,7 @@ const Controles = (() => {
     $('em').addEventListener('click', () => responde((a) => a.emOrdem()));
     $('pos').addEventListener('click', () => responde((a) => a.posOrdem()));
     $('info').addEventListener('click', () =>
-      responde(
-        (a) => `vazia: ${a.estaVazia() ? 'sim' : 'nao'}, nos: ${a.totalNO()}, niveis: ${a.altura()}\n`,
-      ),
+      responde((a) => `vazia: ${a.estaVazia() ? 'sim' : 'nao'}, nos: ${a.totalNO()}, niveis: ${a.altura()}\n`),
     );
     $('copia-transcricao').addEventListener('click', () => copia(sessao.transcricao(), t('estado.transcricao')));
     $('copia-link').addEventListener('click', () => copia(location.href, t('estado.link')));
@@ -770,7 +792,8 @@ const Controles = (() => {
 })();
 
 Controles.inicia().catch((e) => {
-  document.getElementById('titulo-passo').textContent = 'O módulo não pôde ser carregado · The module could not be loaded';
+  document.getElementById('titulo-passo').textContent =
+    'O módulo não pôde ser carregado · The module could not be loaded';
   document.getElementById('explicacao-passo').textContent = String(e && e.message ? e.message : e);
   document.body.dataset.pronta = 'erro';
   throw e;

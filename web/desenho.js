@@ -24,6 +24,7 @@
  * shows its labels.
  */
 'use strict';
+/* exported Desenho */
 
 const Desenho = (() => {
   const SVG = 'http://www.w3.org/2000/svg';
@@ -64,7 +65,7 @@ const Desenho = (() => {
   function caminhoAte(forma, id) {
     const chave = Number(id.replace(/^fantasma /, ''));
     const caminho = [];
-    for (let n = forma; n !== null; ) {
+    for (let n = forma; n !== null;) {
       caminho.push(n);
       if (n.id === id) return caminho;
       n = chave < n.chave || (chave === n.chave && n.fantasma) ? n.esq : n.dir;
@@ -142,7 +143,20 @@ const Desenho = (() => {
       const no = elemento('circle', { r: RAIO, tabindex: '-1', class: 'no' });
       no.dataset.id = id;
       this.gNos.append(no);
-      const v = { no, rotulos: null, x: NaN, y: NaN, opacidade: 1, chave: null, altura: null, fb: null, lado: null, fantasma: false, classe: 'no', texto: '' };
+      const v = {
+        no,
+        rotulos: null,
+        x: NaN,
+        y: NaN,
+        opacidade: 1,
+        chave: null,
+        altura: null,
+        fb: null,
+        lado: null,
+        fantasma: false,
+        classe: 'no',
+        texto: '',
+      };
       this.nos.set(id, v);
       return v;
     }
@@ -222,7 +236,8 @@ const Desenho = (() => {
       const g = v.no;
       if (v.ordem !== ordem) g.dataset.ordem = v.ordem = ordem;
       if (v.nivel !== nivel) g.dataset.nivel = v.nivel = nivel;
-      if (v.chave === n.chave && v.altura === n.altura && v.fb === fb && v.lado === lado && v.fantasma === n.fantasma) return;
+      if (v.chave === n.chave && v.altura === n.altura && v.fb === fb && v.lado === lado && v.fantasma === n.fantasma)
+        return;
       const ladoMudou = v.lado !== lado;
       Object.assign(v, { chave: n.chave, altura: n.altura, fb, lado, fantasma: n.fantasma });
       g.dataset.chave = n.chave;
@@ -288,7 +303,8 @@ const Desenho = (() => {
       this.medidas = medidas(forma);
       this.quadro = quadro;
       this.vez++;
-      const anima = duracao > 0 && tamanhoDe(forma) <= ANIMA_ATE && !matchMedia('(prefers-reduced-motion: reduce)').matches;
+      const anima =
+        duracao > 0 && tamanhoDe(forma) <= ANIMA_ATE && !matchMedia('(prefers-reduced-motion: reduce)').matches;
       // The fit, and with it the level of detail, is known before any node
       // is drawn, so that labels are never made only to be hidden.
       this.ajustaSeFor();
@@ -304,7 +320,13 @@ const Desenho = (() => {
       while (pilha.length > 0) {
         const [n, inicio, nivel, pai] = pilha.pop();
         const marca = this.desenhados.get(n);
-        if (marca && marca.vez === this.vez - 1 && marca.inicio === inicio && marca.nivel === nivel && marca.pai === pai) {
+        if (
+          marca &&
+          marca.vez === this.vez - 1 &&
+          marca.inicio === inicio &&
+          marca.nivel === nivel &&
+          marca.pai === pai
+        ) {
           marca.vez = this.vez;
           continue;
         }
@@ -465,7 +487,8 @@ const Desenho = (() => {
     /* The node the step is about (null when none is). */
     foco() {
       const destaque = this.quadro ? this.quadro.destaque : {};
-      for (const nome of DESTAQUES) if (destaque[nome] !== undefined && this.nos.has(destaque[nome])) return destaque[nome];
+      for (const nome of DESTAQUES)
+        if (destaque[nome] !== undefined && this.nos.has(destaque[nome])) return destaque[nome];
       const caminho = destaque.caminho || [];
       return caminho.length > 0 ? caminho[caminho.length - 1] : null;
     }
@@ -566,7 +589,10 @@ const Desenho = (() => {
       const v = this.visao;
       const margem = RAIO * 1.3;
       const dentro =
-        lugar.x - margem >= v.x && lugar.x + margem <= v.x + v.w && lugar.y - margem >= v.y && lugar.y + BAIXO_DO_ROTULO <= v.y + v.h;
+        lugar.x - margem >= v.x &&
+        lugar.x + margem <= v.x + v.w &&
+        lugar.y - margem >= v.y &&
+        lugar.y + BAIXO_DO_ROTULO <= v.y + v.h;
       if (!dentro) this.centraEm(lugar.x, lugar.y + (BAIXO_DO_ROTULO - RAIO) / 2);
     }
 
@@ -701,12 +727,18 @@ const Desenho = (() => {
     /* One node at a time can be reached with Tab: the step's node, or the
      * root. */
     atualizaFocavel() {
-      if (this.focavel !== null && this.nos.has(this.focavel) && document.activeElement === this.nos.get(this.focavel).no) return;
+      if (
+        this.focavel !== null &&
+        this.nos.has(this.focavel) &&
+        document.activeElement === this.nos.get(this.focavel).no
+      )
+        return;
       this.tornaFocavel(this.foco() || this.raiz());
     }
 
     tornaFocavel(id) {
-      if (this.focavel !== null && this.nos.has(this.focavel)) this.nos.get(this.focavel).no.setAttribute('tabindex', '-1');
+      if (this.focavel !== null && this.nos.has(this.focavel))
+        this.nos.get(this.focavel).no.setAttribute('tabindex', '-1');
       this.focavel = id;
       if (id !== null && this.nos.has(id)) this.nos.get(id).no.setAttribute('tabindex', '0');
     }
@@ -765,7 +797,15 @@ const Desenho = (() => {
       copia.setAttribute('viewBox', `0 0 ${largura} ${altura}`);
       copia.setAttribute('width', largura);
       copia.setAttribute('height', altura);
-      for (const atributo of ['tabindex', 'class', 'aria-describedby', 'aria-labelledby', 'role', 'aria-label', 'style']) {
+      for (const atributo of [
+        'tabindex',
+        'class',
+        'aria-describedby',
+        'aria-labelledby',
+        'role',
+        'aria-label',
+        'style',
+      ]) {
         copia.removeAttribute(atributo);
       }
       copia.setAttribute('role', 'img');
@@ -840,8 +880,7 @@ const Desenho = (() => {
       }
       // A child's column shows the parent's edge when the child lies between
       // the parent and the grandparent; the root's children get no column.
-      const filho = (ladoDoFilho) =>
-        lado === 'raiz' ? prefixo : prefixo + (ladoDoFilho !== lado ? '|   ' : '    ');
+      const filho = (ladoDoFilho) => (lado === 'raiz' ? prefixo : prefixo + (ladoDoFilho !== lado ? '|   ' : '    '));
       if (n.esq !== null) pilha.push([n.esq, 'esq', filho('esq'), false]);
       pilha.push([n, lado, prefixo, true]);
       if (n.dir !== null) pilha.push([n.dir, 'dir', filho('dir'), false]);

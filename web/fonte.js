@@ -10,6 +10,7 @@
  * never as markup.
  */
 'use strict';
+/* exported Fonte */
 
 const Fonte = (() => {
   let pre = null;
@@ -105,7 +106,8 @@ const Fonte = (() => {
       else faixas.push([n, n]);
     }
     const texto = faixas.map(([de, ate]) => (de === ate ? String(de) : `${de}–${ate}`)).join(', ');
-    const rotulo = lit.length === 1 ? Textos.t('fonte.linha', { linha: texto }) : Textos.t('fonte.linhas', { faixas: texto });
+    const rotulo =
+      lit.length === 1 ? Textos.t('fonte.linha', { linha: texto }) : Textos.t('fonte.linhas', { faixas: texto });
     return Textos.t('fonte.lugar', { linhas: rotulo, texto: linhas[lit[0] - 1].textContent.trim() });
   }
 

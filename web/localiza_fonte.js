@@ -41,7 +41,10 @@ const LUGARES = {
     funcao: 'Efeito insere_NO(',
     linhas: ['} else if (valor > atual->info) {', 'const Efeito efeito = insere_NO(&atual->dir, valor);'],
   },
-  'insere.duplicado': { funcao: 'Efeito insere_NO(', linhas: ['std::puts("Valor duplicado!!");', 'return Efeito::Nenhum;'] },
+  'insere.duplicado': {
+    funcao: 'Efeito insere_NO(',
+    linhas: ['std::puts("Valor duplicado!!");', 'return Efeito::Nenhum;'],
+  },
   'insere.para.esq': {
     funcao: 'Efeito insere_NO(',
     depois: ['if (valor < atual->info) {'],

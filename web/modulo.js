@@ -14,6 +14,7 @@
  * from the text as the learner typed it.
  */
 'use strict';
+/* exported ModuloAVL */
 
 const ModuloAVL = (() => {
   const decodificador = new TextDecoder('windows-1252');

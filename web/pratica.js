@@ -23,6 +23,7 @@
  * #proxima goes on; at the end #resumo carries data-acertos and data-total.
  */
 'use strict';
+/* exported Pratica */
 
 const Pratica = (() => {
   const $ = (id) => document.getElementById(id);
@@ -33,12 +34,30 @@ const Pratica = (() => {
 
   /* What each place of a set asks, and what its action must be like. */
   const SERIES = {
-    1: ['onde', 'desbalanceado', 'rotacoes', 'preordem', 'onde', 'rotacoes', 'desbalanceado', 'preordem', 'rotacoes', 'onde'].map(
-      (tipo) => ({ tipo, precisa: 'simples' }),
-    ),
-    2: ['rotacoes', 'desbalanceado', 'onde', 'preordem', 'rotacoes', 'desbalanceado', 'preordem', 'rotacoes', 'onde', 'desbalanceado'].map(
-      (tipo) => ({ tipo, precisa: 'dupla' }),
-    ),
+    1: [
+      'onde',
+      'desbalanceado',
+      'rotacoes',
+      'preordem',
+      'onde',
+      'rotacoes',
+      'desbalanceado',
+      'preordem',
+      'rotacoes',
+      'onde',
+    ].map((tipo) => ({ tipo, precisa: 'simples' })),
+    2: [
+      'rotacoes',
+      'desbalanceado',
+      'onde',
+      'preordem',
+      'rotacoes',
+      'desbalanceado',
+      'preordem',
+      'rotacoes',
+      'onde',
+      'desbalanceado',
+    ].map((tipo) => ({ tipo, precisa: 'dupla' })),
     3: [
       { tipo: 'existe', precisa: 'ausente' },
       { tipo: 'sobe', precisa: 'doisFilhos' },
@@ -78,7 +97,7 @@ const Pratica = (() => {
   const emOrdem = (forma) => {
     const nos = [];
     const pilha = [];
-    for (let n = forma; n !== null || pilha.length > 0; ) {
+    for (let n = forma; n !== null || pilha.length > 0;) {
       while (n !== null) {
         pilha.push(n);
         n = n.esq;
@@ -131,12 +150,16 @@ const Pratica = (() => {
     };
     if (base.erro) return base;
     const { fatos, pontos } = repeticao;
-    const chaves = (forma) => emOrdem(forma).filter((n) => !n.fantasma).map((n) => n.chave);
+    const chaves = (forma) =>
+      emOrdem(forma)
+        .filter((n) => !n.fantasma)
+        .map((n) => n.chave);
     switch (tipo) {
       case 'onde': {
         base.certa = fatos.onde;
         base.retorno = achar((q) => q.codigo.includes('insere.folha') || q.codigo.includes('insere.duplicado'));
-        base.opcoes = formaAntes === null ? [{ resposta: 'raiz', rotulo: t('pratica.opcao.raiz') }] : lugaresVazios(formaAntes);
+        base.opcoes =
+          formaAntes === null ? [{ resposta: 'raiz', rotulo: t('pratica.opcao.raiz') }] : lugaresVazios(formaAntes);
         base.opcoes.push({ resposta: 'duplicado', rotulo: t('pratica.opcao.duplicado') });
         break;
       }
@@ -174,7 +197,13 @@ const Pratica = (() => {
         // that went out was (the successor's, for two children).
         const sucessor = fatos.sobe !== null && fatos.sobe !== undefined;
         const forma = quadros[base.ponto - 1].forma;
-        base.opcoes = opcoesDeRotacao(forma, sucessor ? fatos.sobe : acao.chave, sucessor, fatos.desbalanceado, base.certa);
+        base.opcoes = opcoesDeRotacao(
+          forma,
+          sucessor ? fatos.sobe : acao.chave,
+          sucessor,
+          fatos.desbalanceado,
+          base.certa,
+        );
         break;
       }
       case 'preordem':
@@ -203,7 +232,8 @@ const Pratica = (() => {
           .slice(0, p.retorno + 1)
           .map((q) => q.titulo.literal)
           .filter((l) => l && /^-?\d+ [<>=] -?\d+$/.test(l));
-        const busca = comparacoes.length > 0 ? [T('pratica.explica.busca', { comparacoes: comparacoes.join(', ') })] : [];
+        const busca =
+          comparacoes.length > 0 ? [T('pratica.explica.busca', { comparacoes: comparacoes.join(', ') })] : [];
         return [...busca, quadros[p.retorno].explicacao];
       }
       case 'desbalanceado':
@@ -211,7 +241,8 @@ const Pratica = (() => {
       case 'rotacoes': {
         const desbalanceado = achado('passo.desbalanceado');
         const porque = desbalanceado ? [desbalanceado.explicacao] : [quadros[quadros.length - 1].explicacao];
-        const linhas = p.certa === 'nenhuma' ? T('pratica.resposta.nenhuma') : T('pratica.resposta.rotacoes', { linhas: p.certa });
+        const linhas =
+          p.certa === 'nenhuma' ? T('pratica.resposta.nenhuma') : T('pratica.resposta.rotacoes', { linhas: p.certa });
         return [...porque, T('pratica.explica.rotacoes', { resposta: linhas })];
       }
       case 'sobe':
@@ -220,7 +251,14 @@ const Pratica = (() => {
         return [
           T('pratica.explica.preordem', {
             resposta:
-              p.certa === '' ? T('pratica.arvoreVazia') : { literal: p.certa.split(' ').map((kh) => `No ${kh.replace(':', ': ')}`).join(', ') },
+              p.certa === ''
+                ? T('pratica.arvoreVazia')
+                : {
+                    literal: p.certa
+                      .split(' ')
+                      .map((kh) => `No ${kh.replace(':', ': ')}`)
+                      .join(', '),
+                  },
           }),
         ];
       default:
@@ -237,7 +275,10 @@ const Pratica = (() => {
     }
     // A left slot of n lies before n, a right slot after it.
     opcoes.sort((a, b) => a.no - b.no || (a.lado === 'esquerda' ? -1 : 1));
-    return opcoes.map(({ no, lado }) => ({ resposta: `${no} ${lado}`, rotulo: t('pratica.opcao.lado', { chave: no, lado }) }));
+    return opcoes.map(({ no, lado }) => ({
+      resposta: `${no} ${lado}`,
+      rotulo: t('pratica.opcao.lado', { chave: no, lado }),
+    }));
   }
 
   /* Plausible trace lines: each single and double case on the nearest
@@ -248,7 +289,8 @@ const Pratica = (() => {
     // After a two-children removal the successor's key sits in the node that
     // lost its own, and the way up starts below it, to its right.
     const caminho = [];
-    for (let n = forma; n !== null && (sucessor || n.chave !== chave); n = chave < n.chave ? n.esq : n.dir) caminho.push(n);
+    for (let n = forma; n !== null && (sucessor || n.chave !== chave); n = chave < n.chave ? n.esq : n.dir)
+      caminho.push(n);
     const candidatos = caminho.reverse().slice(0, 3);
     const alvo = caminho.find((n) => n.chave === desbalanceado);
     if (alvo && !candidatos.includes(alvo)) candidatos.push(alvo);
@@ -308,7 +350,8 @@ const Pratica = (() => {
   }
 
   const valida = (p, resposta) =>
-    p === undefined || (p.tipo === 'preordem' ? !lePreOrdem(resposta).recusa : p.opcoes.some((o) => o.resposta === resposta));
+    p === undefined ||
+    (p.tipo === 'preordem' ? !lePreOrdem(resposta).recusa : p.opcoes.some((o) => o.resposta === resposta));
 
   /* ---- Drawing a question ------------------------------------------------------------ */
 
@@ -323,7 +366,9 @@ const Pratica = (() => {
     const h = document.createElement('h3');
     const acao = t(`pratica.acao.${p.acaoTipo}`, { chave: p.chave });
     h.textContent =
-      p.exercicio === null ? acao : `${t('pratica.exercicio', { indice: p.exercicio + 1, total: serie.perguntas.length })} · ${acao}`;
+      p.exercicio === null
+        ? acao
+        : `${t('pratica.exercicio', { indice: p.exercicio + 1, total: serie.perguntas.length })} · ${acao}`;
     const enunciado = document.createElement('p');
     enunciado.className = 'enunciado';
     enunciado.textContent = t(`pratica.pergunta.${p.tipo}`, { chave: p.chave });
@@ -405,7 +450,9 @@ const Pratica = (() => {
       const proxima = document.createElement('button');
       proxima.type = 'button';
       proxima.id = 'proxima';
-      proxima.textContent = t(serie && p.exercicio === serie.perguntas.length - 1 ? 'pratica.fimDaSerie' : 'pratica.proxima');
+      proxima.textContent = t(
+        serie && p.exercicio === serie.perguntas.length - 1 ? 'pratica.fimDaSerie' : 'pratica.proxima',
+      );
       proxima.addEventListener('click', proximaPergunta);
       retorno.append(proxima);
     }
@@ -419,7 +466,10 @@ const Pratica = (() => {
     veredito.className = `veredito ${certo ? 'certo' : 'errado'}`;
     veredito.textContent = t(certo ? 'pratica.certo' : 'pratica.errado');
     const certa = document.createElement('p');
-    certa.textContent = [t('pratica.certa', { resposta: emPalavras(p.tipo, p.certa) }), ...p.explica.map(Textos.valor)].join(' ');
+    certa.textContent = [
+      t('pratica.certa', { resposta: emPalavras(p.tipo, p.certa) }),
+      ...p.explica.map(Textos.valor),
+    ].join(' ');
     retorno.append(veredito, certa);
     if (!certo) {
       const sua = document.createElement('p');
@@ -521,9 +571,11 @@ const Pratica = (() => {
     const sessao = painel.sessao;
     const perguntas = exercicios.map((e, indice) => pergunta(sessao, sessao.inicios[3 * indice + 2], e.tipo, indice));
     // A typed pre-order is kept as k:h words; read back, it must be one.
-    const respostas = lido.respostas.slice(0, perguntas.length + 1).map((r, i) =>
-      perguntas[i] && perguntas[i].tipo === 'preordem' && !lePreOrdem(r).recusa ? lePreOrdem(r).resposta : r,
-    );
+    const respostas = lido.respostas
+      .slice(0, perguntas.length + 1)
+      .map((r, i) =>
+        perguntas[i] && perguntas[i].tipo === 'preordem' && !lePreOrdem(r).recusa ? lePreOrdem(r).resposta : r,
+      );
     const ruim = respostas.findIndex((r, i) => !valida(perguntas[i], r));
     if (respostas.length > perguntas.length || ruim >= 0) {
       painel.mostraErroDoLink(

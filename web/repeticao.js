@@ -31,6 +31,7 @@
  * the module's own lines (trace lines, messages) it has printed by then.
  */
 'use strict';
+/* exported Repeticao */
 
 const Repeticao = (() => {
   /* ---- Nodes ---------------------------------------------------------------- */
@@ -254,21 +255,17 @@ const Repeticao = (() => {
         this.gira(linhas[0].caso);
         c.sobe();
         this.impresso++;
-        this.quadro(
-          L(linhas[0].linha),
-          T(`giro.${caso}.1`, { chave: primeiraChave }),
-          { girando: girado },
-          [`Rotacao${caso}`, `Rotacao${linhas[0].caso}`],
-        );
+        this.quadro(L(linhas[0].linha), T(`giro.${caso}.1`, { chave: primeiraChave }), { girando: girado }, [
+          `Rotacao${caso}`,
+          `Rotacao${linhas[0].caso}`,
+        ]);
         const topo = c.foco.id;
         this.gira(linhas[1].caso);
         this.impresso++;
-        this.quadro(
-          L(linhas[1].linha),
-          T(`giro.${caso}.2`, { chave: linhas[1].chave }),
-          { girando: topo },
-          [`Rotacao${caso}`, `Rotacao${linhas[1].caso}`],
-        );
+        this.quadro(L(linhas[1].linha), T(`giro.${caso}.2`, { chave: linhas[1].chave }), { girando: topo }, [
+          `Rotacao${caso}`,
+          `Rotacao${linhas[1].caso}`,
+        ]);
       } else {
         const girado = this.caminho.foco.id;
         this.gira(caso);
@@ -330,9 +327,7 @@ const Repeticao = (() => {
       this.fatos.onde = pai === null ? 'raiz' : `${pai.pai.chave} ${pai.lado === 'esq' ? 'esquerda' : 'direita'}`;
       this.quadro(
         T('passo.novoNo', { chave }),
-        pai === null
-          ? T('passo.pendurado.raiz')
-          : T(`passo.pendurado.${pai.lado}`, { pai: pai.pai.chave }),
+        pai === null ? T('passo.pendurado.raiz') : T(`passo.pendurado.${pai.lado}`, { pai: pai.pai.chave }),
         { caminho, novo: String(chave) },
         ['insere.folha'],
       );
@@ -387,7 +382,8 @@ const Repeticao = (() => {
         this.sai();
         return true;
       }
-      const explicacao = c.pai() === null ? 'passo.subida.raiz' : girou ? 'passo.subida.girada.explica' : 'passo.subida.explica';
+      const explicacao =
+        c.pai() === null ? 'passo.subida.raiz' : girou ? 'passo.subida.girada.explica' : 'passo.subida.explica';
       this.quadro(
         T(girou ? 'passo.subida.girada' : 'passo.subida', { chave: n.chave, antes, depois: n.altura }),
         T(explicacao, { chave: n.chave, fb }),
@@ -441,12 +437,7 @@ const Repeticao = (() => {
       if (!this.desceParaRemover(chave, caminho, false)) {
         if (resultado !== 0) throw new Divergencia('divergencia.removeuAusente', { chave });
         this.impresso++;
-        this.quadro(
-          L(mensagem(saida, /^valor n.o existe!!$/)),
-          T('passo.naoExiste'),
-          { caminho },
-          ['remove.falta'],
-        );
+        this.quadro(L(mensagem(saida, /^valor n.o existe!!$/)), T('passo.naoExiste'), { caminho }, ['remove.falta']);
         return this.fim(giros, T('passo.naoExiste.fim', { chave }), T('passo.nadaMuda'), 'remove_ArvAVL');
       }
       if (resultado === 0) throw new Divergencia('divergencia.naoRemoveu', { chave });
@@ -645,7 +636,8 @@ const Repeticao = (() => {
       if (r === null && m === null) return -1;
       if (r === null) throw new Divergencia('divergencia.soNoModulo', { chave: m.chave, onde });
       if (m === null) throw new Divergencia('divergencia.soNaRepeticao', { chave: r.chave, onde });
-      if (r.chave !== m.chave) throw new Divergencia('divergencia.outraChave', { modulo: m.chave, replay: r.chave, onde });
+      if (r.chave !== m.chave)
+        throw new Divergencia('divergencia.outraChave', { modulo: m.chave, replay: r.chave, onde });
       const e = compara(r.esq, m.esq, T('onde.esquerda', { chave: m.chave }));
       const d = compara(r.dir, m.dir, T('onde.direita', { chave: m.chave }));
       const altura = 1 + Math.max(e, d);
@@ -681,7 +673,13 @@ const Repeticao = (() => {
       const n = pilha.pop();
       const e = h(n.esq);
       const d = h(n.dir);
-      if (i >= total || chaves[i] !== n.chave || alturas[i] !== n.altura || n.altura !== 1 + Math.max(e, d) || Math.abs(e - d) > 1) {
+      if (
+        i >= total ||
+        chaves[i] !== n.chave ||
+        alturas[i] !== n.altura ||
+        n.altura !== 1 + Math.max(e, d) ||
+        Math.abs(e - d) > 1
+      ) {
         igual = false;
         break;
       }

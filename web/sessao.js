@@ -27,6 +27,7 @@
  * progress and can be stopped.
  */
 'use strict';
+/* exported Sessao */
 
 const Sessao = (() => {
   const { T } = Repeticao;
@@ -94,8 +95,7 @@ const Sessao = (() => {
       // avl_demo's blocks do not return the module's result; whether the key
       // went in or out tells it.
       const antes = arvore.consulta(acao.chave);
-      const saida =
-        acao.tipo === 'insere' ? arvore.demonstraInsercao(acao.chave) : arvore.demonstraRemocao(acao.chave);
+      const saida = acao.tipo === 'insere' ? arvore.demonstraInsercao(acao.chave) : arvore.demonstraRemocao(acao.chave);
       return { resultado: antes !== arvore.consulta(acao.chave) ? 1 : 0, saida };
     }
     if (acao.tipo === 'consulta') return { resultado: arvore.consulta(acao.chave), saida: '' };
@@ -328,7 +328,12 @@ const Sessao = (() => {
     repeticao(i, formaAntes) {
       const erro = this.erro(i);
       if (erro) {
-        return { quadros: [Repeticao.quadroDeAviso(erro.formaDoModulo, erro.erro)], fatos: {}, pontos: {}, erro: erro.erro };
+        return {
+          quadros: [Repeticao.quadroDeAviso(erro.formaDoModulo, erro.erro)],
+          fatos: {},
+          pontos: {},
+          erro: erro.erro,
+        };
       }
       return Repeticao.repete(formaAntes, this.acao(i), this.registro(i), true);
     }
@@ -352,7 +357,8 @@ const Sessao = (() => {
       switch (acao.tipo) {
         case 'insere': {
           const op = this.operacoes[this.operacaoDe(i)];
-          const semente = op.tipo === 'aleatorio' && this.inicios[this.operacaoDe(i)] === i ? `semente: ${op.semente}\n` : '';
+          const semente =
+            op.tipo === 'aleatorio' && this.inicios[this.operacaoDe(i)] === i ? `semente: ${op.semente}\n` : '';
           return `${semente}Inserindo: ${acao.chave}\n${saida}`;
         }
         case 'remove':

@@ -13,6 +13,7 @@
  * them all for the language chosen.
  */
 'use strict';
+/* exported Textos */
 
 const Textos = (() => {
   const IDIOMAS = ['pt', 'en'];
@@ -139,7 +140,8 @@ const Textos = (() => {
       'textos.pos': 'Pós-ordem',
       'textos.info': 'Info',
       'textos.resposta': 'Resposta do módulo',
-      'transcricao.cortada': ({ acoes }) => `(… ${pl(acoes, 'ação anterior', 'ações anteriores')}: a cópia leva tudo)\n`,
+      'transcricao.cortada': ({ acoes }) =>
+        `(… ${pl(acoes, 'ação anterior', 'ações anteriores')}: a cópia leva tudo)\n`,
       'estado.transcricao': 'Transcrição copiada.',
       'estado.link': 'Link copiado.',
       'estado.linkPasso': 'Link deste passo copiado.',
@@ -238,7 +240,8 @@ const Textos = (() => {
       'giro.LR.2': ({ chave }) => `Caso LR (RR e depois LL), 2ª rotação: gira ${chave} à direita; o neto sobe ao topo.`,
       'giro.RL.1': ({ chave }) =>
         `Caso RL (LL e depois RR), 1ª rotação: gira à direita o filho direito ${chave}; o neto sobe e o caso vira RR.`,
-      'giro.RL.2': ({ chave }) => `Caso RL (LL e depois RR), 2ª rotação: gira ${chave} à esquerda; o neto sobe ao topo.`,
+      'giro.RL.2': ({ chave }) =>
+        `Caso RL (LL e depois RR), 2ª rotação: gira ${chave} à esquerda; o neto sobe ao topo.`,
       'passo.remover': ({ chave }) => `Remover ${chave}`,
       'passo.remover.busca': 'A busca pela chave começa na raiz.',
       'passo.achou': 'Encontrou a chave.',
@@ -263,7 +266,8 @@ const Textos = (() => {
       'passo.consultar.busca': 'A busca começa na raiz.',
       'passo.esta': ({ chave }) => `${chave} está na árvore`,
       'passo.naoEsta': ({ chave }) => `${chave} não está na árvore`,
-      'passo.esta.explica': ({ comparacoes }) => `Encontrada depois de ${pl(comparacoes, 'comparação', 'comparações')}.`,
+      'passo.esta.explica': ({ comparacoes }) =>
+        `Encontrada depois de ${pl(comparacoes, 'comparação', 'comparações')}.`,
       'passo.naoEsta.explica': ({ comparacoes }) =>
         comparacoes === 0
           ? 'A árvore está vazia: nenhuma comparação.'
@@ -278,7 +282,8 @@ const Textos = (() => {
 
       // A replay that does not follow the module.
       'aviso.titulo': 'A reprodução não confere com o módulo',
-      'aviso.explica': ({ erro }) => `${erro[0].toUpperCase()}${erro.slice(1)}. O desenho mostra a árvore que o módulo produziu.`,
+      'aviso.explica': ({ erro }) =>
+        `${erro[0].toUpperCase()}${erro.slice(1)}. O desenho mostra a árvore que o módulo produziu.`,
       'onde.raiz': 'na raiz',
       'onde.esquerda': ({ chave }) => `à esquerda de ${chave}`,
       'onde.direita': ({ chave }) => `à direita de ${chave}`,
@@ -297,7 +302,8 @@ const Textos = (() => {
       'divergencia.preOrdemFora': ({ chave }) => `a pré-ordem do módulo sai de ordem na chave ${chave}`,
       'divergencia.soNoModulo': ({ chave, onde }) => `o módulo tem o nó ${chave} ${onde}, a reprodução não`,
       'divergencia.soNaRepeticao': ({ chave, onde }) => `a reprodução tem o nó ${chave} ${onde}, o módulo não`,
-      'divergencia.outraChave': ({ modulo, replay, onde }) => `${onde}, o módulo tem ${modulo} e a reprodução ${replay}`,
+      'divergencia.outraChave': ({ modulo, replay, onde }) =>
+        `${onde}, o módulo tem ${modulo} e a reprodução ${replay}`,
       'divergencia.altura': ({ chave, guardada, altura: a }) =>
         `o módulo guarda altura ${guardada} no nó ${chave}, mas a altura é ${a}`,
       'divergencia.alturaRepetida': ({ chave, modulo, replay }) =>
@@ -324,7 +330,8 @@ const Textos = (() => {
       'link.passo': ({ item }) => `passo inválido ${palavra(item)}: deve ser passo:AÇÃO,PASSO, contados de 1`,
       'link.semPasso': ({ item }) => `${palavra(item)} aponta para um passo que a sessão não tem`,
       'link.idioma': ({ item }) => `idioma desconhecido ${palavra(item)}: use pt ou en`,
-      'link.pratica': ({ item }) => `prática inválida ${palavra(item)}: deve ser pratica:SEMENTE,NÍVEL, com nível 1, 2 ou 3`,
+      'link.pratica': ({ item }) =>
+        `prática inválida ${palavra(item)}: deve ser pratica:SEMENTE,NÍVEL, com nível 1, 2 ou 3`,
       'link.desconhecido': ({ item }) => `operação desconhecida ${palavra(item)}`,
       'link.passos': ({ maximo }) => `o link passa de ${n(maximo)} ações`,
       'link.praticaComOperacoes': 'um link de prática não leva operações',
@@ -384,7 +391,8 @@ const Textos = (() => {
       'pratica.resposta.nao': 'não está (valor não existe!!)',
       'pratica.resposta.nenhum': 'nenhum',
       'pratica.resposta.nenhuma': 'nenhuma rotação',
-      'pratica.resumo.titulo': ({ acertos, total }) => `Resumo: ${n(acertos)} de ${pl(total, 'pergunta certa', 'perguntas certas')}`,
+      'pratica.resumo.titulo': ({ acertos, total }) =>
+        `Resumo: ${n(acertos)} de ${pl(total, 'pergunta certa', 'perguntas certas')}`,
       'pratica.resumo.titulo.gabarito': ({ semente, nivel }) => `Gabarito da série ${semente}, nível ${nivel}`,
       'pratica.resumo.pergunta': 'Pergunta',
       'pratica.resumo.sua': 'Sua resposta',
@@ -396,7 +404,8 @@ const Textos = (() => {
       'pratica.resumo.nada': '—',
       'pratica.resumo.certo': 'certa',
       'pratica.resumo.errado': 'errada',
-      'pratica.semNos': 'Nesta árvore há nós demais para oferecer botões; a prática nas suas operações pergunta até 63 nós.',
+      'pratica.semNos':
+        'Nesta árvore há nós demais para oferecer botões; a prática nas suas operações pergunta até 63 nós.',
     };
   })();
 
@@ -455,7 +464,7 @@ const Textos = (() => {
         `action ${n(acao)} of ${n(total)} · step ${n(quadro)} of ${n(quadros)}`,
 
       'quadro.rotulo': 'The tree',
-      'pilha.rotulo': "Calls in progress in the module",
+      'pilha.rotulo': 'Calls in progress in the module',
       'pilha.vazio': 'empty',
       'arvore.titulo': ({ passo }) => `The AVL tree — ${passo}`,
       'zoom.mais': 'Zoom in',
@@ -477,7 +486,7 @@ const Textos = (() => {
       'quadro.exportar': 'Export SVG',
       'quadro.copiaPasso': 'Copy the link to this step',
       'quadro.dica':
-        'Drag to move; the mouse wheel zooms at the pointer, the buttons at the step\'s node. With the tree focused, ' +
+        "Drag to move; the mouse wheel zooms at the pointer, the buttons at the step's node. With the tree focused, " +
         'the arrows move it; Tab enters the nodes, and the arrows go from node to node.',
       'quadro.textoAlternativo': 'Text description (the sideways drawing, as the module draws it)',
       'quadro.inicial.titulo': 'Empty tree',
@@ -514,7 +523,8 @@ const Textos = (() => {
       'textos.pos': 'Post-order',
       'textos.info': 'Info',
       'textos.resposta': "The module's answer",
-      'transcricao.cortada': ({ acoes }) => `(… ${pl(acoes, 'earlier action', 'earlier actions')}: the copy has everything)\n`,
+      'transcricao.cortada': ({ acoes }) =>
+        `(… ${pl(acoes, 'earlier action', 'earlier actions')}: the copy has everything)\n`,
       'estado.transcricao': 'Transcript copied.',
       'estado.link': 'Link copied.',
       'estado.linkPasso': 'Link to this step copied.',
@@ -535,7 +545,7 @@ const Textos = (() => {
       'ajuda.atalhos': 'Shortcuts',
       'ajuda.atalhos.texto':
         'Outside the text fields: → next step, ← previous step, space play or pause, Home start, End end, + and − ' +
-        'zoom, 0 fit. Enter in the keys field inserts. The page\'s address keeps the session: reloading or sending ' +
+        "zoom, 0 fit. Enter in the keys field inserts. The page's address keeps the session: reloading or sending " +
         'the link rebuilds the same tree.',
 
       'passo.inserir': ({ chave }) => `Insert ${chave}`,
@@ -543,7 +553,8 @@ const Textos = (() => {
       'passo.inserir.busca': "The search for the key's place starts at the root.",
       'passo.segue.esq': ({ chave }) => `Goes on to the left of ${chave}.`,
       'passo.segue.dir': ({ chave }) => `Goes on to the right of ${chave}.`,
-      'passo.duplicado': 'The module refuses the repeated key ("Valor duplicado!!": duplicate value); the tree does not change.',
+      'passo.duplicado':
+        'The module refuses the repeated key ("Valor duplicado!!": duplicate value); the tree does not change.',
       'passo.duplicado.fim': ({ chave }) => `${chave} was in the tree already`,
       'passo.nadaMuda': 'The refusal goes back through every level without touching anything.',
       'passo.semMemoria': ({ chave }) => `${chave} not inserted`,
@@ -656,7 +667,8 @@ const Textos = (() => {
         giros === 1 ? 'One single rotation.' : `${n(giros)} single rotations, in the order the module made them.`,
 
       'aviso.titulo': 'The replay does not match the module',
-      'aviso.explica': ({ erro }) => `${erro[0].toUpperCase()}${erro.slice(1)}. The picture shows the tree the module produced.`,
+      'aviso.explica': ({ erro }) =>
+        `${erro[0].toUpperCase()}${erro.slice(1)}. The picture shows the tree the module produced.`,
       'onde.raiz': 'at the root',
       'onde.esquerda': ({ chave }) => `to the left of ${chave}`,
       'onde.direita': ({ chave }) => `to the right of ${chave}`,
@@ -675,7 +687,8 @@ const Textos = (() => {
       'divergencia.preOrdemFora': ({ chave }) => `the module's pre-order goes out of order at key ${chave}`,
       'divergencia.soNoModulo': ({ chave, onde }) => `the module has node ${chave} ${onde}, the replay does not`,
       'divergencia.soNaRepeticao': ({ chave, onde }) => `the replay has node ${chave} ${onde}, the module does not`,
-      'divergencia.outraChave': ({ modulo, replay, onde }) => `${onde}, the module has ${modulo} and the replay ${replay}`,
+      'divergencia.outraChave': ({ modulo, replay, onde }) =>
+        `${onde}, the module has ${modulo} and the replay ${replay}`,
       'divergencia.altura': ({ chave, guardada, altura: a }) =>
         `the module stores height ${guardada} in node ${chave}, but its height is ${a}`,
       'divergencia.alturaRepetida': ({ chave, modulo, replay }) =>
@@ -729,7 +742,8 @@ const Textos = (() => {
       'pratica.pergunta.rotacoes': 'Which rotation lines will the module print, in order?',
       'pratica.pergunta.sobe': ({ chave }) => `${chave} has two children. Which key moves up into its place?`,
       'pratica.pergunta.preordem': 'What is the tree afterwards, in pre-order with heights?',
-      'pratica.preordem.ajuda': 'One "No k: h" line per node, or just keys and heights: "20 1 10 0 30 0". Enter answers.',
+      'pratica.preordem.ajuda':
+        'One "No k: h" line per node, or just keys and heights: "20 1 10 0 30 0". Enter answers.',
       'pratica.responder': 'Answer',
       'pratica.opcao.raiz': 'the root (empty tree)',
       'pratica.opcao.duplicado': 'it is in the tree already (Valor duplicado!!)',
@@ -760,7 +774,8 @@ const Textos = (() => {
       'pratica.resposta.nao': 'it is not (valor não existe!!)',
       'pratica.resposta.nenhum': 'none',
       'pratica.resposta.nenhuma': 'no rotation',
-      'pratica.resumo.titulo': ({ acertos, total }) => `Summary: ${n(acertos)} of ${pl(total, 'question right', 'questions right')}`,
+      'pratica.resumo.titulo': ({ acertos, total }) =>
+        `Summary: ${n(acertos)} of ${pl(total, 'question right', 'questions right')}`,
       'pratica.resumo.titulo.gabarito': ({ semente, nivel }) => `Answer key of set ${semente}, level ${nivel}`,
       'pratica.resumo.pergunta': 'Question',
       'pratica.resumo.sua': 'Your answer',
@@ -772,7 +787,8 @@ const Textos = (() => {
       'pratica.resumo.nada': '—',
       'pratica.resumo.certo': 'right',
       'pratica.resumo.errado': 'wrong',
-      'pratica.semNos': 'This tree has too many nodes to offer buttons; practice on your operations asks up to 63 nodes.',
+      'pratica.semNos':
+        'This tree has too many nodes to offer buttons; practice on your operations asks up to 63 nodes.',
     };
   })();
 

@@ -11,7 +11,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { abreNavegador, abre, faz, texto, figura, fim, legenda, RAIZ } = require('./pagina.js');
+const { abreNavegador, abre, faz, figura, fim, legenda, RAIZ } = require('./pagina.js');
 
 const AVL_SHELL = process.env.AVL_SHELL || path.join(RAIZ, 'build', 'avl_shell');
 
@@ -19,7 +19,10 @@ const AVL_SHELL = process.env.AVL_SHELL || path.join(RAIZ, 'build', 'avl_shell')
  * a narrow key range so that removals often hit and duplicates occur. */
 function sessaoAleatoria(n, semente, faixa) {
   let x = semente;
-  const proximo = () => { x = (Math.imul(x, 1103515245) + 12345) >>> 0; return x >>> 8; };
+  const proximo = () => {
+    x = (Math.imul(x, 1103515245) + 12345) >>> 0;
+    return x >>> 8;
+  };
   const ops = [];
   for (let i = 0; i < n; i++) {
     const chave = (proximo() % faixa) - Math.floor(faixa / 2);
@@ -33,7 +36,9 @@ function sessaoAleatoria(n, semente, faixa) {
 async function copiaTranscricao(pagina) {
   await pagina.evaluate(() => {
     window.copiados = [];
-    navigator.clipboard.writeText = async (t) => { window.copiados.push(t); };
+    navigator.clipboard.writeText = async (t) => {
+      window.copiados.push(t);
+    };
   });
   await pagina.click('#copia-transcricao');
   await pagina.waitForFunction(() => window.copiados.length === 1);
@@ -50,8 +55,12 @@ async function confereTodosOsEstados(pagina) {
     for (let n = 0; n <= Number(tempo.max); n++) {
       tempo.value = n;
       tempo.dispatchEvent(new Event('input'));
-      const nos = new Map([...document.querySelectorAll('#arvore .nos .no:not(.saindo)')]
-        .map((g) => [g.dataset.chave, { g, filhos: [] }]));
+      const nos = new Map(
+        [...document.querySelectorAll('#arvore .nos .no:not(.saindo)')].map((g) => [
+          g.dataset.chave,
+          { g, filhos: [] },
+        ]),
+      );
       const filhos = new Set();
       for (const l of document.querySelectorAll('#arvore .arestas line')) {
         nos.get(l.dataset.pai).filhos.push(l.dataset.filho);
@@ -77,19 +86,30 @@ async function confereTodosOsEstados(pagina) {
 
 describe('the picture against the module', () => {
   let navegador;
-  before(async () => { navegador = await abreNavegador(); });
-  after(async () => { await navegador.close(); });
+  before(async () => {
+    navegador = await abreNavegador();
+  });
+  after(async () => {
+    await navegador.close();
+  });
 
-  for (const [semente, faixa] of [[1, 40], [2, 400], [3, 12]]) {
-    it(`matches the module's pre-order after each of 1500 random operations (seed ${semente}, ${faixa} keys)`,
-       { timeout: 240000 }, async () => {
-         const pagina = await abre(navegador, sessaoAleatoria(1500, semente, faixa));
-         const { estados, diferencas } = await confereTodosOsEstados(pagina);
-         assert.equal(estados, 1501);
-         assert.deepEqual(diferencas, []);
-         assert.deepEqual(pagina.erros, []);
-         await pagina.close();
-       });
+  for (const [semente, faixa] of [
+    [1, 40],
+    [2, 400],
+    [3, 12],
+  ]) {
+    it(
+      `matches the module's pre-order after each of 1500 random operations (seed ${semente}, ${faixa} keys)`,
+      { timeout: 240000 },
+      async () => {
+        const pagina = await abre(navegador, sessaoAleatoria(1500, semente, faixa));
+        const { estados, diferencas } = await confereTodosOsEstados(pagina);
+        assert.equal(estados, 1501);
+        assert.deepEqual(diferencas, []);
+        assert.deepEqual(pagina.erros, []);
+        await pagina.close();
+      },
+    );
   }
 
   it('matches the module after each of a thousand random keys and a few removals', { timeout: 120000 }, async () => {
@@ -103,21 +123,37 @@ describe('the picture against the module', () => {
     assert.ok(fs.existsSync(AVL_SHELL), `${AVL_SHELL} is missing: build the native programs or set AVL_SHELL`);
   });
 
-  for (const [quantidade, semente] of [['25', '42'], ['1000', '4294967295'], ['7', '0']]) {
-    it(`inserts avl_shell's keys for aleatorio ${quantidade} ${semente}`, { skip: !fs.existsSync(AVL_SHELL) }, async () => {
-      const doShell = execFileSync(AVL_SHELL, { input: `aleatorio ${quantidade} ${semente}\n`, encoding: 'latin1' })
-        .split('\n').filter((l) => /^(semente|Inserindo|Rotacao|Valor)/.test(l)).join('\n');
-      const pagina = await abre(navegador);
-      await pagina.$eval('#semente', (e, v) => { e.value = v; }, semente);
-      await faz(pagina, 'quantidade', quantidade, 'aleatorio');
-      await fim(pagina);
-      // The whole transcript, as copied (the page shows its last actions).
-      assert.equal((await copiaTranscricao(pagina)).trimEnd(), doShell);
-      await pagina.close();
-    });
+  for (const [quantidade, semente] of [
+    ['25', '42'],
+    ['1000', '4294967295'],
+    ['7', '0'],
+  ]) {
+    it(
+      `inserts avl_shell's keys for aleatorio ${quantidade} ${semente}`,
+      { skip: !fs.existsSync(AVL_SHELL) },
+      async () => {
+        const doShell = execFileSync(AVL_SHELL, { input: `aleatorio ${quantidade} ${semente}\n`, encoding: 'latin1' })
+          .split('\n')
+          .filter((l) => /^(semente|Inserindo|Rotacao|Valor)/.test(l))
+          .join('\n');
+        const pagina = await abre(navegador);
+        await pagina.$eval(
+          '#semente',
+          (e, v) => {
+            e.value = v;
+          },
+          semente,
+        );
+        await faz(pagina, 'quantidade', quantidade, 'aleatorio');
+        await fim(pagina);
+        // The whole transcript, as copied (the page shows its last actions).
+        assert.equal((await copiaTranscricao(pagina)).trimEnd(), doShell);
+        await pagina.close();
+      },
+    );
   }
 
-  it('says so in plain words, and shows the module\'s tree, when the replay cannot follow the module', async () => {
+  it("says so in plain words, and shows the module's tree, when the replay cannot follow the module", async () => {
     const pagina = await abre(navegador);
     // A fault on the way from the module to the replay: trace lines lost.
     await pagina.evaluate(() => {
@@ -131,8 +167,10 @@ describe('the picture against the module', () => {
     await fim(pagina);
     const { titulo, explicacao } = await legenda(pagina);
     assert.equal(titulo, 'A reprodução não confere com o módulo');
-    assert.equal(explicacao, 'O nó 10 ficou com fb(2), mas o módulo não girou nada ali. O desenho mostra a árvore ' +
-                 'que o módulo produziu.');
+    assert.equal(
+      explicacao,
+      'O nó 10 ficou com fb(2), mas o módulo não girou nada ali. O desenho mostra a árvore ' + 'que o módulo produziu.',
+    );
     assert.deepEqual((await figura(pagina)).nos, ['10@0,1 H(0) fb(0)', '20@1,0 H(1) fb(0)', '30@2,1 H(0) fb(0)']);
     // Only that action is affected: the steps before it still replay.
     await pagina.click('#anterior');

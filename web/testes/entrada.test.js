@@ -11,8 +11,12 @@ const { abreNavegador, abre, faz, texto, figura, fim } = require('./pagina.js');
 
 /* What the page holds: the link, the number of actions and the picture. */
 async function estado(pagina) {
-  return { link: await pagina.evaluate(() => location.hash), acoes: await pagina.$eval('#tempo', (t) => t.max),
-           figura: await figura(pagina), transcricao: await texto(pagina, 'transcricao') };
+  return {
+    link: await pagina.evaluate(() => location.hash),
+    acoes: await pagina.$eval('#tempo', (t) => t.max),
+    figura: await figura(pagina),
+    transcricao: await texto(pagina, 'transcricao'),
+  };
 }
 
 const CHAVES_RUINS = [
@@ -50,8 +54,12 @@ const LINKS_RUINS = [
 
 describe('bad input', () => {
   let navegador;
-  before(async () => { navegador = await abreNavegador(); });
-  after(async () => { await navegador.close(); });
+  before(async () => {
+    navegador = await abreNavegador();
+  });
+  after(async () => {
+    await navegador.close();
+  });
 
   for (const [nome, entrada, mensagem] of CHAVES_RUINS) {
     it(`refuses ${nome} in the key field, naming it, and applies nothing`, async () => {
@@ -71,7 +79,13 @@ describe('bad input', () => {
     it(`refuses ${nome} for the random keys`, async () => {
       const pagina = await abre(navegador, 'i:1,2');
       const antes = await estado(pagina);
-      await pagina.$eval('#semente', (e, v) => { e.value = v; }, semente);
+      await pagina.$eval(
+        '#semente',
+        (e, v) => {
+          e.value = v;
+        },
+        semente,
+      );
       await faz(pagina, 'quantidade', quantidade, 'aleatorio');
       assert.equal(await texto(pagina, 'erro-aleatorio'), mensagem);
       assert.deepEqual(await estado(pagina), antes);
@@ -102,17 +116,34 @@ describe('bad input', () => {
     const linha = Array.from({ length: 14000 }, (_, i) => i + 1).join(' ');
     assert.equal(linha.length, 72893);
     // Pasted: the field takes the whole line, nothing is cut.
-    await pagina.$eval('#chaves', (e, v) => { e.value = v; e.dispatchEvent(new Event('input')); }, linha);
+    await pagina.$eval(
+      '#chaves',
+      (e, v) => {
+        e.value = v;
+        e.dispatchEvent(new Event('input'));
+      },
+      linha,
+    );
     assert.equal(await pagina.$eval('#chaves', (e) => e.value.length), 72893);
     await pagina.click('#insere');
-    assert.equal(await texto(pagina, 'erro-chaves'),
-                 'entrada longa demais: 72.893 bytes, e o máximo é 65.536; nada foi aplicado');
+    assert.equal(
+      await texto(pagina, 'erro-chaves'),
+      'entrada longa demais: 72.893 bytes, e o máximo é 65.536; nada foi aplicado',
+    );
     assert.deepEqual(await estado(pagina), antes);
     // The same holds for the other fields.
-    await pagina.$eval('#quantidade', (e, v) => { e.value = v; }, '7'.repeat(70000));
+    await pagina.$eval(
+      '#quantidade',
+      (e, v) => {
+        e.value = v;
+      },
+      '7'.repeat(70000),
+    );
     await pagina.click('#aleatorio');
-    assert.equal(await texto(pagina, 'erro-aleatorio'),
-                 'entrada longa demais: 70.000 bytes, e o máximo é 65.536; nada foi aplicado');
+    assert.equal(
+      await texto(pagina, 'erro-aleatorio'),
+      'entrada longa demais: 70.000 bytes, e o máximo é 65.536; nada foi aplicado',
+    );
     assert.deepEqual(await estado(pagina), antes);
     assert.deepEqual(pagina.erros, []);
     await pagina.close();
@@ -124,7 +155,10 @@ describe('bad input', () => {
     await faz(pagina, 'chaves', '9', 'remove');
     await fim(pagina);
     assert.equal(await texto(pagina, 'erro-chaves'), '');
-    assert.match(await texto(pagina, 'transcricao'), /Inserindo: 2\nValor duplicado!!\nRemovendo: 9\nvalor não existe!!\n$/);
+    assert.match(
+      await texto(pagina, 'transcricao'),
+      /Inserindo: 2\nValor duplicado!!\nRemovendo: 9\nvalor não existe!!\n$/,
+    );
     await pagina.close();
   });
 
@@ -132,8 +166,11 @@ describe('bad input', () => {
     const pagina = await abre(navegador);
     await faz(pagina, 'chaves', '-2147483648, 2147483647,-5', 'insere');
     await pagina.click('#fim');
-    assert.deepEqual((await figura(pagina)).nos,
-                     ['-2147483648@0,1 H(0) fb(0)', '-5@1,0 H(1) fb(0)', '2147483647@2,1 H(0) fb(0)']);
+    assert.deepEqual((await figura(pagina)).nos, [
+      '-2147483648@0,1 H(0) fb(0)',
+      '-5@1,0 H(1) fb(0)',
+      '2147483647@2,1 H(0) fb(0)',
+    ]);
     assert.equal(await pagina.evaluate(() => location.hash), '#i:-2147483648,2147483647,-5');
     await pagina.close();
   });

@@ -14,10 +14,14 @@ const DOIS_MIL = `i:${Array.from({ length: 2000 }, (_, i) => i + 1).join(',')}`;
 
 describe('large trees and small screens', () => {
   let navegador;
-  before(async () => { navegador = await abreNavegador(); });
-  after(async () => { await navegador.close(); });
+  before(async () => {
+    navegador = await abreNavegador();
+  });
+  after(async () => {
+    await navegador.close();
+  });
 
-  it('draws a 2,000-key tree as dots at the fit, and shows a focused node\'s labels', async () => {
+  it("draws a 2,000-key tree as dots at the fit, and shows a focused node's labels", async () => {
     const pagina = await abre(navegador, DOIS_MIL);
     assert.equal(await pagina.$eval('#arvore', (s) => s.classList.contains('pontos')), true);
     assert.equal(await pagina.$$eval('#arvore .no', (n) => n.length), 2000);
@@ -48,9 +52,11 @@ describe('large trees and small screens', () => {
     const { dx, dy, pontos } = await pagina.evaluate(() => {
       const quadro = document.getElementById('arvore').getBoundingClientRect();
       const no = document.querySelector('#arvore .no[data-chave="1234"]').getBoundingClientRect();
-      return { dx: Math.abs(no.left + no.width / 2 - (quadro.left + quadro.width / 2)),
-               dy: Math.abs(no.top + no.height / 2 - (quadro.top + quadro.height / 2)),
-               pontos: document.getElementById('arvore').classList.contains('pontos') };
+      return {
+        dx: Math.abs(no.left + no.width / 2 - (quadro.left + quadro.width / 2)),
+        dy: Math.abs(no.top + no.height / 2 - (quadro.top + quadro.height / 2)),
+        pontos: document.getElementById('arvore').classList.contains('pontos'),
+      };
     });
     assert.ok(dx < 5 && dy < 60, `the node is ${dx}, ${dy} px from the centre`);
     assert.equal(pontos, false);
@@ -66,15 +72,20 @@ describe('large trees and small screens', () => {
     await pagina.close();
   });
 
-  it('puts the tree on a phone\'s first screen, the controls folded into a bar and a menu', async () => {
+  it("puts the tree on a phone's first screen, the controls folded into a bar and a menu", async () => {
     const pagina = await abre(navegador, 'i:50,30,70,20,40,60,80,10,25,35,45,55,65,75,85,5', 390, 844);
     const medidas = await pagina.evaluate(() => {
       const svg = document.getElementById('arvore').getBoundingClientRect();
       const nos = [...document.querySelectorAll('#arvore .no')].map((n) => n.getBoundingClientRect());
       const barra = document.getElementById('reproducao').getBoundingClientRect();
-      return { largura: document.documentElement.scrollWidth, topo: svg.top, baixo: svg.bottom,
-               nos: nos.every((r) => r.top >= 0 && r.bottom <= barra.top && r.left >= 0 && r.right <= 390),
-               barra: barra.bottom, menu: getComputedStyle(document.getElementById('outras-operacoes')).display };
+      return {
+        largura: document.documentElement.scrollWidth,
+        topo: svg.top,
+        baixo: svg.bottom,
+        nos: nos.every((r) => r.top >= 0 && r.bottom <= barra.top && r.left >= 0 && r.right <= 390),
+        barra: barra.bottom,
+        menu: getComputedStyle(document.getElementById('outras-operacoes')).display,
+      };
     });
     assert.ok(medidas.largura <= 390, `the page is ${medidas.largura}px wide`);
     assert.ok(medidas.nos, 'a node lies outside the first screen');

@@ -29,28 +29,66 @@ const TRES = ['10@0,1 H(0) fb(0)', '20@1,0 H(1) fb(0)', '30@2,1 H(0) fb(0)'];
 /* Each control pressed while the insertion of 25 plays, and what must hold
  * afterwards, whatever the moment. */
 const DURANTE = [
-  { nome: 'undo', faz: (p) => p.click('#desfaz'),
-    depois: { link: '#i:10,20,30', posicao: 'ação 3 de 3 · passo 9 de 9', nos: TRES, refaz: false } },
-  { nome: 'clear', faz: (p) => p.click('#limpa'),
-    depois: { link: '#i:10,20,30;i:25;l', posicao: 'ação 5 de 5 · passo 2 de 2', nos: [], refaz: true } },
-  { nome: 'a new insertion', faz: (p) => faz(p, 'chaves', '5', 'insere'),
-    depois: { link: '#i:10,20,30;i:25;i:5', posicao: 'ação 5 de 5 · passo 7 de 7', refaz: true,
-              nos: ['5@0,2 H(0) fb(0)', '10@1,1 H(1) fb(1)', '20@2,0 H(2) fb(0)', '25@3,2 H(0) fb(0)', '30@4,1 H(1) fb(1)'] } },
-  { nome: 'the timeline', faz: (p) => p.evaluate(() => {
-    const t = document.getElementById('tempo');
-    t.value = 1;
-    t.dispatchEvent(new Event('input'));
-  }), depois: { link: '#i:10,20,30;i:25', posicao: 'ação 1 de 4 · passo 3 de 3', nos: ['10@0,0 H(0) fb(0)'], refaz: true,
-                // A reload opens at the end of the session.
-                recarregada: ['10@0,1 H(0) fb(0)', '20@1,0 H(2) fb(1)', '25@2,2 H(0) fb(0)', '30@3,1 H(1) fb(1)'] } },
-  { nome: 'a new link', faz: (p) => p.evaluate(() => { location.hash = 'i:7,8'; }),
-    depois: { link: '#i:7,8', posicao: 'ação 2 de 2 · passo 5 de 5', nos: ['7@0,0 H(1) fb(1)', '8@1,1 H(0) fb(0)'], refaz: true } },
+  {
+    nome: 'undo',
+    faz: (p) => p.click('#desfaz'),
+    depois: { link: '#i:10,20,30', posicao: 'ação 3 de 3 · passo 9 de 9', nos: TRES, refaz: false },
+  },
+  {
+    nome: 'clear',
+    faz: (p) => p.click('#limpa'),
+    depois: { link: '#i:10,20,30;i:25;l', posicao: 'ação 5 de 5 · passo 2 de 2', nos: [], refaz: true },
+  },
+  {
+    nome: 'a new insertion',
+    faz: (p) => faz(p, 'chaves', '5', 'insere'),
+    depois: {
+      link: '#i:10,20,30;i:25;i:5',
+      posicao: 'ação 5 de 5 · passo 7 de 7',
+      refaz: true,
+      nos: ['5@0,2 H(0) fb(0)', '10@1,1 H(1) fb(1)', '20@2,0 H(2) fb(0)', '25@3,2 H(0) fb(0)', '30@4,1 H(1) fb(1)'],
+    },
+  },
+  {
+    nome: 'the timeline',
+    faz: (p) =>
+      p.evaluate(() => {
+        const t = document.getElementById('tempo');
+        t.value = 1;
+        t.dispatchEvent(new Event('input'));
+      }),
+    depois: {
+      link: '#i:10,20,30;i:25',
+      posicao: 'ação 1 de 4 · passo 3 de 3',
+      nos: ['10@0,0 H(0) fb(0)'],
+      refaz: true,
+      // A reload opens at the end of the session.
+      recarregada: ['10@0,1 H(0) fb(0)', '20@1,0 H(2) fb(1)', '25@2,2 H(0) fb(0)', '30@3,1 H(1) fb(1)'],
+    },
+  },
+  {
+    nome: 'a new link',
+    faz: (p) =>
+      p.evaluate(() => {
+        location.hash = 'i:7,8';
+      }),
+    depois: {
+      link: '#i:7,8',
+      posicao: 'ação 2 de 2 · passo 5 de 5',
+      nos: ['7@0,0 H(1) fb(1)', '8@1,1 H(0) fb(0)'],
+      refaz: true,
+    },
+  },
 ];
 
 describe('the faults a learner met', () => {
   let navegador;
-  before(async () => { navegador = await abreNavegador(); });
-  after(async () => { await navegador.close(); });
+  before(async () => {
+    navegador = await abreNavegador();
+  });
+  after(async () => {
+    await navegador.close();
+  });
 
   for (const caso of DURANTE) {
     it(`takes ${caso.nome} while the steps play, at any moment, with state, link and picture agreeing`, async () => {
@@ -63,7 +101,9 @@ describe('the faults a learner met', () => {
         await caso.faz(pagina);
         await pagina.waitForFunction(() => document.body.dataset.trabalhando === undefined);
         // Whatever the control started plays out.
-        await pagina.waitForFunction(() => document.getElementById('toca').textContent === '▶ tocar', { timeout: 10000 });
+        await pagina.waitForFunction(() => document.getElementById('toca').textContent === '▶ tocar', {
+          timeout: 10000,
+        });
         const agora = await estado(pagina);
         assert.deepEqual(pagina.erros, [], `at ${momento} ms`);
         assert.equal(agora.link, caso.depois.link, `at ${momento} ms`);
@@ -99,11 +139,17 @@ describe('the faults a learner met', () => {
 
   it('zooms in twice on a three-node tree and keeps the root inside the frame, then fits it again', async () => {
     const pagina = await abre(navegador, 'i:10,20,30');
-    const raizNaMoldura = () => pagina.evaluate(() => {
-      const quadro = document.getElementById('arvore').getBoundingClientRect();
-      const raiz = document.querySelector('#arvore .no[data-chave="20"]').getBoundingClientRect();
-      return raiz.left >= quadro.left && raiz.right <= quadro.right && raiz.top >= quadro.top && raiz.bottom <= quadro.bottom;
-    });
+    const raizNaMoldura = () =>
+      pagina.evaluate(() => {
+        const quadro = document.getElementById('arvore').getBoundingClientRect();
+        const raiz = document.querySelector('#arvore .no[data-chave="20"]').getBoundingClientRect();
+        return (
+          raiz.left >= quadro.left &&
+          raiz.right <= quadro.right &&
+          raiz.top >= quadro.top &&
+          raiz.bottom <= quadro.bottom
+        );
+      });
     const diametro = () => pagina.$eval('#arvore .no[data-chave="20"]', (c) => c.getBoundingClientRect().width);
     const ajustado = await diametro();
     // The fit enlarges a small tree: the circles are drawn larger than their size.
@@ -132,7 +178,10 @@ describe('the faults a learner met', () => {
   });
 
   it('lays the labels where no edge crosses them, at a size that reads at the default fit', async () => {
-    for (const [largura, altura] of [[1200, 900], [390, 844]]) {
+    for (const [largura, altura] of [
+      [1200, 900],
+      [390, 844],
+    ]) {
       const pagina = await abre(navegador, 'i:50,30,70,20,40,60,80,10,25,35,45,55,65,75,85,5', largura, altura);
       const { cruzados, menor } = await pagina.evaluate(() => {
         // Does the segment a-b meet the rectangle r (screen pixels)?
@@ -141,21 +190,35 @@ describe('the faults a learner met', () => {
           if (dentro(a) || dentro(b)) return true;
           const lado = (p, q, s) => Math.sign((q.x - p.x) * (s.y - p.y) - (q.y - p.y) * (s.x - p.x));
           const cruza = (p, q, s, t) => lado(p, q, s) * lado(p, q, t) < 0 && lado(s, t, p) * lado(s, t, q) < 0;
-          const cantos = [{ x: r.left, y: r.top }, { x: r.right, y: r.top }, { x: r.right, y: r.bottom }, { x: r.left, y: r.bottom }];
+          const cantos = [
+            { x: r.left, y: r.top },
+            { x: r.right, y: r.top },
+            { x: r.right, y: r.bottom },
+            { x: r.left, y: r.bottom },
+          ];
           return cantos.some((c, i) => cruza(a, b, c, cantos[(i + 1) % 4]));
         };
         const svg = document.getElementById('arvore');
         const m = svg.getScreenCTM();
-        const ponto = (x, y) => { const p = new DOMPoint(x, y).matrixTransform(m); return { x: p.x, y: p.y }; };
+        const ponto = (x, y) => {
+          const p = new DOMPoint(x, y).matrixTransform(m);
+          return { x: p.x, y: p.y };
+        };
         const rotulos = [...svg.querySelectorAll('.rotulo .info, .rotulo .lado')].filter((e) => e.textContent !== '');
         const cruzados = [];
         for (const l of svg.querySelectorAll('.arestas line')) {
-          const [a, b] = [ponto(+l.getAttribute('x1'), +l.getAttribute('y1')), ponto(+l.getAttribute('x2'), +l.getAttribute('y2'))];
+          const [a, b] = [
+            ponto(+l.getAttribute('x1'), +l.getAttribute('y1')),
+            ponto(+l.getAttribute('x2'), +l.getAttribute('y2')),
+          ];
           for (const r of rotulos) {
-            if (corta(a, b, r.getBoundingClientRect())) cruzados.push(`${l.dataset.pai}-${l.dataset.filho} × ${r.textContent}`);
+            if (corta(a, b, r.getBoundingClientRect()))
+              cruzados.push(`${l.dataset.pai}-${l.dataset.filho} × ${r.textContent}`);
           }
         }
-        const menor = Math.min(...[...svg.querySelectorAll('.rotulo .info')].map((e) => e.getBoundingClientRect().height));
+        const menor = Math.min(
+          ...[...svg.querySelectorAll('.rotulo .info')].map((e) => e.getBoundingClientRect().height),
+        );
         return { cruzados, menor };
       });
       assert.deepEqual(cruzados, [], `at ${largura}px`);
@@ -171,10 +234,13 @@ describe('the faults a learner met', () => {
       const t = document.getElementById('tempo');
       t.value = 2;
       t.dispatchEvent(new Event('input'));
-      while (document.getElementById('titulo-passo').textContent !== 'RotacaoRR: 10') document.getElementById('seguinte').click();
+      while (document.getElementById('titulo-passo').textContent !== 'RotacaoRR: 10')
+        document.getElementById('seguinte').click();
     });
     assert.equal((await legenda(pagina)).titulo, 'RotacaoRR: 10');
-    const lados = await pagina.$$eval('#arvore .rotulo', (gs) => gs.map((g) => `${g.dataset.id}:${g.querySelector('.lado').dataset.lado}`).sort());
+    const lados = await pagina.$$eval('#arvore .rotulo', (gs) =>
+      gs.map((g) => `${g.dataset.id}:${g.querySelector('.lado').dataset.lado}`).sort(),
+    );
     assert.deepEqual(lados, ['10:', '20:esquerda', '30:esquerda']);
     await pagina.close();
   });
@@ -185,15 +251,18 @@ describe('the faults a learner met', () => {
       const t = document.getElementById('tempo');
       t.value = 2;
       t.dispatchEvent(new Event('input'));
-      while (document.getElementById('titulo-passo').textContent !== 'RotacaoRR: 10') document.getElementById('seguinte').click();
+      while (document.getElementById('titulo-passo').textContent !== 'RotacaoRR: 10')
+        document.getElementById('seguinte').click();
     });
     // After the first turn of the left-right case: 20 has risen above 10,
     // and 30 still holds the height it stored before, its factor at 2.
     assert.equal(await texto(pagina, 'desenho-texto'), '30 H(1) fb(2)\n\\-- 20 H(1) fb(1)\n    \\-- 10 H(0) fb(0)\n');
     assert.deepEqual((await figura(pagina)).nos, ['10@0,2 H(0) fb(0)', '20@1,1 H(1) fb(1)', '30@2,0 H(1) fb(2)']);
-    assert.equal(await texto(pagina, 'descricao-passo'),
-                 'RotacaoRR: 10. Caso LR (RR e depois LL), 1ª rotação: gira à esquerda o filho esquerdo 10; o neto sobe ' +
-                 'e o caso vira LL. Destacados: girou 10.');
+    assert.equal(
+      await texto(pagina, 'descricao-passo'),
+      'RotacaoRR: 10. Caso LR (RR e depois LL), 1ª rotação: gira à esquerda o filho esquerdo 10; o neto sobe ' +
+        'e o caso vira LL. Destacados: girou 10.',
+    );
     assert.equal(await pagina.$eval('#arvore', (s) => s.getAttribute('aria-describedby')), 'descricao-passo');
     assert.equal(await texto(pagina, 'titulo-arvore'), 'A árvore AVL — RotacaoRR: 10');
     await pagina.close();
@@ -211,8 +280,11 @@ describe('the faults a learner met', () => {
       }
       return vistas;
     });
-    assert.deepEqual(explicacoes, ['Encontrada depois de 1 comparação.', 'Encontrada depois de 2 comparações.',
-                                   'A busca chegou a um lugar vazio depois de 2 comparações.']);
+    assert.deepEqual(explicacoes, [
+      'Encontrada depois de 1 comparação.',
+      'Encontrada depois de 2 comparações.',
+      'A busca chegou a um lugar vazio depois de 2 comparações.',
+    ]);
     await pagina.close();
   });
 
@@ -224,7 +296,9 @@ describe('the faults a learner met', () => {
     assert.equal(await pagina.evaluate(() => location.hash), '#i:30,10,20');
     await pagina.evaluate(() => {
       window.copiados = [];
-      navigator.clipboard.writeText = async (t) => { window.copiados.push(t); };
+      navigator.clipboard.writeText = async (t) => {
+        window.copiados.push(t);
+      };
     });
     await pagina.click('#anterior');
     await pagina.click('#copia-passo');
@@ -232,7 +306,10 @@ describe('the faults a learner met', () => {
     assert.match(await pagina.evaluate(() => window.copiados[0]), /avl\.html#i:30,10,20;passo:3,6$/);
     // A step the session lacks is said so, and the page opens at its end.
     const outra = await abre(navegador, 'i:1;passo:4,1');
-    assert.equal(await texto(outra, 'erro-link'), "Link recusado: 'passo:4,1' aponta para um passo que a sessão não tem.");
+    assert.equal(
+      await texto(outra, 'erro-link'),
+      "Link recusado: 'passo:4,1' aponta para um passo que a sessão não tem.",
+    );
     assert.equal(await texto(outra, 'posicao'), 'ação 1 de 1 · passo 3 de 3');
     await outra.close();
     await pagina.close();
@@ -243,37 +320,47 @@ describe('the faults a learner met', () => {
     await pagina.click('#inicio');
     await pagina.focus('#fim');
     await pagina.keyboard.press('Enter');
-    const ativo = await pagina.evaluate(() => ({ id: document.activeElement.id, desligado: document.activeElement.disabled }));
+    const ativo = await pagina.evaluate(() => ({
+      id: document.activeElement.id,
+      desligado: document.activeElement.disabled,
+    }));
     assert.notEqual(ativo.id, '');
     assert.equal(ativo.desligado, false);
     assert.ok(['anterior', 'inicio', 'toca', 'velocidade', 'desfaz'].includes(ativo.id), ativo.id);
     await pagina.close();
   });
 
-  it('shows the progress of long work, stays responsive, and stops it leaving nothing applied', { timeout: 120000 }, async () => {
-    const pagina = await navegador.newPage();
-    pagina.erros = [];
-    pagina.on('pageerror', (e) => pagina.erros.push(String(e)));
-    await pagina.setViewport({ width: 1200, height: 900 });
-    // Thirty thousand ascending keys, in operations of five thousand (a link's
-    // item is held to the same 64 KiB as a typed line).
-    const link = Array.from({ length: 6 }, (_, k) => `i:${Array.from({ length: 5000 }, (_, i) => 5000 * k + i + 1).join(',')}`).join(';');
-    await pagina.goto(`file://${require('./pagina.js').PAGINA}#${link}`);
-    await pagina.waitForFunction(() => !document.getElementById('trabalho').hidden, { timeout: 60000 });
-    assert.match(await texto(pagina, 'progresso-texto'), /^Trabalhando: [\d.]+ de 30\.000 ações…$/);
-    // The page answers while it works.
-    const antes = Date.now();
-    await pagina.evaluate(() => 1);
-    assert.ok(Date.now() - antes < 1000);
-    await pagina.click('#para');
-    await pagina.waitForFunction(() => document.body.dataset.pronta === 'sim', { timeout: 60000 });
-    await pagina.waitForFunction(() => document.body.dataset.trabalhando === undefined);
-    assert.equal(await texto(pagina, 'estado'), 'Parado: nada foi aplicado.');
-    assert.equal(await pagina.$eval('#tempo', (t) => t.max), '0');
-    assert.equal(await pagina.evaluate(() => location.hash), '');
-    assert.deepEqual(pagina.erros, []);
-    await pagina.close();
-  });
+  it(
+    'shows the progress of long work, stays responsive, and stops it leaving nothing applied',
+    { timeout: 120000 },
+    async () => {
+      const pagina = await navegador.newPage();
+      pagina.erros = [];
+      pagina.on('pageerror', (e) => pagina.erros.push(String(e)));
+      await pagina.setViewport({ width: 1200, height: 900 });
+      // Thirty thousand ascending keys, in operations of five thousand (a link's
+      // item is held to the same 64 KiB as a typed line).
+      const link = Array.from(
+        { length: 6 },
+        (_, k) => `i:${Array.from({ length: 5000 }, (_, i) => 5000 * k + i + 1).join(',')}`,
+      ).join(';');
+      await pagina.goto(`file://${require('./pagina.js').PAGINA}#${link}`);
+      await pagina.waitForFunction(() => !document.getElementById('trabalho').hidden, { timeout: 60000 });
+      assert.match(await texto(pagina, 'progresso-texto'), /^Trabalhando: [\d.]+ de 30\.000 ações…$/);
+      // The page answers while it works.
+      const antes = Date.now();
+      await pagina.evaluate(() => 1);
+      assert.ok(Date.now() - antes < 1000);
+      await pagina.click('#para');
+      await pagina.waitForFunction(() => document.body.dataset.pronta === 'sim', { timeout: 60000 });
+      await pagina.waitForFunction(() => document.body.dataset.trabalhando === undefined);
+      assert.equal(await texto(pagina, 'estado'), 'Parado: nada foi aplicado.');
+      assert.equal(await pagina.$eval('#tempo', (t) => t.max), '0');
+      assert.equal(await pagina.evaluate(() => location.hash), '');
+      assert.deepEqual(pagina.erros, []);
+      await pagina.close();
+    },
+  );
 
   it('puts a complete colour legend beside the picture', async () => {
     const pagina = await abre(navegador, 'i:1');
@@ -285,9 +372,16 @@ describe('the faults a learner met', () => {
         aoLado: cores.left >= svg.right && cores.top < svg.bottom && cores.bottom > svg.top,
       };
     });
-    assert.deepEqual(itens, ['caminho das comparações', 'nó do passo (a chamada deste nível)', 'nó novo ou encontrado',
-                             'nó desbalanceado', 'nó que acabou de girar', 'sucessor e a chave que sobe',
-                             'nó antigo do sucessor, que sai', '◂▸lado mais alto (o fb não tem sinal)']);
+    assert.deepEqual(itens, [
+      'caminho das comparações',
+      'nó do passo (a chamada deste nível)',
+      'nó novo ou encontrado',
+      'nó desbalanceado',
+      'nó que acabou de girar',
+      'sucessor e a chave que sobe',
+      'nó antigo do sucessor, que sai',
+      '◂▸lado mais alto (o fb não tem sinal)',
+    ]);
     assert.ok(aoLado);
     await pagina.close();
   });
@@ -295,11 +389,23 @@ describe('the faults a learner met', () => {
   it('prints the picture, the caption and the transcript, without the controls', async () => {
     const pagina = await abre(navegador, 'i:1,2,3');
     await pagina.emulateMediaType('print');
-    const visivel = await pagina.evaluate(() => Object.fromEntries(
-      ['operacoes', 'reproducao', 'arvore', 'legenda', 'transcricao', 'mais', 'exporta', 'pratica-minhas']
-        .map((id) => [id, document.getElementById(id).checkVisibility()])));
-    assert.deepEqual(visivel, { operacoes: false, reproducao: false, arvore: true, legenda: true, transcricao: true,
-                                mais: false, exporta: false, 'pratica-minhas': false });
+    const visivel = await pagina.evaluate(() =>
+      Object.fromEntries(
+        ['operacoes', 'reproducao', 'arvore', 'legenda', 'transcricao', 'mais', 'exporta', 'pratica-minhas'].map(
+          (id) => [id, document.getElementById(id).checkVisibility()],
+        ),
+      ),
+    );
+    assert.deepEqual(visivel, {
+      operacoes: false,
+      reproducao: false,
+      arvore: true,
+      legenda: true,
+      transcricao: true,
+      mais: false,
+      exporta: false,
+      'pratica-minhas': false,
+    });
     await pagina.close();
   });
 });

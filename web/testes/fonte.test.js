@@ -69,13 +69,22 @@ const PASSO_4_INSERCAO = [
 
 describe('the source panel', () => {
   let navegador;
-  before(async () => { navegador = await abreNavegador(); });
-  after(async () => { await navegador.close(); });
+  before(async () => {
+    navegador = await abreNavegador();
+  });
+  after(async () => {
+    await navegador.close();
+  });
 
   it('holds src/ArvoreAVL.cpp byte for byte, one element a line', async () => {
     const pagina = await abre(navegador);
-    const linhas = await pagina.$$eval('#fonte-codigo [data-linha]', (ls) => ls.map((l) => [Number(l.dataset.linha), l.textContent]));
-    assert.deepEqual(linhas.map(([n]) => n), linhas.map((_, i) => i + 1));
+    const linhas = await pagina.$$eval('#fonte-codigo [data-linha]', (ls) =>
+      ls.map((l) => [Number(l.dataset.linha), l.textContent]),
+    );
+    assert.deepEqual(
+      linhas.map(([n]) => n),
+      linhas.map((_, i) => i + 1),
+    );
     assert.equal(`${linhas.map(([, texto]) => texto).join('\n')}\n`, FONTE);
     // Coloured by Prism: the comments and keywords are tokens of their own.
     assert.ok(await pagina.$$eval('#fonte-codigo .token.comment', (t) => t.length > 40));
@@ -86,42 +95,77 @@ describe('the source panel', () => {
   it('lights, for an insertion with a left-right case, the lines of each step, and shows the recursion', async () => {
     const pagina = await abre(navegador, 'i:30,10,20');
     const vistos = await passos(pagina);
-    assert.deepEqual(vistos.map((p) => p.titulo), ['Inserir 20', '20 < 30', '20 > 10', 'Novo nó 20', '10: altura 0 → 1',
-      'Nó 30 desbalanceado: fb(2)', 'RotacaoRR: 10', 'RotacaoLL: 30', 'A rotação põe 20 no topo: a subida para', '20 inserido']);
+    assert.deepEqual(
+      vistos.map((p) => p.titulo),
+      [
+        'Inserir 20',
+        '20 < 30',
+        '20 > 10',
+        'Novo nó 20',
+        '10: altura 0 → 1',
+        'Nó 30 desbalanceado: fb(2)',
+        'RotacaoRR: 10',
+        'RotacaoLL: 30',
+        'A rotação põe 20 no topo: a subida para',
+        '20 inserido',
+      ],
+    );
     const esperado = [
       inteira('insere_ArvAVL'),
       [no('if (valor < atual->info) {'), no('const Efeito efeito = insere_NO(&atual->esq, valor);')],
       [no('} else if (valor > atual->info) {'), no('const Efeito efeito = insere_NO(&atual->dir, valor);')],
-      [no('/* Step 1: an empty slot is where the key belongs; hang a new leaf there.'),
-       no('* The leaf is balanced by itself, so this level checks nothing. */'), no('if (*raiz == nullptr) {'),
-       no('NO *novo = new (std::nothrow) NO;'), no('if (novo == nullptr) {'), no('return Efeito::Nenhum;'), no('}'),
-       no('novo->info = valor;'), no('novo->altura = 0;'), no('novo->esq = nullptr;'), no('novo->dir = nullptr;'),
-       no('*raiz = novo;'), no('return Efeito::MudouAltura;')],
+      [
+        no('/* Step 1: an empty slot is where the key belongs; hang a new leaf there.'),
+        no('* The leaf is balanced by itself, so this level checks nothing. */'),
+        no('if (*raiz == nullptr) {'),
+        no('NO *novo = new (std::nothrow) NO;'),
+        no('if (novo == nullptr) {'),
+        no('return Efeito::Nenhum;'),
+        no('}'),
+        no('novo->info = valor;'),
+        no('novo->altura = 0;'),
+        no('novo->esq = nullptr;'),
+        no('novo->dir = nullptr;'),
+        no('*raiz = novo;'),
+        no('return Efeito::MudouAltura;'),
+      ],
       // Back at 10, the right branch: its factor checked, its height refreshed.
       [no('if (fatorBalanceamento_NO(atual) >= 2) {'), ...PASSO_4_INSERCAO],
       [no('if (fatorBalanceamento_NO(atual) >= 2) {')],
       // The double rotation calls the two single ones.
       [...inteira('RotacaoRR'), ...inteira('RotacaoLR')],
       [...inteira('RotacaoLL'), ...inteira('RotacaoLR')],
-      [no('if (valor < (*raiz)->esq->info) {'), no('RotacaoLL(raiz);'), no('} else {'), no('RotacaoLR(raiz);'), no('}'),
-       no('return Efeito::MesmaAltura;')],
+      [
+        no('if (valor < (*raiz)->esq->info) {'),
+        no('RotacaoLL(raiz);'),
+        no('} else {'),
+        no('RotacaoLR(raiz);'),
+        no('}'),
+        no('return Efeito::MesmaAltura;'),
+      ],
       inteira('insere_ArvAVL'),
     ];
-    assert.deepEqual(vistos.map((p) => p.linhas), esperado);
+    assert.deepEqual(
+      vistos.map((p) => p.linhas),
+      esperado,
+    );
     // The strip grows one frame a level on the way down, the empty slot's
     // frame last, and shrinks on the way back up.
-    assert.deepEqual(vistos.map((p) => p.pilha), [
-      ['insere_ArvAVL(20)'],
-      ['insere_ArvAVL(20)', 'insere_NO(30)'],
-      ['insere_ArvAVL(20)', 'insere_NO(30)', 'insere_NO(10)'],
-      ['insere_ArvAVL(20)', 'insere_NO(30)', 'insere_NO(10)', 'insere_NO()'],
-      ['insere_ArvAVL(20)', 'insere_NO(30)', 'insere_NO(10)'],
-      ['insere_ArvAVL(20)', 'insere_NO(30)'],
-      ['insere_ArvAVL(20)', 'insere_NO(30)'],
-      ['insere_ArvAVL(20)', 'insere_NO(30)'],
-      ['insere_ArvAVL(20)', 'insere_NO(30)'],
-      [],
-    ]);
+    assert.deepEqual(
+      vistos.map((p) => p.pilha),
+      [
+        ['insere_ArvAVL(20)'],
+        ['insere_ArvAVL(20)', 'insere_NO(30)'],
+        ['insere_ArvAVL(20)', 'insere_NO(30)', 'insere_NO(10)'],
+        ['insere_ArvAVL(20)', 'insere_NO(30)', 'insere_NO(10)', 'insere_NO()'],
+        ['insere_ArvAVL(20)', 'insere_NO(30)', 'insere_NO(10)'],
+        ['insere_ArvAVL(20)', 'insere_NO(30)'],
+        ['insere_ArvAVL(20)', 'insere_NO(30)'],
+        ['insere_ArvAVL(20)', 'insere_NO(30)'],
+        ['insere_ArvAVL(20)', 'insere_NO(30)'],
+        [],
+      ],
+    );
     await pagina.close();
   });
 
@@ -130,41 +174,58 @@ describe('the source panel', () => {
     const vistos = await passos(pagina);
     const titulos = vistos.map((p) => p.titulo);
     const de = (titulo) => vistos[titulos.indexOf(titulo)];
-    const escolhaLL = ['balanceiaEsquerda: if (altura_NO(esq->dir) <= altura_NO(esq->esq)) {', 'balanceiaEsquerda: RotacaoLL(raiz);'];
+    const escolhaLL = [
+      'balanceiaEsquerda: if (altura_NO(esq->dir) <= altura_NO(esq->esq)) {',
+      'balanceiaEsquerda: RotacaoLL(raiz);',
+    ];
     const testeDireito = [sem('if (fatorBalanceamento_NO(*raiz) >= 2) {'), sem('balanceiaEsquerda(raiz);')];
-    const passo4 = [sem('const int antes = (*raiz)->altura;'),
-                    sem('/* Step 4: refresh the height of whatever node the slot now holds, after'),
-                    sem('* any rotation; whether the subtree is shorter than before tells the'),
-                    sem('* level above whether to go on. */'), sem('return atualizaEfeito(*raiz, antes);')];
-    assert.deepEqual(de('12 > 8').linhas, [sem('} else if ((*raiz)->info < valor) {'),
-                                           sem('const Efeito efeito = remove_NO(&(*raiz)->dir, valor);')]);
+    const passo4 = [
+      sem('const int antes = (*raiz)->altura;'),
+      sem('/* Step 4: refresh the height of whatever node the slot now holds, after'),
+      sem('* any rotation; whether the subtree is shorter than before tells the'),
+      sem('* level above whether to go on. */'),
+      sem('return atualizaEfeito(*raiz, antes);'),
+    ];
+    assert.deepEqual(de('12 > 8').linhas, [
+      sem('} else if ((*raiz)->info < valor) {'),
+      sem('const Efeito efeito = remove_NO(&(*raiz)->dir, valor);'),
+    ]);
     assert.deepEqual(de('12 = 12').linhas, [sem('} else if ((*raiz)->esq == nullptr || (*raiz)->dir == nullptr) {')]);
-    assert.equal(de('Folha 12 removida').linhas[0], sem('} else if ((*raiz)->esq == nullptr || (*raiz)->dir == nullptr) {'));
+    assert.equal(
+      de('Folha 12 removida').linhas[0],
+      sem('} else if ((*raiz)->esq == nullptr || (*raiz)->dir == nullptr) {'),
+    );
     assert.equal(de('Folha 12 removida').linhas.at(-1), sem('return Efeito::MudouAltura;'));
-    assert.deepEqual(de('Nó 11 desbalanceado: fb(2)').linhas, [...escolhaLL.slice(0, 2), ...testeDireito].sort(porLinha));
+    assert.deepEqual(
+      de('Nó 11 desbalanceado: fb(2)').linhas,
+      [...escolhaLL.slice(0, 2), ...testeDireito].sort(porLinha),
+    );
     assert.deepEqual(de('RotacaoLL: 11').linhas, inteira('RotacaoLL'));
     assert.deepEqual(de('Subárvore de 10: altura 2 → 1').linhas, [passo4[0], ...testeDireito, ...passo4.slice(1)]);
     assert.deepEqual(de('Nó 8 desbalanceado: fb(2)').linhas, [...escolhaLL, ...testeDireito].sort(porLinha));
     assert.deepEqual(de('RotacaoLL: 8').linhas, inteira('RotacaoLL'));
     assert.deepEqual(de('12 removido').linhas, inteira('remove_ArvAVL'));
-    assert.deepEqual(vistos.map((p) => p.pilha.join(' ')), [
-      'remove_ArvAVL(12)',
-      'remove_ArvAVL(12) remove_NO(8)',
-      'remove_ArvAVL(12) remove_NO(8) remove_NO(11)',
-      'remove_ArvAVL(12) remove_NO(8) remove_NO(11) remove_NO(12)',
-      'remove_ArvAVL(12) remove_NO(8) remove_NO(11) remove_NO(12)',
-      'remove_ArvAVL(12) remove_NO(8) remove_NO(11)',
-      'remove_ArvAVL(12) remove_NO(8) remove_NO(11)',
-      'remove_ArvAVL(12) remove_NO(8) remove_NO(11)',
-      'remove_ArvAVL(12) remove_NO(8)',
-      'remove_ArvAVL(12) remove_NO(8)',
-      'remove_ArvAVL(12) remove_NO(8)',
-      '',
-    ]);
+    assert.deepEqual(
+      vistos.map((p) => p.pilha.join(' ')),
+      [
+        'remove_ArvAVL(12)',
+        'remove_ArvAVL(12) remove_NO(8)',
+        'remove_ArvAVL(12) remove_NO(8) remove_NO(11)',
+        'remove_ArvAVL(12) remove_NO(8) remove_NO(11) remove_NO(12)',
+        'remove_ArvAVL(12) remove_NO(8) remove_NO(11) remove_NO(12)',
+        'remove_ArvAVL(12) remove_NO(8) remove_NO(11)',
+        'remove_ArvAVL(12) remove_NO(8) remove_NO(11)',
+        'remove_ArvAVL(12) remove_NO(8) remove_NO(11)',
+        'remove_ArvAVL(12) remove_NO(8)',
+        'remove_ArvAVL(12) remove_NO(8)',
+        'remove_ArvAVL(12) remove_NO(8)',
+        '',
+      ],
+    );
     await pagina.close();
   });
 
-  it('lights the successor\'s search, its key moving up and the look-up\'s loop', async () => {
+  it("lights the successor's search, its key moving up and the look-up's loop", async () => {
     const pagina = await abre(navegador, 'i:20,10,30,25;r:20');
     const vistos = await passos(pagina);
     const titulos = vistos.map((p) => p.titulo);
@@ -173,13 +234,18 @@ describe('the source panel', () => {
     assert.ok(sucessor.includes('procuraMenor: while (no2 != nullptr) {'));
     assert.deepEqual(vistos[titulos.indexOf('A chave 25 sobe')].linhas, [sem('(*raiz)->info = temp->info;')]);
     // The old node is reached by the inner call's own comparisons.
-    assert.deepEqual(vistos[titulos.indexOf('25 < 30')].pilha,
-                     ['remove_ArvAVL(20)', 'remove_NO(20)', 'remove_NO(30)']);
+    assert.deepEqual(vistos[titulos.indexOf('25 < 30')].pilha, ['remove_ArvAVL(20)', 'remove_NO(20)', 'remove_NO(30)']);
     await pagina.close();
     const consulta = await abre(navegador, 'i:20,10;c:10');
     const achada = await passos(consulta);
-    assert.deepEqual(achada.map((p) => p.linhas[0]), ['consulta_ArvAVL: int consulta_ArvAVL(ArvAVL *raiz, int valor) {',
-      'consulta_ArvAVL: while (atual != nullptr) {', 'consulta_ArvAVL: if (valor == atual->info) {']);
+    assert.deepEqual(
+      achada.map((p) => p.linhas[0]),
+      [
+        'consulta_ArvAVL: int consulta_ArvAVL(ArvAVL *raiz, int valor) {',
+        'consulta_ArvAVL: while (atual != nullptr) {',
+        'consulta_ArvAVL: if (valor == atual->info) {',
+      ],
+    );
     await consulta.close();
   });
 
@@ -202,8 +268,13 @@ describe('the source panel', () => {
 
   it('lights at least one line at every step of a few hundred random operations', { timeout: 120000 }, async () => {
     let x = 7;
-    const proximo = () => { x = (Math.imul(x, 1103515245) + 12345) >>> 0; return x >>> 8; };
-    const ops = Array.from({ length: 300 }, () => `${'iirc'[proximo() % 4]}:${proximo() % 60}`).concat(['l', 'd']).join(';');
+    const proximo = () => {
+      x = (Math.imul(x, 1103515245) + 12345) >>> 0;
+      return x >>> 8;
+    };
+    const ops = Array.from({ length: 300 }, () => `${'iirc'[proximo() % 4]}:${proximo() % 60}`)
+      .concat(['l', 'd'])
+      .join(';');
     const pagina = await abre(navegador, ops);
     const apagados = await pagina.evaluate(() => {
       document.getElementById('inicio').click();
@@ -212,7 +283,9 @@ describe('the source panel', () => {
       while (!seguinte.disabled) {
         seguinte.click();
         if (document.querySelectorAll('#fonte-codigo [data-acesa]').length === 0) {
-          sem.push(`${document.getElementById('posicao').textContent}: ${document.getElementById('titulo-passo').textContent}`);
+          sem.push(
+            `${document.getElementById('posicao').textContent}: ${document.getElementById('titulo-passo').textContent}`,
+          );
         }
       }
       return sem;
@@ -225,7 +298,10 @@ describe('the source panel', () => {
     const pagina = await abre(navegador, 'i:1');
     await pagina.click('#mostra-fonte');
     assert.equal(await pagina.$eval('#fonte', (e) => e.hidden), true);
-    assert.equal(await pagina.$eval('#mostra-fonte', (b) => [b.textContent, b.getAttribute('aria-expanded')].join()), 'Mostrar o código,false');
+    assert.equal(
+      await pagina.$eval('#mostra-fonte', (b) => [b.textContent, b.getAttribute('aria-expanded')].join()),
+      'Mostrar o código,false',
+    );
     await pagina.close();
     const celular = await abre(navegador, 'i:1', 390, 844);
     assert.equal(await celular.$eval('#fonte', (e) => e.hidden), true);
@@ -250,12 +326,17 @@ describe('the source panel', () => {
       const modulo = path.join(copia, 'src', 'ArvoreAVL.cpp');
       const texto = fs.readFileSync(modulo, 'utf8');
       assert.ok(texto.includes('    } else if (valor > atual->info) {\n'));
-      fs.writeFileSync(modulo, texto.replace('    } else if (valor > atual->info) {\n', '    } else if (atual->info < valor) {\n'));
+      fs.writeFileSync(
+        modulo,
+        texto.replace('    } else if (valor > atual->info) {\n', '    } else if (atual->info < valor) {\n'),
+      );
       execFileSync('emcmake', ['cmake', '-S', copia, '-B', path.join(copia, 'build-web')], { stdio: 'pipe' });
       const construcao = spawnSync('cmake', ['--build', path.join(copia, 'build-web')], { encoding: 'utf8' });
       assert.notEqual(construcao.status, 0);
-      assert.match(construcao.stdout + construcao.stderr,
-                   /localiza_fonte\.js: .*ArvoreAVL\.cpp: insere\.dir: the line "\} else if \(valor > atual->info\) \{" is not found in Efeito insere_NO\(/);
+      assert.match(
+        construcao.stdout + construcao.stderr,
+        /localiza_fonte\.js: .*ArvoreAVL\.cpp: insere\.dir: the line "\} else if \(valor > atual->info\) \{" is not found in Efeito insere_NO\(/,
+      );
       assert.equal(fs.existsSync(path.join(copia, 'build-web', 'avl.html')), false);
     } finally {
       fs.rmSync(copia, { recursive: true, force: true });

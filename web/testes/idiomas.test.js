@@ -11,28 +11,53 @@ const { abreNavegador, abre, faz, texto, figura, passosDaUltimaAcao } = require(
 
 describe('English', () => {
   let navegador;
-  before(async () => { navegador = await abreNavegador(); });
-  after(async () => { await navegador.close(); });
+  before(async () => {
+    navegador = await abreNavegador();
+  });
+  after(async () => {
+    await navegador.close();
+  });
 
-  it('tells an insertion with a rotation in English, quoting the module\'s lines', async () => {
+  it("tells an insertion with a rotation in English, quoting the module's lines", async () => {
     const pagina = await abre(navegador, 'i:30,20,10;idioma:en');
     assert.equal(await pagina.evaluate(() => document.documentElement.lang), 'en');
     const passos = await passosDaUltimaAcao(pagina);
-    assert.deepEqual(passos.map((p) => p.titulo), ['Insert 10', '10 < 30', '10 < 20', 'New node 10', '20: height 0 → 1',
-      'Node 30 unbalanced: fb(2)', 'RotacaoLL: 30', 'The rotation puts 20 on top: the climb stops', '10 inserted']);
+    assert.deepEqual(
+      passos.map((p) => p.titulo),
+      [
+        'Insert 10',
+        '10 < 30',
+        '10 < 20',
+        'New node 10',
+        '20: height 0 → 1',
+        'Node 30 unbalanced: fb(2)',
+        'RotacaoLL: 30',
+        'The rotation puts 20 on top: the climb stops',
+        '10 inserted',
+      ],
+    );
     assert.equal(passos[1].explicacao, 'Goes on to the left of 30.');
-    assert.equal(passos[6].explicacao, 'Rotation LL at 30. LL case: the left subtree of 30\'s left child grew too tall; ' +
-                 'turn right: the left child rises and 30 goes down to the right.');
+    assert.equal(
+      passos[6].explicacao,
+      "Rotation LL at 30. LL case: the left subtree of 30's left child grew too tall; " +
+        'turn right: the left child rises and 30 goes down to the right.',
+    );
     assert.equal(await texto(pagina, 'inicio'), '◀◀ start');
     assert.equal(await pagina.$eval('#chaves', (e) => e.placeholder), 'e.g. 10 20 30 or 10, 20, 30');
     assert.equal(await texto(pagina, 'fonte-lugar'), 'Lines 437–442: int insere_ArvAVL(ArvAVL *raiz, int valor) {');
     await pagina.close();
   });
 
-  it('tells a removal with a successor, the module\'s messages, bad keys and bad links in English', async () => {
+  it("tells a removal with a successor, the module's messages, bad keys and bad links in English", async () => {
     const pagina = await abre(navegador, 'i:20,10,30,25;r:20;idioma:en');
     const titulos = (await passosDaUltimaAcao(pagina)).map((p) => p.titulo);
-    assert.deepEqual(titulos.slice(0, 5), ['Remove 20', '20 = 20', 'Successor of 20: 25', 'The key 25 moves up', '25 < 30']);
+    assert.deepEqual(titulos.slice(0, 5), [
+      'Remove 20',
+      '20 = 20',
+      'Successor of 20: 25',
+      'The key 25 moves up',
+      '25 < 30',
+    ]);
     await faz(pagina, 'chaves', '99', 'remove');
     const falta = (await passosDaUltimaAcao(pagina)).find((p) => p.titulo === 'valor não existe!!');
     assert.match(falta.explicacao, /\("valor não existe!!": value does not exist\)/);
@@ -49,10 +74,16 @@ describe('English', () => {
     await pagina.click('#pratica-minhas');
     await faz(pagina, 'chaves', '25', 'insere');
     await pagina.waitForSelector('.pergunta');
-    assert.equal(await pagina.$eval('.pergunta .enunciado', (e) => e.textContent), 'Where does 25 go? Under which node, and on which side?');
+    assert.equal(
+      await pagina.$eval('.pergunta .enunciado', (e) => e.textContent),
+      'Where does 25 go? Under which node, and on which side?',
+    );
     assert.equal(await pagina.$eval('[data-resposta="30 esquerda"]', (b) => b.textContent), 'under 30, to the left');
     await pagina.click('[data-resposta="30 esquerda"]');
-    assert.match(await pagina.$eval('.retorno', (e) => e.textContent), /^Right!The right answer: under 30, to the left\. Comparisons: 25 > 20, 25 < 30\./);
+    assert.match(
+      await pagina.$eval('.retorno', (e) => e.textContent),
+      /^Right!The right answer: under 30, to the left\. Comparisons: 25 > 20, 25 < 30\./,
+    );
     await pagina.close();
   });
 

@@ -19,9 +19,11 @@ async function caminha(pagina, botao) {
   return pagina.evaluate((id) => {
     const vistos = [];
     const b = document.getElementById(id);
-    const figura = () => [...document.querySelectorAll('#arvore .nos .no:not(.saindo)')]
-      .sort((x, y) => x.dataset.ordem - y.dataset.ordem)
-      .map((g) => `${g.dataset.chave}@${g.dataset.ordem},${g.dataset.nivel} ${textoDoNo(g)}`).join(' ');
+    const figura = () =>
+      [...document.querySelectorAll('#arvore .nos .no:not(.saindo)')]
+        .sort((x, y) => x.dataset.ordem - y.dataset.ordem)
+        .map((g) => `${g.dataset.chave}@${g.dataset.ordem},${g.dataset.nivel} ${textoDoNo(g)}`)
+        .join(' ');
     vistos.push(figura());
     while (!b.disabled) {
       b.click();
@@ -33,8 +35,12 @@ async function caminha(pagina, botao) {
 
 describe('moving through a session', () => {
   let navegador;
-  before(async () => { navegador = await abreNavegador(); });
-  after(async () => { await navegador.close(); });
+  before(async () => {
+    navegador = await abreNavegador();
+  });
+  after(async () => {
+    await navegador.close();
+  });
 
   it('steps forward and back through the same pictures', async () => {
     const pagina = await abre(navegador, 'i:10,20,30;r:10');
@@ -50,11 +56,12 @@ describe('moving through a session', () => {
 
   it('goes back to any earlier state on the timeline', async () => {
     const pagina = await abre(navegador, 'i:10,20,30;r:10');
-    const vaiPara = (n) => pagina.evaluate((v) => {
-      const t = document.getElementById('tempo');
-      t.value = v;
-      t.dispatchEvent(new Event('input'));
-    }, n);
+    const vaiPara = (n) =>
+      pagina.evaluate((v) => {
+        const t = document.getElementById('tempo');
+        t.value = v;
+        t.dispatchEvent(new Event('input'));
+      }, n);
     await vaiPara(2);
     assert.deepEqual((await figura(pagina)).nos, ['10@0,0 H(1) fb(1)', '20@1,1 H(0) fb(0)']);
     assert.equal(await texto(pagina, 'posicao'), 'ação 2 de 4 · passo 5 de 5');
@@ -88,7 +95,9 @@ describe('moving through a session', () => {
     const pagina = await abre(navegador);
     await faz(pagina, 'chaves', '5 3 8', 'insere');
     await faz(pagina, 'chaves', '3', 'remove');
-    await pagina.$eval('#semente', (e) => { e.value = '9'; });
+    await pagina.$eval('#semente', (e) => {
+      e.value = '9';
+    });
     await faz(pagina, 'quantidade', '20', 'aleatorio');
     await faz(pagina, 'chaves', '8', 'consulta');
     await pagina.click('#limpa');
@@ -97,12 +106,21 @@ describe('moving through a session', () => {
     await fim(pagina);
     const link = await pagina.evaluate(() => location.hash);
     assert.equal(link, '#i:5,3,8;r:3;a:20,9;c:8;l;d;i:100');
-    const antes = { figura: await figura(pagina), transcricao: await texto(pagina, 'transcricao'),
-                    posicao: await texto(pagina, 'posicao') };
+    const antes = {
+      figura: await figura(pagina),
+      transcricao: await texto(pagina, 'transcricao'),
+      posicao: await texto(pagina, 'posicao'),
+    };
 
     const outra = await abre(navegador, link.slice(1));
-    assert.deepEqual({ figura: await figura(outra), transcricao: await texto(outra, 'transcricao'),
-                       posicao: await texto(outra, 'posicao') }, antes);
+    assert.deepEqual(
+      {
+        figura: await figura(outra),
+        transcricao: await texto(outra, 'transcricao'),
+        posicao: await texto(outra, 'posicao'),
+      },
+      antes,
+    );
     await outra.reload();
     await outra.waitForFunction(() => document.body.dataset.pronta === 'sim');
     assert.deepEqual(await figura(outra), antes.figura);
@@ -120,12 +138,49 @@ describe('moving through a session', () => {
       await pagina.keyboard.press('Tab');
       vistos.push(await pagina.evaluate(() => document.activeElement.id));
     }
-    for (const id of ['idioma', 'chaves', 'insere', 'remove', 'consulta', 'quantidade', 'semente', 'aleatorio',
-                      'demonstracao', 'limpa', 'procura', 'procura-botao', 'inicio', 'anterior', 'toca', 'seguinte',
-                      'fim', 'velocidade', 'desfaz', 'refaz', 'tempo', 'mais', 'menos', 'ajusta', 'arvore',
-                      'exporta', 'copia-passo', 'mostra-fonte', 'fonte-codigo', 'pratica-minhas', 'pratica-semente',
-                      'pratica-nivel', 'pratica-comeca', 'pratica-gabarito', 'copia-transcricao', 'copia-link',
-                      'transcricao', 'pre', 'em', 'pos', 'info']) {
+    for (const id of [
+      'idioma',
+      'chaves',
+      'insere',
+      'remove',
+      'consulta',
+      'quantidade',
+      'semente',
+      'aleatorio',
+      'demonstracao',
+      'limpa',
+      'procura',
+      'procura-botao',
+      'inicio',
+      'anterior',
+      'toca',
+      'seguinte',
+      'fim',
+      'velocidade',
+      'desfaz',
+      'refaz',
+      'tempo',
+      'mais',
+      'menos',
+      'ajusta',
+      'arvore',
+      'exporta',
+      'copia-passo',
+      'mostra-fonte',
+      'fonte-codigo',
+      'pratica-minhas',
+      'pratica-semente',
+      'pratica-nivel',
+      'pratica-comeca',
+      'pratica-gabarito',
+      'copia-transcricao',
+      'copia-link',
+      'transcricao',
+      'pre',
+      'em',
+      'pos',
+      'info',
+    ]) {
       assert.ok(vistos.includes(id), `${id} is not reached with Tab: ${vistos.join(' ')}`);
     }
     await pagina.close();

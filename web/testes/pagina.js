@@ -28,8 +28,14 @@ function navegador() {
 
 async function abreNavegador() {
   if (!fs.existsSync(PAGINA)) throw new Error(`${PAGINA} is missing: build the page first`);
-  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--disable-quic'];
+  const args = [
+    '--disable-gpu',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--disable-quic',
+  ];
   // Chromium refuses to start as root with its sandbox on; only then is it off.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: navegador(), headless: true, args });
@@ -54,7 +60,9 @@ async function abre(navegador, fragmento = '', largura = 1200, altura = 900) {
   const pagina = await navegador.newPage();
   pagina.erros = [];
   pagina.on('pageerror', (e) => pagina.erros.push(String(e)));
-  pagina.on('console', (m) => { if (m.type() === 'error') pagina.erros.push(m.text()); });
+  pagina.on('console', (m) => {
+    if (m.type() === 'error') pagina.erros.push(m.text());
+  });
   await pagina.setViewport({ width: largura, height: altura });
   await pagina.evaluateOnNewDocument(INSTALA_LEITURA);
   await pagina.goto(`file://${PAGINA}${fragmento ? `#${fragmento}` : ''}`);
@@ -70,7 +78,8 @@ async function figura(pagina) {
       .sort((a, b) => a.dataset.ordem - b.dataset.ordem)
       .map((g) => `${g.dataset.chave}@${g.dataset.ordem},${g.dataset.nivel} ${textoDoNo(g)}`);
     const arestas = [...document.querySelectorAll('#arvore .arestas line')]
-      .map((l) => `${l.dataset.pai}-${l.dataset.filho}`).sort();
+      .map((l) => `${l.dataset.pai}-${l.dataset.filho}`)
+      .sort();
     return { nos, arestas };
   });
 }
@@ -98,8 +107,11 @@ async function passosDaUltimaAcao(pagina) {
       for (const g of document.querySelectorAll('#arvore .nos .no:not(.saindo)')) {
         for (const c of g.classList) if (c !== 'no') (marcados[c] = marcados[c] || []).push(g.dataset.chave);
       }
-      passos.push({ titulo: document.getElementById('titulo-passo').textContent,
-                    explicacao: document.getElementById('explicacao-passo').textContent, marcados });
+      passos.push({
+        titulo: document.getElementById('titulo-passo').textContent,
+        explicacao: document.getElementById('explicacao-passo').textContent,
+        marcados,
+      });
     }
     return passos;
   });
@@ -107,7 +119,9 @@ async function passosDaUltimaAcao(pagina) {
 
 /* Types texto in a field and presses a button, as a learner would. */
 async function faz(pagina, campo, texto, botao) {
-  await pagina.$eval(`#${campo}`, (e) => { e.value = ''; });
+  await pagina.$eval(`#${campo}`, (e) => {
+    e.value = '';
+  });
   if (texto !== '') await pagina.type(`#${campo}`, texto);
   await pagina.click(`#${botao}`);
 }

@@ -11,12 +11,16 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { abreNavegador, abre, faz, texto, fim, PAGINA } = require('./pagina.js');
+const { abreNavegador, abre, faz, texto, PAGINA } = require('./pagina.js');
 
 describe('the page', () => {
   let navegador;
-  before(async () => { navegador = await abreNavegador(); });
-  after(async () => { await navegador.close(); });
+  before(async () => {
+    navegador = await abreNavegador();
+  });
+  after(async () => {
+    await navegador.close();
+  });
 
   it('is one file that fetches nothing', async () => {
     const pedidos = [];
@@ -31,9 +35,15 @@ describe('the page', () => {
 
   it('gives the picture a text alternative and announces each caption', async () => {
     const pagina = await abre(navegador, 'i:2,1');
-    const svg = await pagina.$eval('#arvore', (s) => ({ role: s.getAttribute('role'), descrita: s.getAttribute('aria-describedby') }));
+    const svg = await pagina.$eval('#arvore', (s) => ({
+      role: s.getAttribute('role'),
+      descrita: s.getAttribute('aria-describedby'),
+    }));
     assert.deepEqual(svg, { role: 'group', descrita: 'descricao-passo' });
-    assert.equal(await texto(pagina, 'descricao-passo'), '1 inserido. Nenhum nó ficou desbalanceado: nada girou. Nenhum nó destacado.');
+    assert.equal(
+      await texto(pagina, 'descricao-passo'),
+      '1 inserido. Nenhum nó ficou desbalanceado: nada girou. Nenhum nó destacado.',
+    );
     assert.equal(await texto(pagina, 'desenho-texto'), '2 H(1) fb(1)\n\\-- 1 H(0) fb(0)\n');
     assert.equal(await pagina.$eval('#legenda', (l) => l.getAttribute('aria-live')), 'polite');
     await pagina.close();
@@ -101,7 +111,9 @@ describe('the page', () => {
     const pagina = await abre(navegador);
     await pagina.evaluate(() => {
       window.copiados = [];
-      navigator.clipboard.writeText = async (t) => { window.copiados.push(t); };
+      navigator.clipboard.writeText = async (t) => {
+        window.copiados.push(t);
+      };
     });
     await faz(pagina, 'chaves', '3 2 1', 'insere');
     await pagina.click('#inicio');

@@ -14,11 +14,16 @@ const assert = require('node:assert/strict');
 const { abreNavegador, abre, faz, texto } = require('./pagina.js');
 
 /* The question waiting on the page. */
-const pergunta = (pagina) => pagina.$eval('.pergunta', (e) => ({
-  pergunta: e.dataset.pergunta, acao: e.dataset.acao, chave: e.dataset.chave, antes: e.dataset.antes,
-  certa: e.dataset.certa, opcoes: [...e.querySelectorAll('[data-resposta]')].map((b) => b.dataset.resposta),
-  retorno: e.querySelector('.retorno').textContent,
-}));
+const pergunta = (pagina) =>
+  pagina.$eval('.pergunta', (e) => ({
+    pergunta: e.dataset.pergunta,
+    acao: e.dataset.acao,
+    chave: e.dataset.chave,
+    antes: e.dataset.antes,
+    certa: e.dataset.certa,
+    opcoes: [...e.querySelectorAll('[data-resposta]')].map((b) => b.dataset.resposta),
+    retorno: e.querySelector('.retorno').textContent,
+  }));
 
 /* Answers a question: a choice's button, or the text typed in its field
  * and Enter. */
@@ -71,57 +76,155 @@ async function propria(navegador, link, [campo, chave, botao]) {
 /* Each question on a tree written by hand: its right answer, two wrong
  * ones (one where only one exists), and what the explanation says. */
 const CASOS = [
-  { nome: 'where a key goes: below a leaf', link: 'i:20,10,30', op: ['chaves', '25', 'insere'], tipo: 'onde',
-    antes: '20:1 10:0 30:0', certa: '30 esquerda', erradas: ['10 direita', 'duplicado'],
-    explica: 'A resposta certa: abaixo de 30, à esquerda. Comparações: 25 > 20, 25 < 30. Pendurado à esquerda de 30, como folha.' },
-  { nome: 'where a key goes: the root of an empty tree', link: '', op: ['chaves', '5', 'insere'], tipo: 'onde',
-    antes: '', certa: 'raiz', erradas: ['duplicado'], explica: 'A resposta certa: na raiz. Pendurado no lugar vazio da raiz.' },
-  { nome: 'where a key goes: nowhere, a duplicate', link: 'i:20,10,30', op: ['chaves', '10', 'insere'], tipo: 'onde',
-    antes: '20:1 10:0 30:0', certa: 'duplicado', erradas: ['10 esquerda', '30 direita'],
-    explica: 'A resposta certa: em lugar nenhum: a chave já estava lá (Valor duplicado!!). Comparações: 10 < 20.' },
-  { nome: 'whether a key is there: it is not', link: 'i:20,10,30', op: ['chaves', '40', 'remove'], tipo: 'existe',
-    antes: '20:1 10:0 30:0', certa: 'nao', erradas: ['sim'],
-    explica: 'A resposta certa: não está (valor não existe!!). Comparações: 40 > 20, 40 > 30. A busca chegou a um lugar vazio' },
-  { nome: 'whether a key is there: it is', link: 'i:20,10,30', op: ['chaves', '10', 'remove'], tipo: 'existe',
-    antes: '20:1 10:0 30:0', certa: 'sim', erradas: ['nao'], explica: 'A resposta certa: sim, está. Comparações: 10 < 20, 10 = 10.' },
-  { nome: 'the first unbalanced node: a left-right case', link: 'i:30,10', op: ['chaves', '20', 'insere'], tipo: 'desbalanceado',
-    antes: '30:1 10:0', certa: '30', erradas: ['10', 'nenhum'],
-    explica: 'A resposta certa: 30. A subárvore esquerda de 30 tem altura 1; a direita, -1 (vazia).' },
-  { nome: 'the first unbalanced node: none', link: 'i:20,10,30', op: ['chaves', '25', 'insere'], tipo: 'desbalanceado',
-    antes: '20:1 10:0 30:0', certa: 'nenhum', erradas: ['20', '30'], explica: 'A resposta certa: nenhum. Nenhum nó ficou desbalanceado' },
+  {
+    nome: 'where a key goes: below a leaf',
+    link: 'i:20,10,30',
+    op: ['chaves', '25', 'insere'],
+    tipo: 'onde',
+    antes: '20:1 10:0 30:0',
+    certa: '30 esquerda',
+    erradas: ['10 direita', 'duplicado'],
+    explica:
+      'A resposta certa: abaixo de 30, à esquerda. Comparações: 25 > 20, 25 < 30. Pendurado à esquerda de 30, como folha.',
+  },
+  {
+    nome: 'where a key goes: the root of an empty tree',
+    link: '',
+    op: ['chaves', '5', 'insere'],
+    tipo: 'onde',
+    antes: '',
+    certa: 'raiz',
+    erradas: ['duplicado'],
+    explica: 'A resposta certa: na raiz. Pendurado no lugar vazio da raiz.',
+  },
+  {
+    nome: 'where a key goes: nowhere, a duplicate',
+    link: 'i:20,10,30',
+    op: ['chaves', '10', 'insere'],
+    tipo: 'onde',
+    antes: '20:1 10:0 30:0',
+    certa: 'duplicado',
+    erradas: ['10 esquerda', '30 direita'],
+    explica: 'A resposta certa: em lugar nenhum: a chave já estava lá (Valor duplicado!!). Comparações: 10 < 20.',
+  },
+  {
+    nome: 'whether a key is there: it is not',
+    link: 'i:20,10,30',
+    op: ['chaves', '40', 'remove'],
+    tipo: 'existe',
+    antes: '20:1 10:0 30:0',
+    certa: 'nao',
+    erradas: ['sim'],
+    explica:
+      'A resposta certa: não está (valor não existe!!). Comparações: 40 > 20, 40 > 30. A busca chegou a um lugar vazio',
+  },
+  {
+    nome: 'whether a key is there: it is',
+    link: 'i:20,10,30',
+    op: ['chaves', '10', 'remove'],
+    tipo: 'existe',
+    antes: '20:1 10:0 30:0',
+    certa: 'sim',
+    erradas: ['nao'],
+    explica: 'A resposta certa: sim, está. Comparações: 10 < 20, 10 = 10.',
+  },
+  {
+    nome: 'the first unbalanced node: a left-right case',
+    link: 'i:30,10',
+    op: ['chaves', '20', 'insere'],
+    tipo: 'desbalanceado',
+    antes: '30:1 10:0',
+    certa: '30',
+    erradas: ['10', 'nenhum'],
+    explica: 'A resposta certa: 30. A subárvore esquerda de 30 tem altura 1; a direita, -1 (vazia).',
+  },
+  {
+    nome: 'the first unbalanced node: none',
+    link: 'i:20,10,30',
+    op: ['chaves', '25', 'insere'],
+    tipo: 'desbalanceado',
+    antes: '20:1 10:0 30:0',
+    certa: 'nenhum',
+    erradas: ['20', '30'],
+    explica: 'A resposta certa: nenhum. Nenhum nó ficou desbalanceado',
+  },
   // After a two-children removal the node that lost its key carries the
   // successor's: 7 moves up, the right side shrinks, and that node, now 7,
   // is two out.
-  { nome: 'the first unbalanced node, named by the successor\'s key', link: 'i:5,3,8,1,4,7,2', op: ['chaves', '5', 'remove'],
-    tipo: 'desbalanceado', antes: '5:3 3:2 1:1 2:0 4:0 8:1 7:0', certa: '7', erradas: ['3', 'nenhum'], explica: 'A resposta certa: 7.' },
-  { nome: 'the rotation lines: a left-right case', link: 'i:30,10', op: ['chaves', '20', 'insere'], tipo: 'rotacoes',
-    antes: '30:1 10:0', certa: 'RotacaoRR: 10; RotacaoLL: 30', erradas: ['RotacaoLL: 30', 'nenhuma'],
-    explica: 'caso LR, uma rotação dupla. O módulo imprimiu: RotacaoRR: 10, depois RotacaoLL: 30.' },
-  { nome: 'the rotation lines: a removal that turns at two levels', link: 'i:8,5,11,3,7,10,12,2,4,6,9,1',
-    op: ['chaves', '12', 'remove'], tipo: 'rotacoes', antes: '8:4 5:3 3:2 2:1 1:0 4:0 7:1 6:0 11:2 10:1 9:0 12:0',
-    certa: 'RotacaoLL: 11; RotacaoLL: 8', erradas: ['RotacaoLL: 11', 'RotacaoLL: 8'],
-    explica: 'O módulo imprimiu: RotacaoLL: 11, depois RotacaoLL: 8.' },
-  { nome: 'the rotation lines: a removal leaving equal heights', link: 'i:50,30,70,20,40', op: ['chaves', '70', 'remove'],
-    tipo: 'rotacoes', antes: '50:2 30:1 20:0 40:0 70:0', certa: 'RotacaoLL: 50', erradas: ['RotacaoRR: 30; RotacaoLL: 50', 'nenhuma'],
-    explica: 'As duas subárvores de 30, o filho do lado mais alto, têm a mesma altura (0)' },
-  { nome: 'the key that moves up', link: 'i:20,10,30,25', op: ['chaves', '20', 'remove'], tipo: 'sobe',
-    antes: '20:2 10:0 30:1 25:0', certa: '25', erradas: ['30', '10'],
-    explica: 'A resposta certa: 25. 20 tem dois filhos: o sucessor é a menor chave à sua direita' },
+  {
+    nome: "the first unbalanced node, named by the successor's key",
+    link: 'i:5,3,8,1,4,7,2',
+    op: ['chaves', '5', 'remove'],
+    tipo: 'desbalanceado',
+    antes: '5:3 3:2 1:1 2:0 4:0 8:1 7:0',
+    certa: '7',
+    erradas: ['3', 'nenhum'],
+    explica: 'A resposta certa: 7.',
+  },
+  {
+    nome: 'the rotation lines: a left-right case',
+    link: 'i:30,10',
+    op: ['chaves', '20', 'insere'],
+    tipo: 'rotacoes',
+    antes: '30:1 10:0',
+    certa: 'RotacaoRR: 10; RotacaoLL: 30',
+    erradas: ['RotacaoLL: 30', 'nenhuma'],
+    explica: 'caso LR, uma rotação dupla. O módulo imprimiu: RotacaoRR: 10, depois RotacaoLL: 30.',
+  },
+  {
+    nome: 'the rotation lines: a removal that turns at two levels',
+    link: 'i:8,5,11,3,7,10,12,2,4,6,9,1',
+    op: ['chaves', '12', 'remove'],
+    tipo: 'rotacoes',
+    antes: '8:4 5:3 3:2 2:1 1:0 4:0 7:1 6:0 11:2 10:1 9:0 12:0',
+    certa: 'RotacaoLL: 11; RotacaoLL: 8',
+    erradas: ['RotacaoLL: 11', 'RotacaoLL: 8'],
+    explica: 'O módulo imprimiu: RotacaoLL: 11, depois RotacaoLL: 8.',
+  },
+  {
+    nome: 'the rotation lines: a removal leaving equal heights',
+    link: 'i:50,30,70,20,40',
+    op: ['chaves', '70', 'remove'],
+    tipo: 'rotacoes',
+    antes: '50:2 30:1 20:0 40:0 70:0',
+    certa: 'RotacaoLL: 50',
+    erradas: ['RotacaoRR: 30; RotacaoLL: 50', 'nenhuma'],
+    explica: 'As duas subárvores de 30, o filho do lado mais alto, têm a mesma altura (0)',
+  },
+  {
+    nome: 'the key that moves up',
+    link: 'i:20,10,30,25',
+    op: ['chaves', '20', 'remove'],
+    tipo: 'sobe',
+    antes: '20:2 10:0 30:1 25:0',
+    certa: '25',
+    erradas: ['30', '10'],
+    explica: 'A resposta certa: 25. 20 tem dois filhos: o sucessor é a menor chave à sua direita',
+  },
 ];
 
 describe('practice', () => {
   let navegador;
-  before(async () => { navegador = await abreNavegador(); });
-  after(async () => { await navegador.close(); });
+  before(async () => {
+    navegador = await abreNavegador();
+  });
+  after(async () => {
+    await navegador.close();
+  });
 
   for (const caso of CASOS) {
     it(`grades ${caso.nome}`, async () => {
       for (const resposta of [caso.certa, ...caso.erradas]) {
         const pagina = await propria(navegador, caso.link, caso.op);
         const { antes, depois } = await respondeAte(pagina, caso.tipo, resposta);
-        assert.deepEqual([antes.pergunta, antes.acao, antes.chave, antes.antes],
-                         [caso.tipo, caso.op[2] === 'insere' ? 'insere' : 'remove', caso.op[1], caso.antes]);
-        assert.ok(antes.opcoes.includes(caso.certa) && caso.erradas.every((e) => antes.opcoes.includes(e)), antes.opcoes.join());
+        assert.deepEqual(
+          [antes.pergunta, antes.acao, antes.chave, antes.antes],
+          [caso.tipo, caso.op[2] === 'insere' ? 'insere' : 'remove', caso.op[1], caso.antes],
+        );
+        assert.ok(
+          antes.opcoes.includes(caso.certa) && caso.erradas.every((e) => antes.opcoes.includes(e)),
+          antes.opcoes.join(),
+        );
         const certa = resposta === caso.certa;
         assert.equal(depois.certa, certa ? 'sim' : 'nao', `answer ${resposta}`);
         assert.ok(depois.retorno.startsWith(certa ? 'Certo!' : 'Não.'), depois.retorno);
@@ -138,13 +241,23 @@ describe('practice', () => {
     // it hangs left of 72, and 92 turns (LL): 72 rises with 65 and 92.
     const CERTA = 'No 62: 3\nNo 47: 2\nNo 1: 1\nNo 8: 0\nNo 51: 0\nNo 72: 1\nNo 65: 0\nNo 92: 0';
     const SEM_GIRO = '62 3 47 2 1 1 8 0 51 0 92 2 72 1 65 0';
-    for (const [resposta, certa] of [[CERTA, 'sim'], [SEM_GIRO, 'nao'], ['62:3, 47:2, 1:1, 8:0, 51:0, 72:1, 65:0, 92:1', 'nao']]) {
+    for (const [resposta, certa] of [
+      [CERTA, 'sim'],
+      [SEM_GIRO, 'nao'],
+      ['62:3, 47:2, 1:1, 8:0, 51:0, 72:1, 65:0, 92:1', 'nao'],
+    ]) {
       const pagina = await abre(navegador, 'pratica:42,1;respostas:79+esquerda|48|nenhuma'.replace('+', '%20'));
       const q = await pergunta(pagina);
-      assert.deepEqual([q.pergunta, q.acao, q.chave, q.antes], ['preordem', 'insere', '65', '62:3 47:2 1:1 8:0 51:0 92:1 72:0']);
+      assert.deepEqual(
+        [q.pergunta, q.acao, q.chave, q.antes],
+        ['preordem', 'insere', '65', '62:3 47:2 1:1 8:0 51:0 92:1 72:0'],
+      );
       if (certa === 'sim') {
         await responde(pagina, '62 3 47 x 1 1');
-        assert.equal(await pagina.$eval('.pergunta .erro', (e) => e.textContent), "chave inválida 'x': não é um inteiro decimal");
+        assert.equal(
+          await pagina.$eval('.pergunta .erro', (e) => e.textContent),
+          "chave inválida 'x': não é um inteiro decimal",
+        );
         assert.equal((await pergunta(pagina)).certa, undefined);
         await responde(pagina, '62 3 47');
         assert.equal(await pagina.$eval('.pergunta .erro', (e) => e.textContent), "falta a altura da chave '47'");
@@ -153,7 +266,11 @@ describe('practice', () => {
       await responde(pagina, resposta);
       const depois = await pergunta(pagina);
       assert.equal(depois.certa, certa);
-      assert.ok(depois.retorno.includes('A pré-ordem do módulo: No 62: 3, No 47: 2, No 1: 1, No 8: 0, No 51: 0, No 72: 1, No 65: 0, No 92: 0.'));
+      assert.ok(
+        depois.retorno.includes(
+          'A pré-ordem do módulo: No 62: 3, No 47: 2, No 1: 1, No 8: 0, No 51: 0, No 72: 1, No 65: 0, No 92: 0.',
+        ),
+      );
       assert.deepEqual(pagina.erros, []);
       await pagina.close();
     }
@@ -184,36 +301,44 @@ describe('practice', () => {
     return vistas;
   }
 
-  it('gives the same set for the same seed: across a reload, in a second page, and typed by hand; another seed, another set', { timeout: 120000 }, async () => {
-    const primeira = await abre(navegador, 'pratica:42,2');
-    const vistas = await questoes(primeira);
-    const link = await primeira.evaluate(() => location.hash);
-    assert.match(link, /^#pratica:42,2;respostas:([^|;]+\|){9}[^|;]+$/);
-    await primeira.reload();
-    await primeira.waitForFunction(() => document.body.dataset.pronta === 'sim');
-    assert.equal(await primeira.$eval('#resumo', (r) => r.dataset.total), '10');
-    const segunda = await abre(navegador, 'pratica:42,2');
-    assert.deepEqual(await questoes(segunda), vistas);
-    const digitada = await abre(navegador);
-    await digitada.$eval('#pratica-semente', (e) => { e.value = '42'; });
-    await digitada.select('#pratica-nivel', '2');
-    await digitada.click('#pratica-comeca');
-    assert.deepEqual(await questoes(digitada), vistas);
-    assert.equal(await digitada.evaluate(() => location.hash.split(';')[0]), '#pratica:42,2');
-    const outra = await abre(navegador, 'pratica:43,2');
-    assert.notDeepEqual(await questoes(outra), vistas);
-    for (const p of [primeira, segunda, digitada, outra]) {
-      assert.deepEqual(p.erros, []);
-      await p.close();
-    }
-  });
+  it(
+    'gives the same set for the same seed: across a reload, in a second page, and typed by hand; another seed, another set',
+    { timeout: 120000 },
+    async () => {
+      const primeira = await abre(navegador, 'pratica:42,2');
+      const vistas = await questoes(primeira);
+      const link = await primeira.evaluate(() => location.hash);
+      assert.match(link, /^#pratica:42,2;respostas:([^|;]+\|){9}[^|;]+$/);
+      await primeira.reload();
+      await primeira.waitForFunction(() => document.body.dataset.pronta === 'sim');
+      assert.equal(await primeira.$eval('#resumo', (r) => r.dataset.total), '10');
+      const segunda = await abre(navegador, 'pratica:42,2');
+      assert.deepEqual(await questoes(segunda), vistas);
+      const digitada = await abre(navegador);
+      await digitada.$eval('#pratica-semente', (e) => {
+        e.value = '42';
+      });
+      await digitada.select('#pratica-nivel', '2');
+      await digitada.click('#pratica-comeca');
+      assert.deepEqual(await questoes(digitada), vistas);
+      assert.equal(await digitada.evaluate(() => location.hash.split(';')[0]), '#pratica:42,2');
+      const outra = await abre(navegador, 'pratica:43,2');
+      assert.notDeepEqual(await questoes(outra), vistas);
+      for (const p of [primeira, segunda, digitada, outra]) {
+        assert.deepEqual(p.erros, []);
+        await p.close();
+      }
+    },
+  );
 
-  it('makes every level\'s actions of that level\'s kind, by what the module printed', { timeout: 120000 }, async () => {
+  it("makes every level's actions of that level's kind, by what the module printed", { timeout: 120000 }, async () => {
     for (const nivel of [1, 2, 3]) {
       const pagina = await abre(navegador, `pratica:7,${nivel}`);
       await pagina.evaluate(() => {
         window.copiados = [];
-        navigator.clipboard.writeText = async (t) => { window.copiados.push(t); };
+        navigator.clipboard.writeText = async (t) => {
+          window.copiados.push(t);
+        };
       });
       await pagina.click('#copia-transcricao');
       await pagina.waitForFunction(() => window.copiados.length === 1);
@@ -222,7 +347,10 @@ describe('practice', () => {
       assert.equal(exercicios.length, 10);
       const acoes = exercicios.map((e) => {
         const linhas = e.trimEnd().split('\n');
-        const ultima = linhas.map((l, i) => (/^(Inserindo|Removendo): /.test(l) ? i : -1)).filter((i) => i >= 0).pop();
+        const ultima = linhas
+          .map((l, i) => (/^(Inserindo|Removendo): /.test(l) ? i : -1))
+          .filter((i) => i >= 0)
+          .pop();
         // The tree is built without turning anything.
         assert.equal(linhas.slice(0, ultima).filter((l) => l.startsWith('Rotacao')).length, 0);
         return linhas.slice(ultima);
@@ -260,60 +388,88 @@ describe('practice', () => {
     const q = await pergunta(pagina);
     assert.equal(q.certa, undefined);
     assert.deepEqual(q.opcoes, []);
-    assert.equal(await pagina.$eval('.pergunta .nao-corrige', (e) => e.textContent),
-                 'Esta pergunta não pode ser corrigida: a reprodução não confere com o módulo (o nó 30 ficou com fb(2), ' +
-                 'mas o módulo não girou nada ali). Nada foi contado.');
+    assert.equal(
+      await pagina.$eval('.pergunta .nao-corrige', (e) => e.textContent),
+      'Esta pergunta não pode ser corrigida: a reprodução não confere com o módulo (o nó 30 ficou com fb(2), ' +
+        'mas o módulo não girou nada ali). Nada foi contado.',
+    );
     assert.equal(await pagina.$$eval('#proxima', (b) => b.length), 1);
     assert.deepEqual(pagina.erros, []);
     await pagina.close();
   });
 
-  it('takes a whole set from the keyboard alone, then sums it up, copies and prints the summary', { timeout: 60000 }, async () => {
-    const pagina = await abre(navegador, 'pratica:5,1');
-    for (let i = 0; i < 10; i++) {
-      await pagina.waitForSelector('.pergunta:not([data-certa])');
-      const foco = await pagina.evaluate(() => [document.activeElement.tagName, document.activeElement.closest('.pergunta') !== null]);
-      assert.deepEqual(foco[1], true, `question ${i}: the focus is not in the question`);
-      if (foco[0] === 'TEXTAREA') await pagina.keyboard.type('1 0');
-      await pagina.keyboard.press('Enter');
-      await pagina.waitForSelector('.pergunta[data-certa]');
-      assert.equal(await pagina.evaluate(() => document.activeElement.id), 'proxima');
-      await pagina.keyboard.press('Enter');
-    }
-    await pagina.waitForSelector('#resumo');
-    const resumo = await pagina.$eval('#resumo', (r) => ({ acertos: Number(r.dataset.acertos), total: r.dataset.total,
-                                                         linhas: r.querySelectorAll('tbody tr').length }));
-    assert.equal(resumo.total, '10');
-    assert.equal(resumo.linhas, 10);
-    assert.ok(resumo.acertos >= 0 && resumo.acertos <= 10);
-    // A row's button goes to that question's step in the timeline.
-    const passo = await pagina.$eval('#resumo tbody tr:nth-child(2) button', (b) => b.dataset.passo);
-    await pagina.click('#resumo tbody tr:nth-child(2) button');
-    const [acao, quadro] = passo.split(',');
-    assert.match(await texto(pagina, 'posicao'), new RegExp(`^ação ${acao} de \\d+ · passo ${quadro} de \\d+$`));
-    // The copy is plain text, a block a question.
-    await pagina.evaluate(() => {
-      window.copiados = [];
-      navigator.clipboard.writeText = async (t) => { window.copiados.push(t); };
-      window.print = () => { window.impresso = true; };
-    });
-    await pagina.click('#copia-resumo');
-    await pagina.waitForFunction(() => window.copiados.length === 1);
-    const copiado = await pagina.evaluate(() => window.copiados[0]);
-    assert.match(copiado, new RegExp(`^Resumo: ${resumo.acertos} de 10 perguntas certas\\n1\\. inserir \\d+ \\[[\\d: ]*\\]: `));
-    assert.equal(copiado.split('\n   Sua resposta: ').length, 11);
-    assert.equal(copiado.split('\n   Resposta certa: ').length, 11);
-    // The print view holds the summary and nothing else of the page.
-    await pagina.click('#imprime-resumo');
-    assert.equal(await pagina.evaluate(() => window.impresso), true);
-    await pagina.emulateMediaType('print');
-    const visiveis = await pagina.evaluate(() => ['resumo', 'arvore', 'operacoes', 'reproducao', 'transcricao', 'copia-resumo']
-      .map((id) => `${id}:${document.getElementById(id).checkVisibility()}`));
-    assert.deepEqual(visiveis, ['resumo:true', 'arvore:false', 'operacoes:false', 'reproducao:false', 'transcricao:false',
-                                'copia-resumo:false']);
-    assert.deepEqual(pagina.erros, []);
-    await pagina.close();
-  });
+  it(
+    'takes a whole set from the keyboard alone, then sums it up, copies and prints the summary',
+    { timeout: 60000 },
+    async () => {
+      const pagina = await abre(navegador, 'pratica:5,1');
+      for (let i = 0; i < 10; i++) {
+        await pagina.waitForSelector('.pergunta:not([data-certa])');
+        const foco = await pagina.evaluate(() => [
+          document.activeElement.tagName,
+          document.activeElement.closest('.pergunta') !== null,
+        ]);
+        assert.deepEqual(foco[1], true, `question ${i}: the focus is not in the question`);
+        if (foco[0] === 'TEXTAREA') await pagina.keyboard.type('1 0');
+        await pagina.keyboard.press('Enter');
+        await pagina.waitForSelector('.pergunta[data-certa]');
+        assert.equal(await pagina.evaluate(() => document.activeElement.id), 'proxima');
+        await pagina.keyboard.press('Enter');
+      }
+      await pagina.waitForSelector('#resumo');
+      const resumo = await pagina.$eval('#resumo', (r) => ({
+        acertos: Number(r.dataset.acertos),
+        total: r.dataset.total,
+        linhas: r.querySelectorAll('tbody tr').length,
+      }));
+      assert.equal(resumo.total, '10');
+      assert.equal(resumo.linhas, 10);
+      assert.ok(resumo.acertos >= 0 && resumo.acertos <= 10);
+      // A row's button goes to that question's step in the timeline.
+      const passo = await pagina.$eval('#resumo tbody tr:nth-child(2) button', (b) => b.dataset.passo);
+      await pagina.click('#resumo tbody tr:nth-child(2) button');
+      const [acao, quadro] = passo.split(',');
+      assert.match(await texto(pagina, 'posicao'), new RegExp(`^ação ${acao} de \\d+ · passo ${quadro} de \\d+$`));
+      // The copy is plain text, a block a question.
+      await pagina.evaluate(() => {
+        window.copiados = [];
+        navigator.clipboard.writeText = async (t) => {
+          window.copiados.push(t);
+        };
+        window.print = () => {
+          window.impresso = true;
+        };
+      });
+      await pagina.click('#copia-resumo');
+      await pagina.waitForFunction(() => window.copiados.length === 1);
+      const copiado = await pagina.evaluate(() => window.copiados[0]);
+      assert.match(
+        copiado,
+        new RegExp(`^Resumo: ${resumo.acertos} de 10 perguntas certas\\n1\\. inserir \\d+ \\[[\\d: ]*\\]: `),
+      );
+      assert.equal(copiado.split('\n   Sua resposta: ').length, 11);
+      assert.equal(copiado.split('\n   Resposta certa: ').length, 11);
+      // The print view holds the summary and nothing else of the page.
+      await pagina.click('#imprime-resumo');
+      assert.equal(await pagina.evaluate(() => window.impresso), true);
+      await pagina.emulateMediaType('print');
+      const visiveis = await pagina.evaluate(() =>
+        ['resumo', 'arvore', 'operacoes', 'reproducao', 'transcricao', 'copia-resumo'].map(
+          (id) => `${id}:${document.getElementById(id).checkVisibility()}`,
+        ),
+      );
+      assert.deepEqual(visiveis, [
+        'resumo:true',
+        'arvore:false',
+        'operacoes:false',
+        'reproducao:false',
+        'transcricao:false',
+        'copia-resumo:false',
+      ]);
+      assert.deepEqual(pagina.erros, []);
+      await pagina.close();
+    },
+  );
 
   it('keeps the answers in the link, so a reload goes on from the next question', async () => {
     const pagina = await abre(navegador, 'pratica:42,1');
@@ -336,13 +492,19 @@ describe('practice', () => {
       await responde(aluno, q.opcoes[0] || '1 0');
       await aluno.click('#proxima');
     }
-    const certasDoAluno = await aluno.$$eval('#resumo tbody tr', (trs) => trs.map((tr) => [tr.cells[0].textContent, tr.cells[2].textContent]));
+    const certasDoAluno = await aluno.$$eval('#resumo tbody tr', (trs) =>
+      trs.map((tr) => [tr.cells[0].textContent, tr.cells[2].textContent]),
+    );
     const professor = await abre(navegador);
-    await professor.$eval('#pratica-semente', (e) => { e.value = '42'; });
+    await professor.$eval('#pratica-semente', (e) => {
+      e.value = '42';
+    });
     await professor.select('#pratica-nivel', '3');
     await professor.click('#pratica-gabarito');
     assert.equal(await professor.$eval('#resumo h3', (h) => h.textContent), 'Gabarito da série 42, nível 3');
-    const gabarito = await professor.$$eval('#resumo tbody tr', (trs) => trs.map((tr) => [tr.cells[0].textContent, tr.cells[1].textContent]));
+    const gabarito = await professor.$$eval('#resumo tbody tr', (trs) =>
+      trs.map((tr) => [tr.cells[0].textContent, tr.cells[1].textContent]),
+    );
     assert.deepEqual(gabarito, certasDoAluno);
     // The teacher's own session is left as it was.
     assert.equal(await professor.$eval('#tempo', (t) => t.max), '0');
@@ -351,13 +513,28 @@ describe('practice', () => {
   });
 
   for (const [nome, link, mensagem] of [
-    ['an unknown level', 'pratica:42,4', "prática inválida 'pratica:42,4': deve ser pratica:SEMENTE,NÍVEL, com nível 1, 2 ou 3"],
-    ['a seed out of range', 'pratica:4294967296,1', "prática inválida 'pratica:4294967296,1': deve ser pratica:SEMENTE,NÍVEL, com nível 1, 2 ou 3"],
+    [
+      'an unknown level',
+      'pratica:42,4',
+      "prática inválida 'pratica:42,4': deve ser pratica:SEMENTE,NÍVEL, com nível 1, 2 ou 3",
+    ],
+    [
+      'a seed out of range',
+      'pratica:4294967296,1',
+      "prática inválida 'pratica:4294967296,1': deve ser pratica:SEMENTE,NÍVEL, com nível 1, 2 ou 3",
+    ],
     ['operations beside a set', 'pratica:42,1;i:5', 'um link de prática não leva operações'],
     ['answers without a set', 'respostas:sim', 'respostas sem a prática a que pertencem'],
-    ['an answer that is no choice', 'pratica:42,1;respostas:%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E',
-     "resposta inválida '<img src=x onerror=alert(1)>'"],
-    ['more answers than questions', `pratica:42,1;respostas:${Array(11).fill('nenhum').join('|')}`, 'mais respostas do que perguntas'],
+    [
+      'an answer that is no choice',
+      'pratica:42,1;respostas:%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E',
+      "resposta inválida '<img src=x onerror=alert(1)>'",
+    ],
+    [
+      'more answers than questions',
+      `pratica:42,1;respostas:${Array(11).fill('nenhum').join('|')}`,
+      'mais respostas do que perguntas',
+    ],
   ]) {
     it(`refuses a practice link with ${nome} whole`, async () => {
       const pagina = await abre(navegador, link);

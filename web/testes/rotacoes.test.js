@@ -10,17 +10,23 @@ const assert = require('node:assert/strict');
 const { abreNavegador, abre, figura, passosDaUltimaAcao, fim } = require('./pagina.js');
 
 const EXPLICA = {
-  LL: (k) => `Caso LL: a subárvore esquerda do filho esquerdo de ${k} ficou alta demais; ` +
-             `gira à direita: o filho esquerdo sobe e ${k} desce à direita.`,
-  RR: (k) => `Caso RR: a subárvore direita do filho direito de ${k} ficou alta demais; ` +
-             `gira à esquerda: o filho direito sobe e ${k} desce à esquerda.`,
-  LLr: (k) => `Caso LL: o lado esquerdo de ${k} ficou alto demais, e no filho esquerdo a subárvore esquerda é a mais ` +
-              `alta; gira à direita: o filho esquerdo sobe e ${k} desce à direita.`,
-  RRr: (k) => `Caso RR: o lado direito de ${k} ficou alto demais, e no filho direito a subárvore direita é a mais ` +
-              `alta; gira à esquerda: o filho direito sobe e ${k} desce à esquerda.`,
-  LR1: (k) => `Caso LR (RR e depois LL), 1ª rotação: gira à esquerda o filho esquerdo ${k}; o neto sobe e o caso vira LL.`,
+  LL: (k) =>
+    `Caso LL: a subárvore esquerda do filho esquerdo de ${k} ficou alta demais; ` +
+    `gira à direita: o filho esquerdo sobe e ${k} desce à direita.`,
+  RR: (k) =>
+    `Caso RR: a subárvore direita do filho direito de ${k} ficou alta demais; ` +
+    `gira à esquerda: o filho direito sobe e ${k} desce à esquerda.`,
+  LLr: (k) =>
+    `Caso LL: o lado esquerdo de ${k} ficou alto demais, e no filho esquerdo a subárvore esquerda é a mais ` +
+    `alta; gira à direita: o filho esquerdo sobe e ${k} desce à direita.`,
+  RRr: (k) =>
+    `Caso RR: o lado direito de ${k} ficou alto demais, e no filho direito a subárvore direita é a mais ` +
+    `alta; gira à esquerda: o filho direito sobe e ${k} desce à esquerda.`,
+  LR1: (k) =>
+    `Caso LR (RR e depois LL), 1ª rotação: gira à esquerda o filho esquerdo ${k}; o neto sobe e o caso vira LL.`,
   LR2: (k) => `Caso LR (RR e depois LL), 2ª rotação: gira ${k} à direita; o neto sobe ao topo.`,
-  RL1: (k) => `Caso RL (LL e depois RR), 1ª rotação: gira à direita o filho direito ${k}; o neto sobe e o caso vira RR.`,
+  RL1: (k) =>
+    `Caso RL (LL e depois RR), 1ª rotação: gira à direita o filho direito ${k}; o neto sobe e o caso vira RR.`,
   RL2: (k) => `Caso RL (LL e depois RR), 2ª rotação: gira ${k} à esquerda; o neto sobe ao topo.`,
 };
 const PARA = (k) => `A rotação põe ${k} no topo: a subida para`;
@@ -32,87 +38,277 @@ const TRES = ['10@0,1 H(0) fb(0)', '20@1,0 H(1) fb(0)', '30@2,1 H(0) fb(0)'];
  * each rotation step, in order; desbalanceado: the node marked before
  * turning; final: the picture. */
 const CASOS = [
-  { nome: 'insertion, left-left', link: 'i:30,20,10',
-    titulos: ['Inserir 10', '10 < 30', '10 < 20', 'Novo nó 10', '20: altura 0 → 1', 'Nó 30 desbalanceado: fb(2)',
-              'RotacaoLL: 30', PARA(20), '10 inserido'],
-    giros: [['RotacaoLL: 30', EXPLICA.LL(30), '30']], desbalanceado: '30', final: TRES },
-  { nome: 'insertion, right-right', link: 'i:10,20,30',
-    titulos: ['Inserir 30', '30 > 10', '30 > 20', 'Novo nó 30', '20: altura 0 → 1', 'Nó 10 desbalanceado: fb(2)',
-              'RotacaoRR: 10', PARA(20), '30 inserido'],
-    giros: [['RotacaoRR: 10', EXPLICA.RR(10), '10']], desbalanceado: '10', final: TRES },
-  { nome: 'insertion, left-right', link: 'i:30,10,20',
-    titulos: ['Inserir 20', '20 < 30', '20 > 10', 'Novo nó 20', '10: altura 0 → 1', 'Nó 30 desbalanceado: fb(2)',
-              'RotacaoRR: 10', 'RotacaoLL: 30', PARA(20), '20 inserido'],
-    giros: [['RotacaoRR: 10', EXPLICA.LR1(10), '10'], ['RotacaoLL: 30', EXPLICA.LR2(30), '30']],
-    desbalanceado: '30', final: TRES },
-  { nome: 'insertion, right-left', link: 'i:10,30,20',
-    titulos: ['Inserir 20', '20 > 10', '20 < 30', 'Novo nó 20', '30: altura 0 → 1', 'Nó 10 desbalanceado: fb(2)',
-              'RotacaoLL: 30', 'RotacaoRR: 10', PARA(20), '20 inserido'],
-    giros: [['RotacaoLL: 30', EXPLICA.RL1(30), '30'], ['RotacaoRR: 10', EXPLICA.RL2(10), '10']],
-    desbalanceado: '10', final: TRES },
-  { nome: 'removal, right-right', link: 'i:20,10,30,40;r:10',
-    titulos: ['Remover 10', '10 < 20', '10 = 10', 'Folha 10 removida', 'Nó 20 desbalanceado: fb(2)', 'RotacaoRR: 20',
-              'Subárvore de 30: altura 2 → 1', '10 removido'],
-    giros: [['RotacaoRR: 20', EXPLICA.RRr(20), '20']], desbalanceado: '20',
-    final: ['20@0,1 H(0) fb(0)', '30@1,0 H(1) fb(0)', '40@2,1 H(0) fb(0)'] },
-  { nome: 'removal, left-left', link: 'i:20,10,30,5;r:30',
-    titulos: ['Remover 30', '30 > 20', '30 = 30', 'Folha 30 removida', 'Nó 20 desbalanceado: fb(2)', 'RotacaoLL: 20',
-              'Subárvore de 10: altura 2 → 1', '30 removido'],
-    giros: [['RotacaoLL: 20', EXPLICA.LLr(20), '20']], desbalanceado: '20',
-    final: ['5@0,1 H(0) fb(0)', '10@1,0 H(1) fb(0)', '20@2,1 H(0) fb(0)'] },
-  { nome: 'removal, left-right', link: 'i:30,10,40,20;r:40',
-    titulos: ['Remover 40', '40 > 30', '40 = 40', 'Folha 40 removida', 'Nó 30 desbalanceado: fb(2)',
-              'RotacaoRR: 10', 'RotacaoLL: 30', 'Subárvore de 20: altura 2 → 1', '40 removido'],
-    giros: [['RotacaoRR: 10', EXPLICA.LR1(10), '10'], ['RotacaoLL: 30', EXPLICA.LR2(30), '30']],
-    desbalanceado: '30', final: TRES },
-  { nome: 'removal, right-left', link: 'i:10,5,30,20;r:5',
-    titulos: ['Remover 5', '5 < 10', '5 = 5', 'Folha 5 removida', 'Nó 10 desbalanceado: fb(2)',
-              'RotacaoLL: 30', 'RotacaoRR: 10', 'Subárvore de 20: altura 2 → 1', '5 removido'],
-    giros: [['RotacaoLL: 30', EXPLICA.RL1(30), '30'], ['RotacaoRR: 10', EXPLICA.RL2(10), '10']],
-    desbalanceado: '10', final: TRES },
+  {
+    nome: 'insertion, left-left',
+    link: 'i:30,20,10',
+    titulos: [
+      'Inserir 10',
+      '10 < 30',
+      '10 < 20',
+      'Novo nó 10',
+      '20: altura 0 → 1',
+      'Nó 30 desbalanceado: fb(2)',
+      'RotacaoLL: 30',
+      PARA(20),
+      '10 inserido',
+    ],
+    giros: [['RotacaoLL: 30', EXPLICA.LL(30), '30']],
+    desbalanceado: '30',
+    final: TRES,
+  },
+  {
+    nome: 'insertion, right-right',
+    link: 'i:10,20,30',
+    titulos: [
+      'Inserir 30',
+      '30 > 10',
+      '30 > 20',
+      'Novo nó 30',
+      '20: altura 0 → 1',
+      'Nó 10 desbalanceado: fb(2)',
+      'RotacaoRR: 10',
+      PARA(20),
+      '30 inserido',
+    ],
+    giros: [['RotacaoRR: 10', EXPLICA.RR(10), '10']],
+    desbalanceado: '10',
+    final: TRES,
+  },
+  {
+    nome: 'insertion, left-right',
+    link: 'i:30,10,20',
+    titulos: [
+      'Inserir 20',
+      '20 < 30',
+      '20 > 10',
+      'Novo nó 20',
+      '10: altura 0 → 1',
+      'Nó 30 desbalanceado: fb(2)',
+      'RotacaoRR: 10',
+      'RotacaoLL: 30',
+      PARA(20),
+      '20 inserido',
+    ],
+    giros: [
+      ['RotacaoRR: 10', EXPLICA.LR1(10), '10'],
+      ['RotacaoLL: 30', EXPLICA.LR2(30), '30'],
+    ],
+    desbalanceado: '30',
+    final: TRES,
+  },
+  {
+    nome: 'insertion, right-left',
+    link: 'i:10,30,20',
+    titulos: [
+      'Inserir 20',
+      '20 > 10',
+      '20 < 30',
+      'Novo nó 20',
+      '30: altura 0 → 1',
+      'Nó 10 desbalanceado: fb(2)',
+      'RotacaoLL: 30',
+      'RotacaoRR: 10',
+      PARA(20),
+      '20 inserido',
+    ],
+    giros: [
+      ['RotacaoLL: 30', EXPLICA.RL1(30), '30'],
+      ['RotacaoRR: 10', EXPLICA.RL2(10), '10'],
+    ],
+    desbalanceado: '10',
+    final: TRES,
+  },
+  {
+    nome: 'removal, right-right',
+    link: 'i:20,10,30,40;r:10',
+    titulos: [
+      'Remover 10',
+      '10 < 20',
+      '10 = 10',
+      'Folha 10 removida',
+      'Nó 20 desbalanceado: fb(2)',
+      'RotacaoRR: 20',
+      'Subárvore de 30: altura 2 → 1',
+      '10 removido',
+    ],
+    giros: [['RotacaoRR: 20', EXPLICA.RRr(20), '20']],
+    desbalanceado: '20',
+    final: ['20@0,1 H(0) fb(0)', '30@1,0 H(1) fb(0)', '40@2,1 H(0) fb(0)'],
+  },
+  {
+    nome: 'removal, left-left',
+    link: 'i:20,10,30,5;r:30',
+    titulos: [
+      'Remover 30',
+      '30 > 20',
+      '30 = 30',
+      'Folha 30 removida',
+      'Nó 20 desbalanceado: fb(2)',
+      'RotacaoLL: 20',
+      'Subárvore de 10: altura 2 → 1',
+      '30 removido',
+    ],
+    giros: [['RotacaoLL: 20', EXPLICA.LLr(20), '20']],
+    desbalanceado: '20',
+    final: ['5@0,1 H(0) fb(0)', '10@1,0 H(1) fb(0)', '20@2,1 H(0) fb(0)'],
+  },
+  {
+    nome: 'removal, left-right',
+    link: 'i:30,10,40,20;r:40',
+    titulos: [
+      'Remover 40',
+      '40 > 30',
+      '40 = 40',
+      'Folha 40 removida',
+      'Nó 30 desbalanceado: fb(2)',
+      'RotacaoRR: 10',
+      'RotacaoLL: 30',
+      'Subárvore de 20: altura 2 → 1',
+      '40 removido',
+    ],
+    giros: [
+      ['RotacaoRR: 10', EXPLICA.LR1(10), '10'],
+      ['RotacaoLL: 30', EXPLICA.LR2(30), '30'],
+    ],
+    desbalanceado: '30',
+    final: TRES,
+  },
+  {
+    nome: 'removal, right-left',
+    link: 'i:10,5,30,20;r:5',
+    titulos: [
+      'Remover 5',
+      '5 < 10',
+      '5 = 5',
+      'Folha 5 removida',
+      'Nó 10 desbalanceado: fb(2)',
+      'RotacaoLL: 30',
+      'RotacaoRR: 10',
+      'Subárvore de 20: altura 2 → 1',
+      '5 removido',
+    ],
+    giros: [
+      ['RotacaoLL: 30', EXPLICA.RL1(30), '30'],
+      ['RotacaoRR: 10', EXPLICA.RL2(10), '10'],
+    ],
+    desbalanceado: '10',
+    final: TRES,
+  },
   // The heavy child's subtrees are equally tall: the single rotation, and the
   // subtree keeps its height, so the climb stops at once.
-  { nome: 'removal leaving equal heights below the heavy child: a single rotation',
+  {
+    nome: 'removal leaving equal heights below the heavy child: a single rotation',
     link: 'i:20,10,30,5,15;r:30',
-    titulos: ['Remover 30', '30 > 20', '30 = 30', 'Folha 30 removida', 'Nó 20 desbalanceado: fb(2)', 'RotacaoLL: 20',
-              'altura de 10 não mudou: nada acima pode ter mudado', '30 removido'],
-    giros: [['RotacaoLL: 20', 'Caso LL com as duas subárvores de 10 da mesma altura (0): gira 20 à direita; 10 sobe ' +
-             'e 20 desce à direita, levando a subárvore direita de 10.', '20']],
+    titulos: [
+      'Remover 30',
+      '30 > 20',
+      '30 = 30',
+      'Folha 30 removida',
+      'Nó 20 desbalanceado: fb(2)',
+      'RotacaoLL: 20',
+      'altura de 10 não mudou: nada acima pode ter mudado',
+      '30 removido',
+    ],
+    giros: [
+      [
+        'RotacaoLL: 20',
+        'Caso LL com as duas subárvores de 10 da mesma altura (0): gira 20 à direita; 10 sobe ' +
+          'e 20 desce à direita, levando a subárvore direita de 10.',
+        '20',
+      ],
+    ],
     desbalanceado: '20',
-    final: ['5@0,1 H(0) fb(0)', '10@1,0 H(2) fb(1)', '15@2,2 H(0) fb(0)', '20@3,1 H(1) fb(1)'] },
-  { nome: 'removal of a node with one child', link: 'i:20,10,30,40;r:30',
+    final: ['5@0,1 H(0) fb(0)', '10@1,0 H(2) fb(1)', '15@2,2 H(0) fb(0)', '20@3,1 H(1) fb(1)'],
+  },
+  {
+    nome: 'removal of a node with one child',
+    link: 'i:20,10,30,40;r:30',
     titulos: ['Remover 30', '30 > 20', '30 = 30', 'Nó 30 removido', '20: altura 2 → 1', '30 removido'],
-    giros: [], final: ['10@0,1 H(0) fb(0)', '20@1,0 H(1) fb(0)', '40@2,1 H(0) fb(0)'] },
+    giros: [],
+    final: ['10@0,1 H(0) fb(0)', '20@1,0 H(1) fb(0)', '40@2,1 H(0) fb(0)'],
+  },
   // The successor's key moves up, then the module removes it from the right
   // subtree, walking down to its old node and back up.
-  { nome: 'removal of a node with two children', link: 'i:20,10,30,25;r:20',
-    titulos: ['Remover 20', '20 = 20', 'Sucessor de 20: 25', 'A chave 25 sobe', '25 < 30', '25 = 25',
-              'O nó antigo de 25 sai', '30: altura 1 → 0', '25: altura 2 → 1', '20 removido'],
-    giros: [], final: ['10@0,1 H(0) fb(0)', '25@1,0 H(1) fb(0)', '30@2,1 H(0) fb(0)'] },
+  {
+    nome: 'removal of a node with two children',
+    link: 'i:20,10,30,25;r:20',
+    titulos: [
+      'Remover 20',
+      '20 = 20',
+      'Sucessor de 20: 25',
+      'A chave 25 sobe',
+      '25 < 30',
+      '25 = 25',
+      'O nó antigo de 25 sai',
+      '30: altura 1 → 0',
+      '25: altura 2 → 1',
+      '20 removido',
+    ],
+    giros: [],
+    final: ['10@0,1 H(0) fb(0)', '25@1,0 H(1) fb(0)', '30@2,1 H(0) fb(0)'],
+  },
   // Two levels rotate, the lower first, each after its own check.
-  { nome: 'removal that rotates at two levels', link: 'i:8,5,11,3,7,10,12,2,4,6,9,1;r:12',
-    titulos: ['Remover 12', '12 > 8', '12 > 11', '12 = 12', 'Folha 12 removida', 'Nó 11 desbalanceado: fb(2)',
-              'RotacaoLL: 11', 'Subárvore de 10: altura 2 → 1', 'Nó 8 desbalanceado: fb(2)', 'RotacaoLL: 8',
-              'Subárvore de 5: altura 4 → 3', '12 removido'],
-    giros: [['RotacaoLL: 11', EXPLICA.LLr(11), '11'], ['RotacaoLL: 8', EXPLICA.LLr(8), '8']], desbalanceado: '11',
-    final: ['1@0,3 H(0) fb(0)', '2@1,2 H(1) fb(1)', '3@2,1 H(2) fb(1)', '4@3,2 H(0) fb(0)', '5@4,0 H(3) fb(0)',
-            '6@5,3 H(0) fb(0)', '7@6,2 H(1) fb(1)', '8@7,1 H(2) fb(0)', '9@8,3 H(0) fb(0)', '10@9,2 H(1) fb(0)',
-            '11@10,3 H(0) fb(0)'] },
+  {
+    nome: 'removal that rotates at two levels',
+    link: 'i:8,5,11,3,7,10,12,2,4,6,9,1;r:12',
+    titulos: [
+      'Remover 12',
+      '12 > 8',
+      '12 > 11',
+      '12 = 12',
+      'Folha 12 removida',
+      'Nó 11 desbalanceado: fb(2)',
+      'RotacaoLL: 11',
+      'Subárvore de 10: altura 2 → 1',
+      'Nó 8 desbalanceado: fb(2)',
+      'RotacaoLL: 8',
+      'Subárvore de 5: altura 4 → 3',
+      '12 removido',
+    ],
+    giros: [
+      ['RotacaoLL: 11', EXPLICA.LLr(11), '11'],
+      ['RotacaoLL: 8', EXPLICA.LLr(8), '8'],
+    ],
+    desbalanceado: '11',
+    final: [
+      '1@0,3 H(0) fb(0)',
+      '2@1,2 H(1) fb(1)',
+      '3@2,1 H(2) fb(1)',
+      '4@3,2 H(0) fb(0)',
+      '5@4,0 H(3) fb(0)',
+      '6@5,3 H(0) fb(0)',
+      '7@6,2 H(1) fb(1)',
+      '8@7,1 H(2) fb(0)',
+      '9@8,3 H(0) fb(0)',
+      '10@9,2 H(1) fb(0)',
+      '11@10,3 H(0) fb(0)',
+    ],
+  },
 ];
 
 describe('rotations, step by step', () => {
   let navegador;
-  before(async () => { navegador = await abreNavegador(); });
-  after(async () => { await navegador.close(); });
+  before(async () => {
+    navegador = await abreNavegador();
+  });
+  after(async () => {
+    await navegador.close();
+  });
 
   for (const caso of CASOS) {
     it(caso.nome, async () => {
       const pagina = await abre(navegador, caso.link);
       const passos = await passosDaUltimaAcao(pagina);
-      assert.deepEqual(passos.map((p) => p.titulo), caso.titulos);
+      assert.deepEqual(
+        passos.map((p) => p.titulo),
+        caso.titulos,
+      );
 
       const giros = passos.filter((p) => p.titulo.startsWith('Rotacao'));
-      assert.deepEqual(giros.map((p) => [p.titulo, p.explicacao, (p.marcados.girando || []).join()]), caso.giros);
+      assert.deepEqual(
+        giros.map((p) => [p.titulo, p.explicacao, (p.marcados.girando || []).join()]),
+        caso.giros,
+      );
       if (caso.desbalanceado) {
         const marca = passos[passos.indexOf(giros[0]) - 1];
         assert.deepEqual(marca.marcados.desbalanceado, [caso.desbalanceado]);
@@ -134,21 +330,29 @@ describe('rotations, step by step', () => {
     assert.equal(passos[3].explicacao, 'Pendurado à esquerda de 20, como folha.');
     assert.deepEqual(passos[3].marcados.novo, ['10']);
     // The way back up: 20 refreshes its height, then 30, checked, is two out.
-    assert.equal(passos[4].explicacao,
-                 'De volta a 20: fb(1), não passa de 1. A altura mudou, então o nível de cima confere o seu fator.');
-    assert.equal(passos[5].explicacao, 'A subárvore esquerda de 30 tem altura 1; a direita, -1 (vazia). A diferença ' +
-                 'passa de 1. A chave 10 entrou do lado de fora do filho 20 (à esquerda dele): caso LL, uma rotação simples.');
+    assert.equal(
+      passos[4].explicacao,
+      'De volta a 20: fb(1), não passa de 1. A altura mudou, então o nível de cima confere o seu fator.',
+    );
+    assert.equal(
+      passos[5].explicacao,
+      'A subárvore esquerda de 30 tem altura 1; a direita, -1 (vazia). A diferença ' +
+        'passa de 1. A chave 10 entrou do lado de fora do filho 20 (à esquerda dele): caso LL, uma rotação simples.',
+    );
     await pagina.close();
   });
 
-  it('moves the successor\'s key up, then removes its old node', async () => {
+  it("moves the successor's key up, then removes its old node", async () => {
     const pagina = await abre(navegador, 'i:20,10,30,25;r:20');
     const passos = await passosDaUltimaAcao(pagina);
     const [sucessor, sobe, desce, achou, sai] = passos.slice(2, 7);
     assert.deepEqual(sucessor.marcados.caminho.sort(), ['25', '30']);
     assert.deepEqual(sucessor.marcados.sucessor, ['25']);
-    assert.equal(sobe.explicacao, '25 toma o lugar de 20 no mesmo nó; depois o módulo remove 25 da subárvore ' +
-                 'direita, onde ficou o nó antigo dela.');
+    assert.equal(
+      sobe.explicacao,
+      '25 toma o lugar de 20 no mesmo nó; depois o módulo remove 25 da subárvore ' +
+        'direita, onde ficou o nó antigo dela.',
+    );
     assert.deepEqual(sobe.marcados.subiu, ['25']);
     assert.deepEqual(sobe.marcados.fantasma, ['25']);
     // The old node is reached by the module's own walk, and drawn dashed.
@@ -162,9 +366,15 @@ describe('rotations, step by step', () => {
   it('places each node by key order and depth, so a rotation moves nodes only up and down', async () => {
     const pagina = await abre(navegador, 'i:10,20,30');
     await fim(pagina);
-    const lugares = await pagina.$$eval('#arvore .nos .no', (gs) => gs.map((g) => [g.dataset.chave, g.getAttribute('cx'), g.getAttribute('cy')]));
+    const lugares = await pagina.$$eval('#arvore .nos .no', (gs) =>
+      gs.map((g) => [g.dataset.chave, g.getAttribute('cx'), g.getAttribute('cy')]),
+    );
     // Columns 42 apart from x = 37, levels 110 apart from y = 37.
-    assert.deepEqual(lugares.sort(), [['10', '37.0', '147.0'], ['20', '79.0', '37.0'], ['30', '121.0', '147.0']]);
+    assert.deepEqual(lugares.sort(), [
+      ['10', '37.0', '147.0'],
+      ['20', '79.0', '37.0'],
+      ['30', '121.0', '147.0'],
+    ]);
     const passos = await pagina.evaluate(() => {
       const ordens = [];
       const tempo = document.getElementById('tempo');
@@ -172,12 +382,20 @@ describe('rotations, step by step', () => {
       tempo.dispatchEvent(new Event('input'));
       while (!document.getElementById('seguinte').disabled) {
         document.getElementById('seguinte').click();
-        ordens.push([...document.querySelectorAll('#arvore .nos .no')].map((g) => `${g.dataset.chave}:${g.dataset.ordem}`).sort().join());
+        ordens.push(
+          [...document.querySelectorAll('#arvore .nos .no')]
+            .map((g) => `${g.dataset.chave}:${g.dataset.ordem}`)
+            .sort()
+            .join(),
+        );
       }
       return ordens;
     });
     const depoisDoNovo = passos.slice(3);
-    assert.ok(depoisDoNovo.every((o) => o === '10:0,20:1,30:2'), depoisDoNovo.join(' / '));
+    assert.ok(
+      depoisDoNovo.every((o) => o === '10:0,20:1,30:2'),
+      depoisDoNovo.join(' / '),
+    );
     await pagina.close();
   });
 });

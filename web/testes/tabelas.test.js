@@ -21,8 +21,14 @@ describe('the language tables', () => {
   it('hold the same keys in every language, each a text of the same kind', () => {
     assert.deepEqual([...IDIOMAS], ['pt', 'en']);
     const [pt, en] = [TABELAS.pt, TABELAS.en];
-    assert.deepEqual(Object.keys(en).filter((k) => !(k in pt)), []);
-    assert.deepEqual(Object.keys(pt).filter((k) => !(k in en)), []);
+    assert.deepEqual(
+      Object.keys(en).filter((k) => !(k in pt)),
+      [],
+    );
+    assert.deepEqual(
+      Object.keys(pt).filter((k) => !(k in en)),
+      [],
+    );
     for (const k of Object.keys(pt)) assert.equal(typeof en[k], typeof pt[k], k);
   });
 

@@ -1,0 +1,151 @@
+/*
+ * medida.js: measures the built page in headless Chromium and prints a
+ * table of its speed, beside an older build of the page when one is given:
+ *
+ *   node medida.js [--antes OLDER.html] [--pagina PAGE.html] [--pequeno]
+ *
+ * Figures: the time until a link is ready (a link of ascending keys, and
+ * ten batches of random keys), the time of one step back or forward on a
+ * large tree (the click's own work plus the frame it draws, without the
+ * wait for the next frame), the JavaScript heap once the largest tree is
+ * open, and the session's limit. --pequeno measures small sizes only, so
+ * that CI can run the script in seconds and it cannot rot; the figures are
+ * printed, never checked.
+ */
+'use strict';
+
+const path = require('node:path');
+const { abreNavegador, PAGINA } = require('./testes/pagina.js');
+
+function opcoes(argv) {
+  const lidas = { antes: null, pagina: PAGINA, pequeno: false };
+  for (let i = 0; i < argv.length; i++) {
+    if (argv[i] === '--antes') lidas.antes = path.resolve(argv[++i]);
+    else if (argv[i] === '--pagina') lidas.pagina = path.resolve(argv[++i]);
+    else if (argv[i] === '--pequeno') lidas.pequeno = true;
+    else throw new Error(`unknown argument ${argv[i]}`);
+  }
+  return lidas;
+}
+
+const crescentes = (n) => `i:${Array.from({ length: n }, (_, i) => i + 1).join(',')}`;
+/* Ascending keys in operations of 5,000 keys, each within a link item's bound. */
+const crescentesEmPartes = (n) =>
+  Array.from({ length: Math.ceil(n / 5000) }, (_, k) =>
+    crescentes(Math.min(5000, n - 5000 * k)).replace(/\d+/g, (d) => String(Number(d) + 5000 * k)),
+  ).join(';');
+const aleatorias = (lotes, n) => Array.from({ length: lotes }, (_, i) => `a:${n},${i + 1}`).join(';');
+
+/* Before any script of the page runs: note the moment it says it is ready. */
+function anotaProntidao() {
+  new MutationObserver((_, observador) => {
+    if (document.body && document.body.dataset.pronta !== undefined) {
+      window.prontaEm = performance.now();
+      observador.disconnect();
+    }
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-pronta'] });
+}
+
+/* Opens pagina at fragmento; returns the page and the milliseconds from the
+ * start of navigation until it was ready. */
+async function abreMedindo(navegador, pagina, fragmento) {
+  const aba = await navegador.newPage();
+  await aba.setViewport({ width: 1200, height: 900 });
+  await aba.evaluateOnNewDocument(anotaProntidao);
+  await aba.goto(`file://${pagina}#${fragmento}`, { timeout: 0 });
+  await aba.waitForFunction(() => window.prontaEm !== undefined, { timeout: 0, polling: 200 });
+  return { aba, pronta: await aba.evaluate(() => window.prontaEm) };
+}
+
+/* The median cost of one step back, then forward, from the end. */
+async function passo(aba, vezes) {
+  return aba.evaluate(async (n) => {
+    const mede = async (id) => {
+      const t0 = performance.now();
+      document.getElementById(id).click();
+      const js = performance.now() - t0;
+      let quadro = 0;
+      await new Promise((r) =>
+        requestAnimationFrame(() => {
+          const t2 = performance.now();
+          setTimeout(() => {
+            quadro = performance.now() - t2;
+            r();
+          }, 0);
+        }),
+      );
+      return js + quadro;
+    };
+    const tempos = [];
+    for (let i = 0; i < n; i++) tempos.push(await mede('anterior'));
+    for (let i = 0; i < n; i++) tempos.push(await mede('seguinte'));
+    tempos.sort((a, b) => a - b);
+    return tempos[Math.floor(tempos.length / 2)];
+  }, vezes);
+}
+
+async function heap(aba) {
+  const cdp = await aba.createCDPSession();
+  await cdp.send('HeapProfiler.enable');
+  await cdp.send('HeapProfiler.collectGarbage');
+  return (await cdp.send('Runtime.getHeapUsage')).usedSize;
+}
+
+/* Every figure for one build of the page. */
+async function mede(navegador, pagina, tamanhos) {
+  const figuras = {};
+  const grande = await abreMedindo(navegador, pagina, crescentesEmPartes(tamanhos.crescentes));
+  figuras.crescentes = grande.pronta;
+  figuras.passoGrande = await passo(grande.aba, tamanhos.vezes);
+  figuras.heap = await heap(grande.aba);
+  figuras.limite = await grande.aba.evaluate(() => (typeof Sessao !== 'undefined' ? Sessao.MAXIMO_ACOES : null));
+  await grande.aba.close();
+  const lotes = await abreMedindo(navegador, pagina, aleatorias(tamanhos.lotes, tamanhos.porLote));
+  figuras.aleatorias = lotes.pronta;
+  await lotes.aba.close();
+  const medio = await abreMedindo(navegador, pagina, crescentes(tamanhos.medio));
+  figuras.passoMedio = await passo(medio.aba, tamanhos.vezes);
+  await medio.aba.close();
+  return figuras;
+}
+
+const numero = (n, casas = 0) => n.toLocaleString('en', { minimumFractionDigits: casas, maximumFractionDigits: casas });
+const segundos = (ms) => `${numero(ms / 1000, 2)} s`;
+const ms = (v) => `${numero(v, 1)} ms`;
+const mb = (b) => `${numero(b / 1e6, 1)} MB`;
+
+async function principal() {
+  const { antes, pagina, pequeno } = opcoes(process.argv.slice(2));
+  const tamanhos = pequeno
+    ? { crescentes: 500, lotes: 2, porLote: 100, medio: 100, vezes: 3 }
+    : { crescentes: 10000, lotes: 10, porLote: 1000, medio: 1000, vezes: 5 };
+  const navegador = await abreNavegador();
+  try {
+    const agora = await mede(navegador, pagina, tamanhos);
+    const velho = antes ? await mede(navegador, antes, tamanhos) : null;
+    const linhas = [
+      [`ready, a link of ${numero(tamanhos.crescentes)} ascending keys`, 'crescentes', segundos, '≤ 1.5 s'],
+      [`ready, ${tamanhos.lotes} × ${numero(tamanhos.porLote)} random keys`, 'aleatorias', segundos, '≤ 1 s'],
+      [`one step back or forward, ${numero(tamanhos.medio)} nodes`, 'passoMedio', ms, '≤ 16 ms'],
+      [`one step back or forward, ${numero(tamanhos.crescentes)} nodes`, 'passoGrande', ms, '≤ 50 ms'],
+      [`JavaScript heap, ${numero(tamanhos.crescentes)} nodes open`, 'heap', mb, 'no larger than before'],
+      ['session limit, actions', 'limite', (v) => (v === null ? '?' : numero(v)), '≥ 100,000'],
+    ];
+    const cabeca = velho ? ['figure', 'older build', 'this build', 'target'] : ['figure', 'this build', 'target'];
+    console.log(`| ${cabeca.join(' | ')} |`);
+    console.log(`|${cabeca.map((_, i) => (i === 0 || i === cabeca.length - 1 ? '---' : '---:')).join('|')}|`);
+    for (const [rotulo, chave, formato, alvo] of linhas) {
+      const celulas = velho
+        ? [rotulo, formato(velho[chave]), formato(agora[chave]), alvo]
+        : [rotulo, formato(agora[chave]), alvo];
+      console.log(`| ${celulas.join(' | ')} |`);
+    }
+  } finally {
+    await navegador.close();
+  }
+}
+
+principal().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
