@@ -4,6 +4,7 @@
 #   lib/                      the library
 #   lib/cmake/ArvoreAVL/      the CMake package: find_package(ArvoreAVL CONFIG)
 #   lib/pkgconfig/arvore_avl.pc
+#   share/arvore-avl/avl.html the web page, when it has been built
 # (lib/ being CMAKE_INSTALL_LIBDIR). Every path is relative to the prefix
 # chosen at install time, so `cmake --install build --prefix DIR` works.
 
@@ -17,6 +18,27 @@ install(TARGETS arvore_avl EXPORT ArvoreAVLTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS avl_demo avl_shell RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The web page is built apart, with Emscripten (emcmake cmake -S . -B build-web
+# && cmake --build build-web). ARVORE_AVL_PAGINA names the built avl.html to
+# install and package: "auto" takes build-web/avl.html when it is there as
+# this build is configured, a path takes that file, and empty takes none.
+set(ARVORE_AVL_PAGINA auto CACHE STRING "The built web page (avl.html) to install: auto, a path, or empty")
+set(ARVORE_AVL_PAGINA_INSTALADA "")
+if(ARVORE_AVL_PAGINA STREQUAL "auto")
+  if(EXISTS ${PROJECT_SOURCE_DIR}/build-web/avl.html)
+    set(ARVORE_AVL_PAGINA_INSTALADA ${PROJECT_SOURCE_DIR}/build-web/avl.html)
+  endif()
+elseif(ARVORE_AVL_PAGINA)
+  if(NOT EXISTS "${ARVORE_AVL_PAGINA}")
+    message(FATAL_ERROR "ARVORE_AVL_PAGINA: ${ARVORE_AVL_PAGINA} does not exist; build the page first")
+  endif()
+  set(ARVORE_AVL_PAGINA_INSTALADA "${ARVORE_AVL_PAGINA}")
+endif()
+if(ARVORE_AVL_PAGINA_INSTALADA)
+  message(STATUS "Installing and packaging the web page ${ARVORE_AVL_PAGINA_INSTALADA}")
+  install(FILES ${ARVORE_AVL_PAGINA_INSTALADA} DESTINATION ${CMAKE_INSTALL_DATADIR}/arvore-avl)
+endif()
 if(BUILD_SHARED_LIBS AND UNIX AND NOT APPLE)
   # The installed programs find the shared library next to them, wherever
   # the prefix is.

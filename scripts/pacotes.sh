@@ -5,8 +5,10 @@
 # comparing each example's output with its expected text; then builds them
 # with the source tree as a subdirectory. Makes the .deb and the .tar.gz with
 # CPack, checks the .deb's metadata and file list, unpacks it into a scratch
-# root and builds and runs an example and avl_demo from there. Installs what
-# is missing with apt-get.
+# root and builds and runs an example and avl_demo from there; when the web
+# page has been built (scripts/web.sh), it is in the packages, and the
+# unpacked one is opened from disk in Chromium. Installs what is missing with
+# apt-get.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -112,6 +114,11 @@ usr/lib/cmake/ArvoreAVL/ArvoreAVLTargets.cmake
 usr/lib/libarvore_avl.a
 usr/lib/pkgconfig/arvore_avl.pc
 LISTA
+# The web page, built before (scripts/web.sh), goes into the packages too.
+if [ -f build-web/avl.html ]; then
+    echo usr/share/arvore-avl/avl.html >>"$scratch/arquivos"
+    sort -o "$scratch/arquivos" "$scratch/arquivos"
+fi
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort | cmp - "$scratch/arquivos"
 echo "ok: $deb holds the expected files"
 tar tzf "$tgz" | grep -v '/$' | sed 's|^[^/]*/|usr/|' | sort | cmp - "$scratch/arquivos"
@@ -122,4 +129,9 @@ dpkg -x "$deb" "$raiz"
 exemplos_cmake find-package-deb -DCMAKE_PREFIX_PATH="$raiz/usr"
 exemplos_pkg_config pkg-config-deb "$raiz/usr/lib/pkgconfig"
 demo_confere "$raiz/usr/bin/avl_demo"
+if [ -f build-web/avl.html ]; then
+    echo "== the packaged page, opened from disk in Chromium"
+    cmp build-web/avl.html "$raiz/usr/share/arvore-avl/avl.html"
+    (cd web && AVL_PAGINA="$raiz/usr/share/arvore-avl/avl.html" node --test testes/instalada.js)
+fi
 echo "== the library as users take it: all checks passed"

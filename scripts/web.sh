@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the web page with Emscripten and runs its tests in headless
-# Chromium, installing what the machine lacks (Debian packages, and the
+# Builds the web page with Emscripten, checks its JavaScript with ESLint and
+# Prettier, runs its tests in headless Chromium and its speed script once on
+# small sizes, installing what the machine lacks (Debian packages, and the
 # pinned npm packages with npm ci). The seeded-keys test compares with
 # avl_shell, which is built natively first when missing.
 set -euo pipefail
@@ -33,7 +34,15 @@ if [ ! -x build/avl_shell ]; then
     cmake -S . -B build && cmake --build build --target avl_shell -j "$(nproc)"
 fi
 
-echo "== the page's tests in headless Chromium"
 cd web
 npm ci --no-audit --no-fund
+
+echo "== the page's JavaScript: ESLint and Prettier"
+npx eslint .
+npx prettier --check .
+
+echo "== the page's tests in headless Chromium"
 AVL_SHELL="$PWD/../build/avl_shell" node --test testes/
+
+echo "== the speed script, once, on small sizes (the figures are printed, not checked)"
+node medida.js --pequeno --antes ../build-web/avl.html

@@ -3,8 +3,9 @@
 # them under Wine: the demonstration byte for byte against the transcript in
 # CRLF form, then the whole test suite, GoogleTest built from Debian's sources
 # with the same toolchain. Then the module as a DLL: its export table, and
-# avl_demo.exe running against it. Last, the .zip package. Installs what is
-# missing with apt-get.
+# avl_demo.exe running against it. Last, the .zip package, with the web page
+# when it has been built (scripts/web.sh). Installs what is missing with
+# apt-get.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -76,8 +77,11 @@ echo "== the .zip package"
 (cd build-win && cpack >/dev/null)
 versao="$(sed -n 's/^project(ArvoreAVL VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 cmake -E tar tf "build-win/arvore-avl-$versao-win32.zip" | grep -v '/$' | sed 's|^[^/]*/||' | sort >"$scratch/zip"
+# The web page, when it was built before (scripts/web.sh), is in it too.
+pagina=()
+[ -f build-web/avl.html ] && pagina=(share/arvore-avl/avl.html)
 printf '%s\n' bin/avl_demo.exe bin/avl_shell.exe include/ArvoreAVL.h \
     lib/cmake/ArvoreAVL/ArvoreAVLConfig.cmake lib/cmake/ArvoreAVL/ArvoreAVLConfigVersion.cmake \
     lib/cmake/ArvoreAVL/ArvoreAVLTargets-relwithdebinfo.cmake lib/cmake/ArvoreAVL/ArvoreAVLTargets.cmake \
-    lib/libarvore_avl.a lib/pkgconfig/arvore_avl.pc | cmp - "$scratch/zip"
+    lib/libarvore_avl.a lib/pkgconfig/arvore_avl.pc "${pagina[@]}" | sort | cmp - "$scratch/zip"
 echo "build-win/arvore-avl-$versao-win32.zip holds the expected files"

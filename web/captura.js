@@ -1,30 +1,80 @@
 /*
- * Takes the README's screenshot (docs/pagina.png) from the built page in
- * headless Chromium: a left-right case caught at its first rotation. Run it
- * from web/ after building the page:  node captura.js
+ * Takes the README's screenshots from the built page in headless Chromium:
+ *   docs/pagina.png          a left-right case at its first rotation, with the
+ *                            module's source beside it
+ *   docs/pratica-pergunta.png  a practice question waiting for its answer
+ *   docs/pratica-resumo.png    the summary at the end of a set
+ *   docs/celular.png         the first screen on a phone, 390 × 844
+ * Run it from web/ after building the page:  node captura.js
  */
 'use strict';
 
 const path = require('node:path');
 const { abreNavegador, abre, RAIZ } = require('./testes/pagina.js');
 
-(async () => {
-  const navegador = await abreNavegador();
-  const pagina = await abre(navegador, 'i:50,30,70,20,40,60,80,10,25;i:27', 1100, 1000);
-  await pagina.evaluate(() => {
+const espera = (ms) => new Promise((r) => setTimeout(r, ms));
+const saida = (nome) => path.join(RAIZ, 'docs', nome);
+
+/* Goes to the step of the last action whose title is titulo. */
+async function vaiAoPasso(pagina, titulo) {
+  await pagina.evaluate((alvo) => {
     const tempo = document.getElementById('tempo');
     tempo.value = Number(tempo.max) - 1;
     tempo.dispatchEvent(new Event('input'));
-    while (document.getElementById('titulo-passo').textContent !== 'RotacaoRR: 20') {
-      document.getElementById('seguinte').click();
+    while (document.getElementById('titulo-passo').textContent !== alvo) document.getElementById('seguinte').click();
+  }, titulo);
+  await espera(1500); // let the nodes glide to their places
+}
+
+async function principal() {
+  const navegador = await abreNavegador();
+  const arvore = 'i:50,30,70,20,40,60,80,10,25;i:27';
+
+  const pagina = await abre(navegador, arvore, 1440, 900);
+  await vaiAoPasso(pagina, 'RotacaoRR: 20');
+  await pagina.screenshot({ path: saida('pagina.png'), clip: { x: 0, y: 0, width: 1440, height: 900 } });
+  await pagina.close();
+
+  const pergunta = await abre(navegador, 'pratica:42,2', 1100, 900);
+  await pergunta.evaluate(() => document.getElementById('legenda').scrollIntoView());
+  await espera(500);
+  await pergunta.screenshot({ path: saida('pratica-pergunta.png') });
+  await pergunta.close();
+
+  // A set answered through: every other question with its first choice, the
+  // others right, as a class would leave it.
+  const resumo = await abre(navegador, 'pratica:42,1', 1100, 900);
+  for (let i = 0; i < 10; i++) {
+    await resumo.waitForSelector('.pergunta');
+    const campo = await resumo.$('.pergunta textarea');
+    if (campo) {
+      await campo.type('62 3 47 2 1 1 8 0 51 0 72 1 65 0 92 0');
+      await resumo.keyboard.press('Enter');
+    } else {
+      await resumo.click('.pergunta [data-resposta]');
     }
+    await resumo.click('#proxima');
+  }
+  await resumo.waitForSelector('#resumo');
+  await resumo.evaluate(() => document.getElementById('resumo').scrollIntoView());
+  await espera(300);
+  const caixa = await resumo.$eval('#resumo', (r) => {
+    const b = r.getBoundingClientRect();
+    return { x: 0, y: b.top + window.scrollY - 8, width: 1100, height: Math.min(b.height + 16, 900) };
   });
-  await new Promise((r) => setTimeout(r, 1500)); // let the nodes glide to their places
-  const saida = path.join(RAIZ, 'docs', 'pagina.png');
-  await pagina.screenshot({ path: saida, clip: { x: 0, y: 0, width: 1100, height: 900 } });
+  await resumo.screenshot({ path: saida('pratica-resumo.png'), clip: caixa });
+  await resumo.close();
+
+  const celular = await abre(navegador, arvore, 390, 844);
+  await vaiAoPasso(celular, 'RotacaoRR: 20');
+  await celular.screenshot({ path: saida('celular.png') });
+  await celular.close();
+
   await navegador.close();
-  console.log(`wrote ${saida}`);
-})().catch((e) => {
+  console.log(`wrote docs/pagina.png, docs/pratica-pergunta.png, docs/pratica-resumo.png, docs/celular.png`);
+}
+
+principal().catch((e) => {
   console.error(e);
   process.exit(1);
 });

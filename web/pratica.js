@@ -239,8 +239,8 @@ const Pratica = (() => {
       case 'desbalanceado':
         return [quadros[p.retorno].explicacao];
       case 'rotacoes': {
-        const desbalanceado = achado('passo.desbalanceado');
-        const porque = desbalanceado ? [desbalanceado.explicacao] : [quadros[quadros.length - 1].explicacao];
+        const primeiroGiro = quadros.find(ehGiro);
+        const porque = primeiroGiro ? [primeiroGiro.explicacao] : [quadros[quadros.length - 1].explicacao];
         const linhas =
           p.certa === 'nenhuma' ? T('pratica.resposta.nenhuma') : T('pratica.resposta.rotacoes', { linhas: p.certa });
         return [...porque, T('pratica.explica.rotacoes', { resposta: linhas })];
@@ -515,8 +515,10 @@ const Pratica = (() => {
     if (a.erro) return false;
     const quadros = a.replay.quadros;
     const desbalanceados = quadros.filter((q) => tituloK(q) === 'passo.desbalanceado').length;
-    const iguais = quadros.some((q) => q.explicacao && /^giro\.(LL|RR)\.iguais$/.test(q.explicacao.k));
-    const duplas = quadros.some((q) => q.explicacao && /^giro\.(LR|RL)\.1$/.test(q.explicacao.k));
+    // A first rotation's caption is its case's reason and then the turn.
+    const giro = (q) => (q.explicacao && q.explicacao.k === 'texto.dois' ? q.explicacao.p.b.k : null);
+    const iguais = quadros.some((q) => /^giro\.(LL|RR)\.iguais$/.test(giro(q)));
+    const duplas = quadros.some((q) => /^giro\.(LR|RL)\.1$/.test(giro(q)));
     const doisFilhos = a.replay.fatos.sobe !== null;
     const removeu = a.registro.resultado === 1;
     switch (precisa) {

@@ -242,11 +242,14 @@ const Repeticao = (() => {
       if (this.fatos.desbalanceado === null) this.fatos.desbalanceado = n.chave;
       this.quadro(
         T('passo.desbalanceado', { chave: n.chave, fb: Math.abs(e - d) }),
-        T('passo.desbalanceado.explica', { chave: n.chave, e, d, motivo }),
+        T('passo.desbalanceado.explica', { chave: n.chave, e, d }),
         { desbalanceado: n.id },
-        [lugarDoTeste, ...escolha],
+        [lugarDoTeste],
       );
       this.marca('rotacoes');
+      // The first rotation's step says why this case; the removal's choice
+      // between a single and a double rotation is made right before it.
+      const comMotivo = (texto) => T('texto.dois', { a: motivo, b: texto });
       if (dupla) {
         const c = this.caminho;
         const primeiraChave = linhas[0].chave;
@@ -255,25 +258,29 @@ const Repeticao = (() => {
         this.gira(linhas[0].caso);
         c.sobe();
         this.impresso++;
-        this.quadro(L(linhas[0].linha), T(`giro.${caso}.1`, { chave: primeiraChave }), { girando: girado }, [
-          `Rotacao${caso}`,
-          `Rotacao${linhas[0].caso}`,
-        ]);
+        this.quadro(
+          L(linhas[0].linha),
+          comMotivo(T(`giro.${caso}.1`, { chave: primeiraChave })),
+          { girando: girado },
+          [...escolha, `Rotacao${caso}`, `Rotacao${linhas[0].caso}`],
+        );
         const topo = c.foco.id;
         this.gira(linhas[1].caso);
         this.impresso++;
-        this.quadro(L(linhas[1].linha), T(`giro.${caso}.2`, { chave: linhas[1].chave }), { girando: topo }, [
-          `Rotacao${caso}`,
-          `Rotacao${linhas[1].caso}`,
-        ]);
+        this.quadro(
+          L(linhas[1].linha),
+          T(`giro.${caso}.2`, { chave: linhas[1].chave }),
+          { girando: topo },
+          [`Rotacao${caso}`, `Rotacao${linhas[1].caso}`],
+        );
       } else {
         const girado = this.caminho.foco.id;
         this.gira(caso);
         this.impresso++;
-        const explicacao = iguais
-          ? T(`giro.${caso}.iguais`, { chave: n.chave, filho: filho.chave, altura: alturasDoFilho.externa })
-          : T(`giro.${caso}.${acao}`, { chave: n.chave });
-        this.quadro(L(linhas[0].linha), explicacao, { girando: girado }, [`Rotacao${caso}`]);
+        const giro = iguais
+          ? T(`giro.${caso}.iguais`, { chave: n.chave, filho: filho.chave })
+          : T(`giro.${caso}`, { chave: n.chave });
+        this.quadro(L(linhas[0].linha), comMotivo(giro), { girando: girado }, [...escolha, `Rotacao${caso}`]);
       }
       return linhas.length;
     }

@@ -197,13 +197,14 @@ const Textos = (() => {
       'passo.para.rotacao.explica': ({ altura: a }) =>
         `Na inserção, a rotação devolve à subárvore a altura que ela tinha antes (${a}): nada acima pode ter mudado.`,
       'passo.desbalanceado': ({ chave, fb }) => `Nó ${chave} desbalanceado: fb(${fb})`,
-      'passo.desbalanceado.explica': ({ chave, e, d, motivo }) => {
+      'passo.desbalanceado.explica': ({ chave, e, d }) => {
         const [alto, baixo] = e > d ? ['esquerda', 'direita'] : ['direita', 'esquerda'];
         return (
           `A subárvore ${alto} de ${chave} tem altura ${altura(Math.max(e, d))}; a ${baixo}, ` +
-          `${altura(Math.min(e, d))}. A diferença passa de 1. ${motivo}`
+          `${altura(Math.min(e, d))}. A diferença passa de 1: o nó vai girar.`
         );
       },
+      'texto.dois': ({ a, b }) => `${a} ${b}`,
       'caso.porque.insere.simples': ({ chave, filho, lado: l, caso }) =>
         `A chave ${chave} entrou do lado de fora do filho ${filho} (à ${lado(l)} dele): caso ${caso}, uma rotação simples.`,
       'caso.porque.insere.dupla': ({ chave, filho, lado: l, caso }) =>
@@ -217,31 +218,18 @@ const Textos = (() => {
       'caso.porque.remove.iguais': ({ filho, caso, externa }) =>
         `As duas subárvores de ${filho}, o filho do lado mais alto, têm a mesma altura (${altura(externa)}), caso que ` +
         `só uma remoção produz: a rotação simples já equilibra, e o módulo a escolhe (caso ${caso}).`,
-      'giro.LL.insere': ({ chave }) =>
-        `Caso LL: a subárvore esquerda do filho esquerdo de ${chave} ficou alta demais; gira à direita: o filho ` +
-        `esquerdo sobe e ${chave} desce à direita.`,
-      'giro.RR.insere': ({ chave }) =>
-        `Caso RR: a subárvore direita do filho direito de ${chave} ficou alta demais; gira à esquerda: o filho ` +
-        `direito sobe e ${chave} desce à esquerda.`,
-      'giro.LL.remove': ({ chave }) =>
-        `Caso LL: o lado esquerdo de ${chave} ficou alto demais, e no filho esquerdo a subárvore esquerda é a mais ` +
-        `alta; gira à direita: o filho esquerdo sobe e ${chave} desce à direita.`,
-      'giro.RR.remove': ({ chave }) =>
-        `Caso RR: o lado direito de ${chave} ficou alto demais, e no filho direito a subárvore direita é a mais ` +
-        `alta; gira à esquerda: o filho direito sobe e ${chave} desce à esquerda.`,
-      'giro.LL.iguais': ({ chave, filho, altura: a }) =>
-        `Caso LL com as duas subárvores de ${filho} da mesma altura (${altura(a)}): gira ${chave} à direita; ` +
-        `${filho} sobe e ${chave} desce à direita, levando a subárvore direita de ${filho}.`,
-      'giro.RR.iguais': ({ chave, filho, altura: a }) =>
-        `Caso RR com as duas subárvores de ${filho} da mesma altura (${altura(a)}): gira ${chave} à esquerda; ` +
-        `${filho} sobe e ${chave} desce à esquerda, levando a subárvore esquerda de ${filho}.`,
+      'giro.LL': ({ chave }) => `Gira ${chave} à direita: o filho esquerdo sobe e ${chave} desce à direita.`,
+      'giro.RR': ({ chave }) => `Gira ${chave} à esquerda: o filho direito sobe e ${chave} desce à esquerda.`,
+      'giro.LL.iguais': ({ chave, filho }) =>
+        `Gira ${chave} à direita: ${filho} sobe e ${chave} desce à direita, levando a subárvore direita de ${filho}.`,
+      'giro.RR.iguais': ({ chave, filho }) =>
+        `Gira ${chave} à esquerda: ${filho} sobe e ${chave} desce à esquerda, levando a subárvore esquerda de ${filho}.`,
       'giro.LR.1': ({ chave }) =>
-        `Caso LR (RR e depois LL), 1ª rotação: gira à esquerda o filho esquerdo ${chave}; o neto sobe e o caso vira LL.`,
-      'giro.LR.2': ({ chave }) => `Caso LR (RR e depois LL), 2ª rotação: gira ${chave} à direita; o neto sobe ao topo.`,
+        `1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo ${chave}; o neto sobe e o caso vira LL.`,
+      'giro.LR.2': ({ chave }) => `2ª rotação do caso LR (RR e depois LL): gira ${chave} à direita; o neto sobe ao topo.`,
       'giro.RL.1': ({ chave }) =>
-        `Caso RL (LL e depois RR), 1ª rotação: gira à direita o filho direito ${chave}; o neto sobe e o caso vira RR.`,
-      'giro.RL.2': ({ chave }) =>
-        `Caso RL (LL e depois RR), 2ª rotação: gira ${chave} à esquerda; o neto sobe ao topo.`,
+        `1ª rotação do caso RL (LL e depois RR): gira à direita o filho direito ${chave}; o neto sobe e o caso vira RR.`,
+      'giro.RL.2': ({ chave }) => `2ª rotação do caso RL (LL e depois RR): gira ${chave} à esquerda; o neto sobe ao topo.`,
       'passo.remover': ({ chave }) => `Remover ${chave}`,
       'passo.remover.busca': 'A busca pela chave começa na raiz.',
       'passo.achou': 'Encontrou a chave.',
@@ -581,13 +569,14 @@ const Textos = (() => {
       'passo.para.rotacao.explica': ({ altura: a }) =>
         `On insertion, the rotation gives the subtree back the height it had before (${a}): nothing above can have changed.`,
       'passo.desbalanceado': ({ chave, fb }) => `Node ${chave} unbalanced: fb(${fb})`,
-      'passo.desbalanceado.explica': ({ chave, e, d, motivo }) => {
+      'passo.desbalanceado.explica': ({ chave, e, d }) => {
         const [alto, baixo] = e > d ? ['left', 'right'] : ['right', 'left'];
         return (
           `The ${alto} subtree of ${chave} has height ${altura(Math.max(e, d))}; the ${baixo} one, ` +
-          `${altura(Math.min(e, d))}. The difference is above 1. ${motivo}`
+          `${altura(Math.min(e, d))}. The difference is above 1: the node is about to turn.`
         );
       },
+      'texto.dois': ({ a, b }) => `${a} ${b}`,
       'caso.porque.insere.simples': ({ chave, filho, lado: l, caso }) =>
         `The key ${chave} went in on the outer side of the child ${filho} (to its ${lado(l)}): ${caso} case, a single rotation.`,
       'caso.porque.insere.dupla': ({ chave, filho, lado: l, caso }) =>
@@ -601,34 +590,26 @@ const Textos = (() => {
       'caso.porque.remove.iguais': ({ filho, caso, externa }) =>
         `The two subtrees of ${filho}, the child on the taller side, are equally tall (${altura(externa)}), which only ` +
         `a removal can leave: the single rotation balances them already, and the module takes it (${caso} case).`,
-      'giro.LL.insere': ({ chave }) =>
-        `Rotation LL at ${chave}. LL case: the left subtree of ${chave}'s left child grew too tall; turn right: the ` +
-        `left child rises and ${chave} goes down to the right.`,
-      'giro.RR.insere': ({ chave }) =>
-        `Rotation RR at ${chave}. RR case: the right subtree of ${chave}'s right child grew too tall; turn left: the ` +
-        `right child rises and ${chave} goes down to the left.`,
-      'giro.LL.remove': ({ chave }) =>
-        `Rotation LL at ${chave}. LL case: the left side of ${chave} is too tall, and in the left child the left ` +
-        `subtree is the taller; turn right: the left child rises and ${chave} goes down to the right.`,
-      'giro.RR.remove': ({ chave }) =>
-        `Rotation RR at ${chave}. RR case: the right side of ${chave} is too tall, and in the right child the right ` +
-        `subtree is the taller; turn left: the right child rises and ${chave} goes down to the left.`,
-      'giro.LL.iguais': ({ chave, filho, altura: a }) =>
-        `Rotation LL at ${chave}, with both subtrees of ${filho} equally tall (${altura(a)}): turn ${chave} right; ` +
-        `${filho} rises and ${chave} goes down to the right, taking ${filho}'s right subtree.`,
-      'giro.RR.iguais': ({ chave, filho, altura: a }) =>
-        `Rotation RR at ${chave}, with both subtrees of ${filho} equally tall (${altura(a)}): turn ${chave} left; ` +
-        `${filho} rises and ${chave} goes down to the left, taking ${filho}'s left subtree.`,
+      'giro.LL': ({ chave }) =>
+        `Rotation LL at ${chave}: turn ${chave} right; the left child rises and ${chave} goes down to the right.`,
+      'giro.RR': ({ chave }) =>
+        `Rotation RR at ${chave}: turn ${chave} left; the right child rises and ${chave} goes down to the left.`,
+      'giro.LL.iguais': ({ chave, filho }) =>
+        `Rotation LL at ${chave}: turn ${chave} right; ${filho} rises and ${chave} goes down to the right, taking ` +
+        `${filho}'s right subtree.`,
+      'giro.RR.iguais': ({ chave, filho }) =>
+        `Rotation RR at ${chave}: turn ${chave} left; ${filho} rises and ${chave} goes down to the left, taking ` +
+        `${filho}'s left subtree.`,
       'giro.LR.1': ({ chave }) =>
-        `Rotation RR at ${chave}. LR case (RR then LL), 1st rotation: turn the left child ${chave} left; the ` +
+        `Rotation RR at ${chave}, the 1st of the LR case (RR then LL): turn the left child ${chave} left; the ` +
         'grandchild rises and the case becomes LL.',
       'giro.LR.2': ({ chave }) =>
-        `Rotation LL at ${chave}. LR case (RR then LL), 2nd rotation: turn ${chave} right; the grandchild rises to the top.`,
+        `Rotation LL at ${chave}, the 2nd of the LR case (RR then LL): turn ${chave} right; the grandchild rises to the top.`,
       'giro.RL.1': ({ chave }) =>
-        `Rotation LL at ${chave}. RL case (LL then RR), 1st rotation: turn the right child ${chave} right; the ` +
+        `Rotation LL at ${chave}, the 1st of the RL case (LL then RR): turn the right child ${chave} right; the ` +
         'grandchild rises and the case becomes RR.',
       'giro.RL.2': ({ chave }) =>
-        `Rotation RR at ${chave}. RL case (LL then RR), 2nd rotation: turn ${chave} left; the grandchild rises to the top.`,
+        `Rotation RR at ${chave}, the 2nd of the RL case (LL then RR): turn ${chave} left; the grandchild rises to the top.`,
       'passo.remover': ({ chave }) => `Remove ${chave}`,
       'passo.remover.busca': 'The search for the key starts at the root.',
       'passo.achou': 'Found the key.',

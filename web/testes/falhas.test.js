@@ -260,8 +260,9 @@ describe('the faults a learner met', () => {
     assert.deepEqual((await figura(pagina)).nos, ['10@0,2 H(0) fb(0)', '20@1,1 H(1) fb(1)', '30@2,0 H(1) fb(2)']);
     assert.equal(
       await texto(pagina, 'descricao-passo'),
-      'RotacaoRR: 10. Caso LR (RR e depois LL), 1ª rotação: gira à esquerda o filho esquerdo 10; o neto sobe ' +
-        'e o caso vira LL. Destacados: girou 10.',
+      'RotacaoRR: 10. A chave 20 entrou do lado de dentro do filho 10, o da esquerda: caso LR, uma rotação dupla. ' +
+        '1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo 10; o neto sobe e o caso vira LL. ' +
+        'Destacados: girou 10.',
     );
     assert.equal(await pagina.$eval('#arvore', (s) => s.getAttribute('aria-describedby')), 'descricao-passo');
     assert.equal(await texto(pagina, 'titulo-arvore'), 'A árvore AVL — RotacaoRR: 10');

@@ -196,14 +196,12 @@ describe('the source panel', () => {
       sem('} else if ((*raiz)->esq == nullptr || (*raiz)->dir == nullptr) {'),
     );
     assert.equal(de('Folha 12 removida').linhas.at(-1), sem('return Efeito::MudouAltura;'));
-    assert.deepEqual(
-      de('Nó 11 desbalanceado: fb(2)').linhas,
-      [...escolhaLL.slice(0, 2), ...testeDireito].sort(porLinha),
-    );
-    assert.deepEqual(de('RotacaoLL: 11').linhas, inteira('RotacaoLL'));
+    // The check finds the factor at 2; the choice of case comes with the turn.
+    assert.deepEqual(de('Nó 11 desbalanceado: fb(2)').linhas, testeDireito);
+    assert.deepEqual(de('RotacaoLL: 11').linhas, [...inteira('RotacaoLL'), ...escolhaLL].sort(porLinha));
     assert.deepEqual(de('Subárvore de 10: altura 2 → 1').linhas, [passo4[0], ...testeDireito, ...passo4.slice(1)]);
-    assert.deepEqual(de('Nó 8 desbalanceado: fb(2)').linhas, [...escolhaLL, ...testeDireito].sort(porLinha));
-    assert.deepEqual(de('RotacaoLL: 8').linhas, inteira('RotacaoLL'));
+    assert.deepEqual(de('Nó 8 desbalanceado: fb(2)').linhas, testeDireito);
+    assert.deepEqual(de('RotacaoLL: 8').linhas, [...inteira('RotacaoLL'), ...escolhaLL].sort(porLinha));
     assert.deepEqual(de('12 removido').linhas, inteira('remove_ArvAVL'));
     assert.deepEqual(
       vistos.map((p) => p.pilha.join(' ')),

@@ -39,8 +39,8 @@ describe('English', () => {
     assert.equal(passos[1].explicacao, 'Goes on to the left of 30.');
     assert.equal(
       passos[6].explicacao,
-      "Rotation LL at 30. LL case: the left subtree of 30's left child grew too tall; " +
-        'turn right: the left child rises and 30 goes down to the right.',
+      'The key 10 went in on the outer side of the child 20 (to its left): LL case, a single rotation. ' +
+        'Rotation LL at 30: turn 30 right; the left child rises and 30 goes down to the right.',
     );
     assert.equal(await texto(pagina, 'inicio'), '◀◀ start');
     assert.equal(await pagina.$eval('#chaves', (e) => e.placeholder), 'e.g. 10 20 30 or 10, 20, 30');

@@ -169,7 +169,9 @@ const CASOS = [
     antes: '30:1 10:0',
     certa: 'RotacaoRR: 10; RotacaoLL: 30',
     erradas: ['RotacaoLL: 30', 'nenhuma'],
-    explica: 'caso LR, uma rotação dupla. O módulo imprimiu: RotacaoRR: 10, depois RotacaoLL: 30.',
+    explica:
+      'caso LR, uma rotação dupla. 1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo 10; ' +
+      'o neto sobe e o caso vira LL. O módulo imprimiu: RotacaoRR: 10, depois RotacaoLL: 30.',
   },
   {
     nome: 'the rotation lines: a removal that turns at two levels',

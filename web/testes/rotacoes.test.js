@@ -9,25 +9,30 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { abreNavegador, abre, figura, passosDaUltimaAcao, fim } = require('./pagina.js');
 
-const EXPLICA = {
-  LL: (k) =>
-    `Caso LL: a subárvore esquerda do filho esquerdo de ${k} ficou alta demais; ` +
-    `gira à direita: o filho esquerdo sobe e ${k} desce à direita.`,
-  RR: (k) =>
-    `Caso RR: a subárvore direita do filho direito de ${k} ficou alta demais; ` +
-    `gira à esquerda: o filho direito sobe e ${k} desce à esquerda.`,
-  LLr: (k) =>
-    `Caso LL: o lado esquerdo de ${k} ficou alto demais, e no filho esquerdo a subárvore esquerda é a mais ` +
-    `alta; gira à direita: o filho esquerdo sobe e ${k} desce à direita.`,
-  RRr: (k) =>
-    `Caso RR: o lado direito de ${k} ficou alto demais, e no filho direito a subárvore direita é a mais ` +
-    `alta; gira à esquerda: o filho direito sobe e ${k} desce à esquerda.`,
+/* A rotation's caption: for the first of a case, why that case, then the
+ * turn; for the second of a double, the turn. */
+const GIRO = {
+  LL: (k) => `Gira ${k} à direita: o filho esquerdo sobe e ${k} desce à direita.`,
+  RR: (k) => `Gira ${k} à esquerda: o filho direito sobe e ${k} desce à esquerda.`,
   LR1: (k) =>
-    `Caso LR (RR e depois LL), 1ª rotação: gira à esquerda o filho esquerdo ${k}; o neto sobe e o caso vira LL.`,
-  LR2: (k) => `Caso LR (RR e depois LL), 2ª rotação: gira ${k} à direita; o neto sobe ao topo.`,
+    `1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo ${k}; o neto sobe e o caso vira LL.`,
+  LR2: (k) => `2ª rotação do caso LR (RR e depois LL): gira ${k} à direita; o neto sobe ao topo.`,
   RL1: (k) =>
-    `Caso RL (LL e depois RR), 1ª rotação: gira à direita o filho direito ${k}; o neto sobe e o caso vira RR.`,
-  RL2: (k) => `Caso RL (LL e depois RR), 2ª rotação: gira ${k} à esquerda; o neto sobe ao topo.`,
+    `1ª rotação do caso RL (LL e depois RR): gira à direita o filho direito ${k}; o neto sobe e o caso vira RR.`,
+  RL2: (k) => `2ª rotação do caso RL (LL e depois RR): gira ${k} à esquerda; o neto sobe ao topo.`,
+};
+const FORA = (chave, filho, lado, caso) =>
+  `A chave ${chave} entrou do lado de fora do filho ${filho} (à ${lado} dele): caso ${caso}, uma rotação simples.`;
+const DENTRO = (chave, filho, lado, caso) =>
+  `A chave ${chave} entrou do lado de dentro do filho ${filho}, o da ${lado}: caso ${caso}, uma rotação dupla.`;
+const MAIS_ALTA = (filho, qual, a, outra, b, caso, rotacao) =>
+  `No filho ${filho}, do lado mais alto, a subárvore de ${qual} (${a}) é mais alta que a de ${outra} (${b}): ` +
+  `caso ${caso}, uma rotação ${rotacao}.`;
+const EXPLICA = {
+  LL: (k) => `${FORA(10, 20, 'esquerda', 'LL')} ${GIRO.LL(k)}`,
+  RR: (k) => `${FORA(30, 20, 'direita', 'RR')} ${GIRO.RR(k)}`,
+  LR1: (k) => `${DENTRO(20, 10, 'esquerda', 'LR')} ${GIRO.LR1(k)}`,
+  RL1: (k) => `${DENTRO(20, 30, 'direita', 'RL')} ${GIRO.RL1(k)}`,
 };
 const PARA = (k) => `A rotação põe ${k} no topo: a subida para`;
 
@@ -91,7 +96,7 @@ const CASOS = [
     ],
     giros: [
       ['RotacaoRR: 10', EXPLICA.LR1(10), '10'],
-      ['RotacaoLL: 30', EXPLICA.LR2(30), '30'],
+      ['RotacaoLL: 30', GIRO.LR2(30), '30'],
     ],
     desbalanceado: '30',
     final: TRES,
@@ -113,7 +118,7 @@ const CASOS = [
     ],
     giros: [
       ['RotacaoLL: 30', EXPLICA.RL1(30), '30'],
-      ['RotacaoRR: 10', EXPLICA.RL2(10), '10'],
+      ['RotacaoRR: 10', GIRO.RL2(10), '10'],
     ],
     desbalanceado: '10',
     final: TRES,
@@ -131,7 +136,9 @@ const CASOS = [
       'Subárvore de 30: altura 2 → 1',
       '10 removido',
     ],
-    giros: [['RotacaoRR: 20', EXPLICA.RRr(20), '20']],
+    giros: [
+      ['RotacaoRR: 20', `${MAIS_ALTA(30, 'fora', 0, 'dentro', '-1 (vazia)', 'RR', 'simples')} ${GIRO.RR(20)}`, '20'],
+    ],
     desbalanceado: '20',
     final: ['20@0,1 H(0) fb(0)', '30@1,0 H(1) fb(0)', '40@2,1 H(0) fb(0)'],
   },
@@ -148,7 +155,9 @@ const CASOS = [
       'Subárvore de 10: altura 2 → 1',
       '30 removido',
     ],
-    giros: [['RotacaoLL: 20', EXPLICA.LLr(20), '20']],
+    giros: [
+      ['RotacaoLL: 20', `${MAIS_ALTA(10, 'fora', 0, 'dentro', '-1 (vazia)', 'LL', 'simples')} ${GIRO.LL(20)}`, '20'],
+    ],
     desbalanceado: '20',
     final: ['5@0,1 H(0) fb(0)', '10@1,0 H(1) fb(0)', '20@2,1 H(0) fb(0)'],
   },
@@ -167,8 +176,8 @@ const CASOS = [
       '40 removido',
     ],
     giros: [
-      ['RotacaoRR: 10', EXPLICA.LR1(10), '10'],
-      ['RotacaoLL: 30', EXPLICA.LR2(30), '30'],
+      ['RotacaoRR: 10', `${MAIS_ALTA(10, 'dentro', 0, 'fora', '-1 (vazia)', 'LR', 'dupla')} ${GIRO.LR1(10)}`, '10'],
+      ['RotacaoLL: 30', GIRO.LR2(30), '30'],
     ],
     desbalanceado: '30',
     final: TRES,
@@ -188,8 +197,8 @@ const CASOS = [
       '5 removido',
     ],
     giros: [
-      ['RotacaoLL: 30', EXPLICA.RL1(30), '30'],
-      ['RotacaoRR: 10', EXPLICA.RL2(10), '10'],
+      ['RotacaoLL: 30', `${MAIS_ALTA(30, 'dentro', 0, 'fora', '-1 (vazia)', 'RL', 'dupla')} ${GIRO.RL1(30)}`, '30'],
+      ['RotacaoRR: 10', GIRO.RL2(10), '10'],
     ],
     desbalanceado: '10',
     final: TRES,
@@ -212,8 +221,9 @@ const CASOS = [
     giros: [
       [
         'RotacaoLL: 20',
-        'Caso LL com as duas subárvores de 10 da mesma altura (0): gira 20 à direita; 10 sobe ' +
-          'e 20 desce à direita, levando a subárvore direita de 10.',
+        'As duas subárvores de 10, o filho do lado mais alto, têm a mesma altura (0), caso que só uma remoção ' +
+          'produz: a rotação simples já equilibra, e o módulo a escolhe (caso LL). Gira 20 à direita: 10 sobe e ' +
+          '20 desce à direita, levando a subárvore direita de 10.',
         '20',
       ],
     ],
@@ -266,8 +276,8 @@ const CASOS = [
       '12 removido',
     ],
     giros: [
-      ['RotacaoLL: 11', EXPLICA.LLr(11), '11'],
-      ['RotacaoLL: 8', EXPLICA.LLr(8), '8'],
+      ['RotacaoLL: 11', `${MAIS_ALTA(10, 'fora', 0, 'dentro', '-1 (vazia)', 'LL', 'simples')} ${GIRO.LL(11)}`, '11'],
+      ['RotacaoLL: 8', `${MAIS_ALTA(5, 'fora', 2, 'dentro', 1, 'LL', 'simples')} ${GIRO.LL(8)}`, '8'],
     ],
     desbalanceado: '11',
     final: [
@@ -336,8 +346,7 @@ describe('rotations, step by step', () => {
     );
     assert.equal(
       passos[5].explicacao,
-      'A subárvore esquerda de 30 tem altura 1; a direita, -1 (vazia). A diferença ' +
-        'passa de 1. A chave 10 entrou do lado de fora do filho 20 (à esquerda dele): caso LL, uma rotação simples.',
+      'A subárvore esquerda de 30 tem altura 1; a direita, -1 (vazia). A diferença passa de 1: o nó vai girar.',
     );
     await pagina.close();
   });
