@@ -32,6 +32,7 @@ const Controles = (() => {
   let atrasado = 0;
   let trabalho = null; // the change in progress: { parado, promessa }
   let transcritoAte = ''; // what the transcript shows now
+  const OPERACOES = ['insere', 'remove', 'consulta', 'demonstracao', 'limpa', 'aleatorio'];
 
   async function inicia() {
     await ModuloAVL.carrega();
@@ -322,6 +323,8 @@ const Controles = (() => {
     $('fim').disabled = ocupado || noFim || total === 0;
     $('toca').disabled = ocupado;
     rotulaToca();
+    // A practice set is its own session: its operations come from its seed.
+    for (const id of OPERACOES) $(id).disabled = Pratica.ativa();
     $('desfaz').disabled = Pratica.ativa() || sessao.operacoes.length === 0;
     $('refaz').disabled = Pratica.ativa() || sessao.desfeitas.length === 0;
     mantemFoco(ativo);

@@ -258,21 +258,18 @@ const Repeticao = (() => {
         this.gira(linhas[0].caso);
         c.sobe();
         this.impresso++;
-        this.quadro(
-          L(linhas[0].linha),
-          comMotivo(T(`giro.${caso}.1`, { chave: primeiraChave })),
-          { girando: girado },
-          [...escolha, `Rotacao${caso}`, `Rotacao${linhas[0].caso}`],
-        );
+        this.quadro(L(linhas[0].linha), comMotivo(T(`giro.${caso}.1`, { chave: primeiraChave })), { girando: girado }, [
+          ...escolha,
+          `Rotacao${caso}`,
+          `Rotacao${linhas[0].caso}`,
+        ]);
         const topo = c.foco.id;
         this.gira(linhas[1].caso);
         this.impresso++;
-        this.quadro(
-          L(linhas[1].linha),
-          T(`giro.${caso}.2`, { chave: linhas[1].chave }),
-          { girando: topo },
-          [`Rotacao${caso}`, `Rotacao${linhas[1].caso}`],
-        );
+        this.quadro(L(linhas[1].linha), T(`giro.${caso}.2`, { chave: linhas[1].chave }), { girando: topo }, [
+          `Rotacao${caso}`,
+          `Rotacao${linhas[1].caso}`,
+        ]);
       } else {
         const girado = this.caminho.foco.id;
         this.gira(caso);

@@ -73,6 +73,7 @@ const Textos = (() => {
       'reproducao.tocar': '▶ tocar',
       'reproducao.pausar': '❚❚ pausar',
       'reproducao.velocidade': 'velocidade',
+      'reproducao.meio': '0,5×',
       'reproducao.desfazer': 'Desfazer',
       'reproducao.refazer': 'Refazer',
       'reproducao.linhaDoTempo': 'linha do tempo',
@@ -226,10 +227,12 @@ const Textos = (() => {
         `Gira ${chave} à esquerda: ${filho} sobe e ${chave} desce à esquerda, levando a subárvore esquerda de ${filho}.`,
       'giro.LR.1': ({ chave }) =>
         `1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo ${chave}; o neto sobe e o caso vira LL.`,
-      'giro.LR.2': ({ chave }) => `2ª rotação do caso LR (RR e depois LL): gira ${chave} à direita; o neto sobe ao topo.`,
+      'giro.LR.2': ({ chave }) =>
+        `2ª rotação do caso LR (RR e depois LL): gira ${chave} à direita; o neto sobe ao topo.`,
       'giro.RL.1': ({ chave }) =>
         `1ª rotação do caso RL (LL e depois RR): gira à direita o filho direito ${chave}; o neto sobe e o caso vira RR.`,
-      'giro.RL.2': ({ chave }) => `2ª rotação do caso RL (LL e depois RR): gira ${chave} à esquerda; o neto sobe ao topo.`,
+      'giro.RL.2': ({ chave }) =>
+        `2ª rotação do caso RL (LL e depois RR): gira ${chave} à esquerda; o neto sobe ao topo.`,
       'passo.remover': ({ chave }) => `Remover ${chave}`,
       'passo.remover.busca': 'A busca pela chave começa na raiz.',
       'passo.achou': 'Encontrou a chave.',
@@ -444,6 +447,7 @@ const Textos = (() => {
       'reproducao.tocar': '▶ play',
       'reproducao.pausar': '❚❚ pause',
       'reproducao.velocidade': 'speed',
+      'reproducao.meio': '0.5×',
       'reproducao.desfazer': 'Undo',
       'reproducao.refazer': 'Redo',
       'reproducao.linhaDoTempo': 'timeline',
