@@ -19,9 +19,9 @@
  * Zoom and pan are the viewBox. The picture is fitted to its frame until
  * the learner zooms or pans; "ajustar" fits it again. Zoom with the buttons
  * or keys keeps the step's node where it is, the wheel the point under the
- * pointer. When labels would be too small to read, nodes become dots and
- * edges thin lines (level of detail); hovering over or focusing a node then
- * shows its labels.
+ * pointer. When labels would be too small to read, nodes show their keys
+ * alone, and smaller still they become dots and edges thin lines (level of
+ * detail); hovering over or focusing a node then shows its labels.
  */
 'use strict';
 /* exported Desenho */
@@ -38,7 +38,9 @@ const Desenho = (() => {
   const BAIXO_DO_ROTULO = LINHA_2 + 8; // where a node's edges to its children start
   const ANIMA_ATE = 400; // larger trees change at once: gliding them costs too much
   const ESCALA_MAXIMA = 1.4; // a small tree is fitted no larger than this
-  const LEGIVEL_PX = 8.5; // labels smaller than this on screen turn the nodes into dots
+  const LEGIVEL_PX = 8.5; // labels smaller than this on screen show the keys alone
+  const CHAVES_PX = 5.5; // and smaller than this, the nodes become dots
+  const PONTO_PX = 2.5; // a dot's radius on screen
   const ESCALA_DE_LEITURA = 1.2; // the zoom that find-key and reading go to
 
   /* The highlights a step may give, in order of precedence as its focus. */
@@ -111,7 +113,10 @@ const Desenho = (() => {
       this.quadro = null;
       this.visao = { x: 0, y: 0, w: 100, h: 100 };
       this.ajustada = true;
-      this.pontos = false; // nodes drawn as dots
+      // The level of detail: 'tudo' (keys and labels), 'chaves' (keys in the
+      // circles only) or 'pontos' (dots); pontos is true unless 'tudo'.
+      this.detalhe = 'tudo';
+      this.pontos = false;
       this.animacao = 0;
       this.movimentos = [];
       this.saindo = [];
@@ -478,7 +483,7 @@ const Desenho = (() => {
       const [x0, x1] = [v.x - margem * v.w, v.x + (1 + margem) * v.w];
       const [y0, y1] = [v.y - margem * v.h, v.y + (1 + margem) * v.h];
       for (const no of this.nos.values()) {
-        const ver = !this.pontos && no.x >= x0 && no.x <= x1 && no.y >= y0 && no.y <= y1;
+        const ver = this.detalhe !== 'pontos' && no.x >= x0 && no.x <= x1 && no.y >= y0 && no.y <= y1;
         if (ver && no.rotulos === null) this.criaRotulos(no);
         else if (!ver && no.rotulos !== null) this.tiraRotulos(no);
       }
@@ -532,10 +537,15 @@ const Desenho = (() => {
       this.caixaDaVisao = caixa;
       this.visao = v;
       this.svg.setAttribute('viewBox', caixa);
-      const pontos = this.escala() * FONTE < LEGIVEL_PX;
-      if (pontos !== this.pontos) {
-        this.pontos = pontos;
-        this.svg.classList.toggle('pontos', pontos);
+      const tamanho = this.escala() * FONTE;
+      const detalhe = tamanho >= LEGIVEL_PX ? 'tudo' : tamanho >= CHAVES_PX ? 'chaves' : 'pontos';
+      // A dot keeps a size on screen, however far the view is.
+      this.svg.style.setProperty('--raio-ponto', String(Math.min(RAIO, PONTO_PX / this.escala())));
+      if (detalhe !== this.detalhe) {
+        this.detalhe = detalhe;
+        this.pontos = detalhe !== 'tudo';
+        this.svg.classList.toggle('pontos', detalhe === 'pontos');
+        this.svg.classList.toggle('so-chaves', detalhe === 'chaves');
         for (const a of this.arestas.values()) this.posicionaAresta(a);
       }
       clearTimeout(this.rotulando);
@@ -763,7 +773,8 @@ const Desenho = (() => {
     /* Gives every node of a copy of the picture its labels, whatever the
      * zoom on screen. */
     rotulaCopia(copia) {
-      copia.classList.remove('pontos');
+      copia.classList.remove('pontos', 'so-chaves');
+      copia.style.removeProperty('--raio-ponto');
       const camada = copia.querySelector('.rotulos');
       camada.replaceChildren();
       for (const no of copia.querySelectorAll('.nos .no')) {

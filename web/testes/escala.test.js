@@ -95,5 +95,15 @@ describe('large trees and small screens', () => {
     assert.notEqual(await pagina.$eval('#outras-operacoes', (e) => getComputedStyle(e).display), 'none');
     assert.equal(await pagina.$eval('#mais-operacoes', (b) => b.getAttribute('aria-expanded')), 'true');
     await pagina.close();
+    // Thirty-one keys are too many for the labels on a phone, not for the
+    // keys: those stay, in their circles.
+    const maior = await abre(navegador, `i:${Array.from({ length: 31 }, (_, i) => i + 1).join(',')}`, 390, 844);
+    const detalhe = await maior.evaluate(() => ({
+      classes: [...document.getElementById('arvore').classList].join(' '),
+      chaves: [...document.querySelectorAll('#arvore .rotulo .chave')].filter((c) => c.checkVisibility()).length,
+      rotulos: [...document.querySelectorAll('#arvore .rotulo .info')].filter((c) => c.checkVisibility()).length,
+    }));
+    assert.deepEqual(detalhe, { classes: 'so-chaves', chaves: 31, rotulos: 0 });
+    await maior.close();
   });
 });
