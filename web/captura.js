@@ -10,21 +10,10 @@
 'use strict';
 
 const path = require('node:path');
-const { abreNavegador, abre, RAIZ } = require('./testes/pagina.js');
+const { abreNavegador, abre, vaiAoPasso, RAIZ } = require('./testes/pagina.js');
 
 const espera = (ms) => new Promise((r) => setTimeout(r, ms));
 const saida = (nome) => path.join(RAIZ, 'docs', nome);
-
-/* Goes to the step of the last action whose title is titulo. */
-async function vaiAoPasso(pagina, titulo) {
-  await pagina.evaluate((alvo) => {
-    const tempo = document.getElementById('tempo');
-    tempo.value = Number(tempo.max) - 1;
-    tempo.dispatchEvent(new Event('input'));
-    while (document.getElementById('titulo-passo').textContent !== alvo) document.getElementById('seguinte').click();
-  }, titulo);
-  await espera(1500); // let the nodes glide to their places
-}
 
 async function principal() {
   const navegador = await abreNavegador();
@@ -32,6 +21,7 @@ async function principal() {
 
   const pagina = await abre(navegador, arvore, 1440, 900);
   await vaiAoPasso(pagina, 'RotacaoRR: 20');
+  await espera(1500); // let the nodes glide to their places
   await pagina.screenshot({ path: saida('pagina.png'), clip: { x: 0, y: 0, width: 1440, height: 900 } });
   await pagina.close();
 
@@ -67,6 +57,7 @@ async function principal() {
 
   const celular = await abre(navegador, arvore, 390, 844);
   await vaiAoPasso(celular, 'RotacaoRR: 20');
+  await espera(1500);
   await celular.screenshot({ path: saida('celular.png') });
   await celular.close();
 

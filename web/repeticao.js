@@ -163,6 +163,17 @@ const Repeticao = (() => {
       if (!(ponto in this.pontos)) this.pontos[ponto] = this.quadros.length;
     }
 
+    /* Records one comparison on the way down: the key against the node's,
+     * and the side the walk takes; lugar is the branch of the source. */
+    compara(chave, n, lado, caminho, lugar) {
+      this.quadro(
+        L(`${chave} ${lado === 'esq' ? '<' : '>'} ${n.chave}`),
+        T(`passo.segue.${lado}`, { chave: n.chave }),
+        { caminho: caminho.slice(), atual: n.id },
+        [lugar],
+      );
+    }
+
     entra(funcao, chave) {
       this.pilha.push({ funcao, chave });
     }
@@ -313,12 +324,7 @@ const Repeticao = (() => {
           return this.fim(giros, T('passo.duplicado.fim', { chave }), T('passo.nadaMuda'), 'insere_ArvAVL');
         }
         const lado = chave < n.chave ? 'esq' : 'dir';
-        this.quadro(
-          L(`${chave} ${lado === 'esq' ? '<' : '>'} ${n.chave}`),
-          T(`passo.segue.${lado}`, { chave: n.chave }),
-          { caminho: caminho.slice(), atual: n.id },
-          [`insere.${lado}`],
-        );
+        this.compara(chave, n, lado, caminho, `insere.${lado}`);
         c.desce(lado);
       }
       this.entra('insere_NO', null);
@@ -421,12 +427,7 @@ const Repeticao = (() => {
           return true;
         }
         const lado = chave < n.chave ? 'esq' : 'dir';
-        this.quadro(
-          L(`${chave} ${lado === 'esq' ? '<' : '>'} ${n.chave}`),
-          T(`passo.segue.${lado}`, { chave: n.chave }),
-          { caminho: caminho.slice(), atual: n.id },
-          [`remove.${lado}`],
-        );
+        this.compara(chave, n, lado, caminho, `remove.${lado}`);
         c.desce(lado);
       }
     }
@@ -548,12 +549,7 @@ const Repeticao = (() => {
       while (n !== null && n.chave !== chave) {
         caminho.push(n.id);
         const lado = n.chave < chave ? 'dir' : 'esq';
-        this.quadro(
-          L(`${chave} ${lado === 'esq' ? '<' : '>'} ${n.chave}`),
-          T(`passo.segue.${lado}`, { chave: n.chave }),
-          { caminho: caminho.slice(), atual: n.id },
-          [`consulta.${lado}`],
-        );
+        this.compara(chave, n, lado, caminho, `consulta.${lado}`);
         n = n[lado];
       }
       const achou = n !== null;

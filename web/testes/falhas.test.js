@@ -9,7 +9,7 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { abreNavegador, abre, faz, texto, figura, legenda } = require('./pagina.js');
+const { abreNavegador, abre, faz, texto, figura, legenda, vaiAoPasso } = require('./pagina.js');
 
 const espera = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -230,13 +230,7 @@ describe('the faults a learner met', () => {
 
   it('marks the taller side of every node, beside the factor the module prints unsigned', async () => {
     const pagina = await abre(navegador, 'i:30,10,20');
-    await pagina.evaluate(() => {
-      const t = document.getElementById('tempo');
-      t.value = 2;
-      t.dispatchEvent(new Event('input'));
-      while (document.getElementById('titulo-passo').textContent !== 'RotacaoRR: 10')
-        document.getElementById('seguinte').click();
-    });
+    await vaiAoPasso(pagina, 'RotacaoRR: 10');
     assert.equal((await legenda(pagina)).titulo, 'RotacaoRR: 10');
     const lados = await pagina.$$eval('#arvore .rotulo', (gs) =>
       gs.map((g) => `${g.dataset.id}:${g.querySelector('.lado').dataset.lado}`).sort(),
@@ -247,13 +241,7 @@ describe('the faults a learner met', () => {
 
   it('keeps the text alternative on the step on screen, inside a rotation, with the marked nodes named', async () => {
     const pagina = await abre(navegador, 'i:30,10,20');
-    await pagina.evaluate(() => {
-      const t = document.getElementById('tempo');
-      t.value = 2;
-      t.dispatchEvent(new Event('input'));
-      while (document.getElementById('titulo-passo').textContent !== 'RotacaoRR: 10')
-        document.getElementById('seguinte').click();
-    });
+    await vaiAoPasso(pagina, 'RotacaoRR: 10');
     // After the first turn of the left-right case: 20 has risen above 10,
     // and 30 still holds the height it stored before, its factor at 2.
     assert.equal(await texto(pagina, 'desenho-texto'), '30 H(1) fb(2)\n\\-- 20 H(1) fb(1)\n    \\-- 10 H(0) fb(0)\n');

@@ -117,6 +117,16 @@ async function passosDaUltimaAcao(pagina) {
   });
 }
 
+/* Goes to the step of the session's last action whose title is titulo. */
+async function vaiAoPasso(pagina, titulo) {
+  await pagina.evaluate((alvo) => {
+    const tempo = document.getElementById('tempo');
+    tempo.value = Number(tempo.max) - 1;
+    tempo.dispatchEvent(new Event('input'));
+    while (document.getElementById('titulo-passo').textContent !== alvo) document.getElementById('seguinte').click();
+  }, titulo);
+}
+
 /* Types texto in a field and presses a button, as a learner would. */
 async function faz(pagina, campo, texto, botao) {
   await pagina.$eval(`#${campo}`, (e) => {
@@ -139,4 +149,16 @@ async function fim(pagina) {
   });
 }
 
-module.exports = { abreNavegador, abre, figura, legenda, passosDaUltimaAcao, faz, texto, fim, RAIZ, PAGINA };
+module.exports = {
+  abreNavegador,
+  abre,
+  figura,
+  legenda,
+  passosDaUltimaAcao,
+  vaiAoPasso,
+  faz,
+  texto,
+  fim,
+  RAIZ,
+  PAGINA,
+};
