@@ -349,7 +349,7 @@ const Controles = (() => {
     let [acao, quadro] = [vista.acao, vista.quadro + 1];
     if (vista.acao < 0 || quadro >= vista.repeticao.quadros.length) [acao, quadro] = [vista.acao + 1, 0];
     if (acao >= sessao.total) return false;
-    if (Pratica.segura(acao, quadro, vista)) return false;
+    if (Pratica.segura(acao, quadro)) return false;
     if (acao === vista.acao && tocando && velocidade() > 1) {
       const quadros = vista.repeticao.quadros;
       while (quadros[quadro].subida && quadros[quadro + 1] && quadros[quadro + 1].subida) quadro++;
@@ -775,7 +775,6 @@ const Controles = (() => {
     get sessao() {
       return sessao;
     },
-    vista,
     muda,
     irPara,
     mostraFim,
@@ -783,8 +782,6 @@ const Controles = (() => {
     guardaLink,
     esqueceVista,
     copia,
-    atualizaPosicao,
-    seguinte: () => seguinte(),
     mostraErroDoLink: (erro) => {
       $('erro-link').hidden = false;
       $('erro-link').textContent = t('link.recusado', { erro: Textos.valor(erro) });
