@@ -83,7 +83,6 @@ const Textos = (() => {
 
       'quadro.rotulo': 'A árvore',
       'pilha.rotulo': 'Chamadas em curso no módulo',
-      'pilha.vazio': 'vazio',
       'arvore.titulo': ({ passo }) => `A árvore AVL — ${passo}`,
       'zoom.mais': 'Aproximar',
       'zoom.mais.dica': 'Aproximar (+)',
@@ -369,7 +368,6 @@ const Textos = (() => {
       'pratica.fimDaSerie': 'Ver o resumo',
       'pratica.naoCorrige': ({ erro }) =>
         `Esta pergunta não pode ser corrigida: a reprodução não confere com o módulo (${erro}). Nada foi contado.`,
-      'pratica.semPergunta': 'Nesta ação não há o que perguntar.',
       'pratica.explica.busca': ({ comparacoes }) => `Comparações: ${comparacoes}.`,
       'pratica.explica.rotacoes': ({ resposta }) => `O módulo imprimiu: ${resposta}.`,
       'pratica.explica.preordem': ({ resposta }) => `A pré-ordem do módulo: ${resposta}.`,
@@ -457,7 +455,6 @@ const Textos = (() => {
 
       'quadro.rotulo': 'The tree',
       'pilha.rotulo': 'Calls in progress in the module',
-      'pilha.vazio': 'empty',
       'arvore.titulo': ({ passo }) => `The AVL tree — ${passo}`,
       'zoom.mais': 'Zoom in',
       'zoom.mais.dica': 'Zoom in (+)',
@@ -746,7 +743,6 @@ const Textos = (() => {
       'pratica.fimDaSerie': 'See the summary',
       'pratica.naoCorrige': ({ erro }) =>
         `This question cannot be graded: the replay does not match the module (${erro}). Nothing was counted.`,
-      'pratica.semPergunta': 'There is nothing to ask in this action.',
       'pratica.explica.busca': ({ comparacoes }) => `Comparisons: ${comparacoes}.`,
       'pratica.explica.rotacoes': ({ resposta }) => `The module printed: ${resposta}.`,
       'pratica.explica.preordem': ({ resposta }) => `The module's pre-order: ${resposta}.`,
