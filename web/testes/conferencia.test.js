@@ -11,7 +11,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { abreNavegador, abre, faz, figura, fim, legenda, RAIZ } = require('./pagina.js');
+const { abreNavegador, abre, faz, figura, fim, legenda, copiado, RAIZ } = require('./pagina.js');
 
 const AVL_SHELL = process.env.AVL_SHELL || path.join(RAIZ, 'build', 'avl_shell');
 
@@ -30,19 +30,6 @@ function sessaoAleatoria(n, semente, faixa) {
     ops.push(sorteio < 6 ? `i:${chave}` : sorteio < 9 ? `r:${chave}` : `c:${chave}`);
   }
   return ops.join(';');
-}
-
-/* The whole transcript, as the copy button hands it to the clipboard. */
-async function copiaTranscricao(pagina) {
-  await pagina.evaluate(() => {
-    window.copiados = [];
-    navigator.clipboard.writeText = async (t) => {
-      window.copiados.push(t);
-    };
-  });
-  await pagina.click('#copia-transcricao');
-  await pagina.waitForFunction(() => window.copiados.length === 1);
-  return pagina.evaluate(() => window.copiados[0]);
 }
 
 /* In the page: for every state of the session, the picture's tree written
@@ -147,7 +134,7 @@ describe('the picture against the module', () => {
         await faz(pagina, 'quantidade', quantidade, 'aleatorio');
         await fim(pagina);
         // The whole transcript, as copied (the page shows its last actions).
-        assert.equal((await copiaTranscricao(pagina)).trimEnd(), doShell);
+        assert.equal((await copiado(pagina, 'copia-transcricao')).trimEnd(), doShell);
         await pagina.close();
       },
     );

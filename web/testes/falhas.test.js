@@ -9,7 +9,7 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { abreNavegador, abre, faz, texto, figura, legenda, vaiAoPasso } = require('./pagina.js');
+const { abreNavegador, abre, faz, texto, figura, legenda, vaiAoPasso, copiado } = require('./pagina.js');
 
 const espera = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -283,16 +283,8 @@ describe('the faults a learner met', () => {
     assert.equal((await legenda(pagina)).titulo, 'RotacaoRR: 10');
     // The address keeps the session; the step is in the copied link.
     assert.equal(await pagina.evaluate(() => location.hash), '#i:30,10,20');
-    await pagina.evaluate(() => {
-      window.copiados = [];
-      navigator.clipboard.writeText = async (t) => {
-        window.copiados.push(t);
-      };
-    });
     await pagina.click('#anterior');
-    await pagina.click('#copia-passo');
-    await pagina.waitForFunction(() => window.copiados.length === 1);
-    assert.match(await pagina.evaluate(() => window.copiados[0]), /avl\.html#i:30,10,20;passo:3,6$/);
+    assert.match(await copiado(pagina, 'copia-passo'), /avl\.html#i:30,10,20;passo:3,6$/);
     // A step the session lacks is said so, and the page opens at its end.
     const outra = await abre(navegador, 'i:1;passo:4,1');
     assert.equal(

@@ -127,6 +127,19 @@ async function vaiAoPasso(pagina, titulo) {
   }, titulo);
 }
 
+/* What pressing a copy button puts on the clipboard. */
+async function copiado(pagina, botao) {
+  await pagina.evaluate(() => {
+    window.copiados = [];
+    navigator.clipboard.writeText = async (t) => {
+      window.copiados.push(t);
+    };
+  });
+  await pagina.click(`#${botao}`);
+  await pagina.waitForFunction(() => window.copiados.length === 1);
+  return pagina.evaluate(() => window.copiados[0]);
+}
+
 /* Types texto in a field and presses a button, as a learner would. */
 async function faz(pagina, campo, texto, botao) {
   await pagina.$eval(`#${campo}`, (e) => {
@@ -156,6 +169,7 @@ module.exports = {
   legenda,
   passosDaUltimaAcao,
   vaiAoPasso,
+  copiado,
   faz,
   texto,
   fim,

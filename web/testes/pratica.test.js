@@ -11,7 +11,7 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { abreNavegador, abre, faz, texto } = require('./pagina.js');
+const { abreNavegador, abre, faz, texto, copiado } = require('./pagina.js');
 
 /* The question waiting on the page. */
 const pergunta = (pagina) =>
@@ -336,16 +336,8 @@ describe('practice', () => {
   it("makes every level's actions of that level's kind, by what the module printed", { timeout: 120000 }, async () => {
     for (const nivel of [1, 2, 3]) {
       const pagina = await abre(navegador, `pratica:7,${nivel}`);
-      await pagina.evaluate(() => {
-        window.copiados = [];
-        navigator.clipboard.writeText = async (t) => {
-          window.copiados.push(t);
-        };
-      });
-      await pagina.click('#copia-transcricao');
-      await pagina.waitForFunction(() => window.copiados.length === 1);
       // Each exercise starts on a new tree, whose drawing the clear prints.
-      const exercicios = (await pagina.evaluate(() => window.copiados[0])).split('(arvore vazia)\n').slice(1);
+      const exercicios = (await copiado(pagina, 'copia-transcricao')).split('(arvore vazia)\n').slice(1);
       assert.equal(exercicios.length, 10);
       const acoes = exercicios.map((e) => {
         const linhas = e.trimEnd().split('\n');
@@ -433,24 +425,18 @@ describe('practice', () => {
       const [acao, quadro] = passo.split(',');
       assert.match(await texto(pagina, 'posicao'), new RegExp(`^ação ${acao} de \\d+ · passo ${quadro} de \\d+$`));
       // The copy is plain text, a block a question.
+      const resumoCopiado = await copiado(pagina, 'copia-resumo');
       await pagina.evaluate(() => {
-        window.copiados = [];
-        navigator.clipboard.writeText = async (t) => {
-          window.copiados.push(t);
-        };
         window.print = () => {
           window.impresso = true;
         };
       });
-      await pagina.click('#copia-resumo');
-      await pagina.waitForFunction(() => window.copiados.length === 1);
-      const copiado = await pagina.evaluate(() => window.copiados[0]);
       assert.match(
-        copiado,
+        resumoCopiado,
         new RegExp(`^Resumo: ${resumo.acertos} de 10 perguntas certas\\n1\\. inserir \\d+ \\[[\\d: ]*\\]: `),
       );
-      assert.equal(copiado.split('\n   Sua resposta: ').length, 11);
-      assert.equal(copiado.split('\n   Resposta certa: ').length, 11);
+      assert.equal(resumoCopiado.split('\n   Sua resposta: ').length, 11);
+      assert.equal(resumoCopiado.split('\n   Resposta certa: ').length, 11);
       // The print view holds the summary and nothing else of the page.
       await pagina.click('#imprime-resumo');
       assert.equal(await pagina.evaluate(() => window.impresso), true);
