@@ -426,11 +426,6 @@ describe('practice', () => {
       assert.match(await texto(pagina, 'posicao'), new RegExp(`^ação ${acao} de \\d+ · passo ${quadro} de \\d+$`));
       // The copy is plain text, a block a question.
       const resumoCopiado = await copiado(pagina, 'copia-resumo');
-      await pagina.evaluate(() => {
-        window.print = () => {
-          window.impresso = true;
-        };
-      });
       assert.match(
         resumoCopiado,
         new RegExp(`^Resumo: ${resumo.acertos} de 10 perguntas certas\\n1\\. inserir \\d+ \\[[\\d: ]*\\]: `),
@@ -438,6 +433,11 @@ describe('practice', () => {
       assert.equal(resumoCopiado.split('\n   Sua resposta: ').length, 11);
       assert.equal(resumoCopiado.split('\n   Resposta certa: ').length, 11);
       // The print view holds the summary and nothing else of the page.
+      await pagina.evaluate(() => {
+        window.print = () => {
+          window.impresso = true;
+        };
+      });
       await pagina.click('#imprime-resumo');
       assert.equal(await pagina.evaluate(() => window.impresso), true);
       await pagina.emulateMediaType('print');
