@@ -40,6 +40,13 @@ const ModuloAVL = (() => {
     return texto;
   }
 
+  /* total ints of the module's memory from ponteiro on: a view, good until
+   * the module's next call. */
+  function inteiros(ponteiro, total) {
+    const inicio = ponteiro >> 2;
+    return wasm.HEAP32.subarray(inicio, inicio + total);
+  }
+
   /* One tree of the module. The caller frees it with libera. */
   class Arvore {
     constructor() {
@@ -125,12 +132,10 @@ const ModuloAVL = (() => {
      * arrays being views of the module's memory, good until its next call. */
     copiaPreOrdem() {
       const total = wasm._ponte_copiaPreOrdem(this.raiz);
-      const chaves = wasm._ponte_chavesCopiadas() >> 2;
-      const alturas = wasm._ponte_alturasCopiadas() >> 2;
       return {
         total,
-        chaves: wasm.HEAP32.subarray(chaves, chaves + total),
-        alturas: wasm.HEAP32.subarray(alturas, alturas + total),
+        chaves: inteiros(wasm._ponte_chavesCopiadas(), total),
+        alturas: inteiros(wasm._ponte_alturasCopiadas(), total),
       };
     }
   }
@@ -155,10 +160,10 @@ const ModuloAVL = (() => {
     }
   }
 
-  function lista(total, funcao = '_ponte_chaveDaLista') {
-    const numeros = [];
-    for (let i = 0; i < total; i++) numeros.push(wasm[funcao](i));
-    return numeros;
+  /* The first total numbers of a list of the bridge, copied out of the
+   * module's memory before its next call replaces them. */
+  function lista(total, ponteiro = wasm._ponte_chavesDaLista()) {
+    return Array.from(inteiros(ponteiro, total));
   }
 
   /* Keys separated by blanks or commas: { chaves } or { recusa }. */
@@ -170,7 +175,7 @@ const ModuloAVL = (() => {
   /* A random batch's size: { quantidade } or { recusa }. */
   function leQuantidade(texto) {
     const { recusa } = verifica('_ponte_leQuantidade', texto);
-    return recusa ? { recusa } : { quantidade: wasm._ponte_chaveDaLista(0) };
+    return recusa ? { recusa } : { quantidade: lista(1)[0] };
   }
 
   /* A seed: { semente } or { recusa }. */
@@ -182,7 +187,7 @@ const ModuloAVL = (() => {
   /* A typed pre-order with heights: { chaves, alturas } or { recusa }. */
   function lePreOrdem(texto) {
     const { total, recusa } = verifica('_ponte_lePreOrdem', texto);
-    return recusa ? { recusa } : { chaves: lista(total), alturas: lista(total, '_ponte_alturaDaLista') };
+    return recusa ? { recusa } : { chaves: lista(total), alturas: lista(total, wasm._ponte_alturasDaLista()) };
   }
 
   /* The keys of a random batch, as avl_shell's aleatorio draws them. */

@@ -196,12 +196,12 @@ EMSCRIPTEN_KEEPALIVE void ponte_demonstraRemocao(ArvAVL *raiz, int valor) {
 /* ---- What the learner typed -------------------------------------------------
  *
  * Each check takes the text's bytes and their number, and returns how many
- * numbers it put in the lists, or -1 when the text is refused; then the lists are empty,
- * ponte_regra names the rule the text broke ("longa" for a text beyond ponte_entradaMaxima bytes,
- * "falta- chave" for a list without a word, else a rule of entrada.h) and ponte_inicio and
- * ponte_tamanho give the bad word's place in the text, in bytes (the whole text, for a rule about
- * all of it).
- */
+ * numbers it put in the lists, or -1 when the text is refused; then the
+ * lists are empty, ponte_regra names the rule the text broke ("longa" for a
+ * text beyond ponte_entradaMaxima bytes, "falta-chave" for a list without a
+ * word, else a rule of entrada.h) and ponte_inicio and ponte_tamanho give the
+ * bad word's place in the text, in bytes (the whole text, for a rule about
+ * all of it). */
 
 EMSCRIPTEN_KEEPALIVE int ponte_entradaMaxima() {
     return static_cast<int>(ENTRADA_MAXIMA);
@@ -298,19 +298,13 @@ EMSCRIPTEN_KEEPALIVE int ponte_exercicio(uint32_t s, int nivel, int indice, int 
     return static_cast<int>(chaves.size());
 }
 
-/* The i-th number of the lists, or 0 outside them. */
-EMSCRIPTEN_KEEPALIVE int ponte_chaveDaLista(int i) {
-    if (i < 0 || static_cast<size_t>(i) >= chaves.size()) {
-        return 0;
-    }
-    return chaves[static_cast<size_t>(i)];
+/* The lists of the last check or draw, which the page reads in place. */
+EMSCRIPTEN_KEEPALIVE const int *ponte_chavesDaLista() {
+    return chaves.data();
 }
 
-EMSCRIPTEN_KEEPALIVE int ponte_alturaDaLista(int i) {
-    if (i < 0 || static_cast<size_t>(i) >= alturas.size()) {
-        return 0;
-    }
-    return alturas[static_cast<size_t>(i)];
+EMSCRIPTEN_KEEPALIVE const int *ponte_alturasDaLista() {
+    return alturas.data();
 }
 
 } // extern "C"
