@@ -27,6 +27,7 @@
 /* exported Desenho */
 
 const Desenho = (() => {
+  const { alturaDe, fatorDe } = Repeticao;
   const SVG = 'http://www.w3.org/2000/svg';
   const COLUNA = 42; // x distance between neighbours in key order
   const NIVEL = 110; // y distance between levels
@@ -49,6 +50,11 @@ const Desenho = (() => {
   const tamanhoDe = (n) => (n === null ? 0 : n.tamanho);
   const xDe = (ordem) => MARGEM + RAIO + ordem * COLUNA;
   const yDe = (nivel) => MARGEM + RAIO + nivel * NIVEL;
+
+  /* The y of an edge's ends, from parent p to child f: from below the
+   * parent's label to the top of the child's circle; centre to centre when
+   * the nodes have no labels. */
+  const alturasDaAresta = (p, f, comRotulos) => (comRotulos ? [p.y + BAIXO_DO_ROTULO, f.y - RAIO] : [p.y, f.y]);
 
   /* The size of the whole picture of a shape. */
   function medidas(forma) {
@@ -74,8 +80,6 @@ const Desenho = (() => {
     }
     return null;
   }
-
-  const alturaDe = (n) => (n === null ? -1 : n.altura);
 
   function elemento(nome, atributos = {}) {
     const e = document.createElementNS(SVG, nome);
@@ -114,9 +118,8 @@ const Desenho = (() => {
       this.visao = { x: 0, y: 0, w: 100, h: 100 };
       this.ajustada = true;
       // The level of detail: 'tudo' (keys and labels), 'chaves' (keys in the
-      // circles only) or 'pontos' (dots); pontos is true unless 'tudo'.
+      // circles only) or 'pontos' (dots).
       this.detalhe = 'tudo';
-      this.pontos = false;
       this.animacao = 0;
       this.movimentos = [];
       this.saindo = [];
@@ -235,9 +238,8 @@ const Desenho = (() => {
     /* Takes the node's key, stored height and factor from the step; writes
      * its data and labels where they changed. */
     rotula(v, n, ordem, nivel) {
-      const [e, d] = [alturaDe(n.esq), alturaDe(n.dir)];
-      const fb = Math.abs(e - d);
-      const lado = Math.sign(e - d);
+      const fb = fatorDe(n);
+      const lado = Math.sign(alturaDe(n.esq) - alturaDe(n.dir));
       const g = v.no;
       if (v.ordem !== ordem) g.dataset.ordem = v.ordem = ordem;
       if (v.nivel !== nivel) g.dataset.nivel = v.nivel = nivel;
@@ -281,13 +283,17 @@ const Desenho = (() => {
       }
     }
 
-    /* An edge's ends: from below the parent's label to the top of the
-     * child's circle; centre to centre when the nodes are dots. */
+    /* Whether the nodes show their keys alone, or are dots: then no label
+     * lies below them. */
+    semRotulos() {
+      return this.detalhe !== 'tudo';
+    }
+
     posicionaAresta(a) {
       const p = this.nos.get(a.pai);
       const f = this.nos.get(a.filho);
       if (!p || !f) return;
-      const [y1, y2] = this.pontos ? [p.y, f.y] : [p.y + BAIXO_DO_ROTULO, f.y - RAIO];
+      const [y1, y2] = alturasDaAresta(p, f, !this.semRotulos());
       if (a.x1 === p.x && a.y1 === y1 && a.x2 === f.x && a.y2 === y2) return;
       Object.assign(a, { x1: p.x, y1, x2: f.x, y2 });
       a.linha.setAttribute('x1', p.x.toFixed(1));
@@ -543,7 +549,6 @@ const Desenho = (() => {
       this.svg.style.setProperty('--raio-ponto', String(Math.min(RAIO, PONTO_PX / this.escala())));
       if (detalhe !== this.detalhe) {
         this.detalhe = detalhe;
-        this.pontos = detalhe !== 'tudo';
         this.svg.classList.toggle('pontos', detalhe === 'pontos');
         this.svg.classList.toggle('so-chaves', detalhe === 'chaves');
         for (const a of this.arestas.values()) this.posicionaAresta(a);
@@ -615,9 +620,8 @@ const Desenho = (() => {
       const escala = Math.max(this.escala(), ESCALA_DE_LEITURA);
       this.ajustada = false;
       this.centraEm(lugar.x, lugar.y, w / escala, h / escala);
-      const v = this.nos.get(id);
-      v.no.classList.add('procurado');
-      setTimeout(() => v.no.classList.remove('procurado'), 2500);
+      lugar.no.classList.add('procurado');
+      setTimeout(() => lugar.no.classList.remove('procurado'), 2500);
       return true;
     }
 
@@ -669,7 +673,7 @@ const Desenho = (() => {
       const noDe = (ev) => (ev.target.classList && ev.target.classList.contains('no') ? ev.target : null);
       this.svg.addEventListener('pointerover', (ev) => {
         const g = noDe(ev);
-        if (g && this.pontos) this.mostraDica(g);
+        if (g && this.semRotulos()) this.mostraDica(g);
       });
       this.svg.addEventListener('pointerout', (ev) => {
         if (noDe(ev) && document.activeElement !== noDe(ev)) this.escondeDica();
@@ -785,9 +789,9 @@ const Desenho = (() => {
       // when made and removed with its edge); give them their labelled ends.
       const linhas = copia.querySelectorAll('.arestas line');
       [...this.arestas.values()].forEach((a, i) => {
-        const [p, f] = [this.nos.get(a.pai), this.nos.get(a.filho)];
-        linhas[i].setAttribute('y1', (p.y + BAIXO_DO_ROTULO).toFixed(1));
-        linhas[i].setAttribute('y2', (f.y - RAIO).toFixed(1));
+        const [y1, y2] = alturasDaAresta(this.nos.get(a.pai), this.nos.get(a.filho), true);
+        linhas[i].setAttribute('y1', y1.toFixed(1));
+        linhas[i].setAttribute('y2', y2.toFixed(1));
       });
     }
 
@@ -885,8 +889,7 @@ const Desenho = (() => {
       const [n, lado, prefixo, visitado] = pilha.pop();
       if (visitado) {
         const conector = lado === 'raiz' ? '' : lado === 'dir' ? '/-- ' : '\\-- ';
-        const [e, d] = [alturaDe(n.esq), alturaDe(n.dir)];
-        linhas.push(`${prefixo}${conector}${n.chave} H(${n.altura}) fb(${Math.abs(e - d)})`);
+        linhas.push(`${prefixo}${conector}${n.chave} H(${n.altura}) fb(${fatorDe(n)})`);
         continue;
       }
       // A child's column shows the parent's edge when the child lies between

@@ -77,11 +77,30 @@ const Repeticao = (() => {
     }
   }
 
+  /* Runs faz; returns null, or the text of the difference from the module
+   * that it threw. Any other error goes on up. */
+  function divergenciaDe(faz) {
+    try {
+      faz();
+      return null;
+    } catch (e) {
+      if (e instanceof Divergencia) return e.texto;
+      throw e;
+    }
+  }
+
+  /* The lines the module prints during a change: a rotation's trace line,
+   * and its messages for a refused insertion or removal. */
+  const GIRO = /^Rotacao(LL|RR): (-?\d+)$/;
+  const DUPLICADO = /^Valor duplicado!!$/;
+  const NAO_EXISTE = /^valor n.o existe!!$/;
+  const ehLinhaDoModulo = (linha) => GIRO.test(linha) || DUPLICADO.test(linha) || NAO_EXISTE.test(linha);
+
   /* The module's rotation lines, in order. */
   function leGiros(saida) {
     const giros = [];
     for (const linha of saida.split('\n')) {
-      const m = /^Rotacao(LL|RR): (-?\d+)$/.exec(linha);
+      const m = GIRO.exec(linha);
       if (m) giros.push({ linha, caso: m[1], chave: Number(m[2]) });
     }
     return giros;
@@ -315,12 +334,9 @@ const Repeticao = (() => {
           if (resultado !== 0) throw new Divergencia('divergencia.inseriuRepetida', { chave });
           this.fatos.onde = 'duplicado';
           this.impresso++;
-          this.quadro(
-            L(mensagem(saida, /^Valor duplicado!!$/)),
-            T('passo.duplicado'),
-            { caminho: caminho.slice(), atual: n.id },
-            ['insere.duplicado'],
-          );
+          this.quadro(L(mensagem(saida, DUPLICADO)), T('passo.duplicado'), { caminho: caminho.slice(), atual: n.id }, [
+            'insere.duplicado',
+          ]);
           return this.fim(giros, T('passo.duplicado.fim', { chave }), T('passo.nadaMuda'), 'insere_ArvAVL');
         }
         const lado = chave < n.chave ? 'esq' : 'dir';
@@ -442,7 +458,7 @@ const Repeticao = (() => {
       if (!this.desceParaRemover(chave, caminho, false)) {
         if (resultado !== 0) throw new Divergencia('divergencia.removeuAusente', { chave });
         this.impresso++;
-        this.quadro(L(mensagem(saida, /^valor n.o existe!!$/)), T('passo.naoExiste'), { caminho }, ['remove.falta']);
+        this.quadro(L(mensagem(saida, NAO_EXISTE)), T('passo.naoExiste'), { caminho }, ['remove.falta']);
         return this.fim(giros, T('passo.naoExiste.fim', { chave }), T('passo.nadaMuda'), 'remove_ArvAVL');
       }
       if (resultado === 0) throw new Divergencia('divergencia.naoRemoveu', { chave });
@@ -628,35 +644,27 @@ const Repeticao = (() => {
     return total === 0 ? null : nos[0];
   }
 
-  /* The first difference between the replayed shape and the module's tree,
-   * as a text, or null. Also checks the module's tree itself: every stored
-   * height its true height, every factor at most 1. */
-  function diferenca(replay, modulo) {
-    const compara = (r, m, onde) => {
-      if (r === null && m === null) return -1;
-      if (r === null) throw new Divergencia('divergencia.soNoModulo', { chave: m.chave, onde });
-      if (m === null) throw new Divergencia('divergencia.soNaRepeticao', { chave: r.chave, onde });
-      if (r.chave !== m.chave)
-        throw new Divergencia('divergencia.outraChave', { modulo: m.chave, replay: r.chave, onde });
-      const e = compara(r.esq, m.esq, T('onde.esquerda', { chave: m.chave }));
-      const d = compara(r.dir, m.dir, T('onde.direita', { chave: m.chave }));
-      const altura = 1 + Math.max(e, d);
-      if (m.altura !== altura) {
-        throw new Divergencia('divergencia.altura', { chave: m.chave, guardada: m.altura, altura });
-      }
-      if (r.altura !== m.altura) {
-        throw new Divergencia('divergencia.alturaRepetida', { chave: m.chave, modulo: m.altura, replay: r.altura });
-      }
-      if (Math.abs(e - d) > 1) throw new Divergencia('divergencia.fator', { chave: m.chave, fb: Math.abs(e - d) });
-      return altura;
-    };
-    try {
-      compara(replay, modulo, T('onde.raiz'));
-      return null;
-    } catch (e) {
-      if (e instanceof Divergencia) return e.texto;
-      throw e;
+  /* Walks the replayed shape r and the module's tree m together and throws
+   * a Divergencia at the first difference; onde says where they are. Also
+   * checks the module's tree itself: every stored height its true height,
+   * every factor at most 1. Returns the true height. */
+  function comparaFormas(r, m, onde) {
+    if (r === null && m === null) return -1;
+    if (r === null) throw new Divergencia('divergencia.soNoModulo', { chave: m.chave, onde });
+    if (m === null) throw new Divergencia('divergencia.soNaRepeticao', { chave: r.chave, onde });
+    if (r.chave !== m.chave)
+      throw new Divergencia('divergencia.outraChave', { modulo: m.chave, replay: r.chave, onde });
+    const e = comparaFormas(r.esq, m.esq, T('onde.esquerda', { chave: m.chave }));
+    const d = comparaFormas(r.dir, m.dir, T('onde.direita', { chave: m.chave }));
+    const altura = 1 + Math.max(e, d);
+    if (m.altura !== altura) {
+      throw new Divergencia('divergencia.altura', { chave: m.chave, guardada: m.altura, altura });
     }
+    if (r.altura !== m.altura) {
+      throw new Divergencia('divergencia.alturaRepetida', { chave: m.chave, modulo: m.altura, replay: r.altura });
+    }
+    if (Math.abs(e - d) > 1) throw new Divergencia('divergencia.fator', { chave: m.chave, fb: Math.abs(e - d) });
+    return altura;
   }
 
   /* Compares a replayed shape with the module's pre-order copy. Returns
@@ -688,12 +696,7 @@ const Repeticao = (() => {
       if (n.esq !== null) pilha.push(n.esq);
     }
     if (igual && i === total) return null;
-    try {
-      return diferenca(forma, daCopia(copia)) || T('divergencia.desconhecida');
-    } catch (e) {
-      if (e instanceof Divergencia) return e.texto;
-      throw e;
-    }
+    return divergenciaDe(() => comparaFormas(forma, daCopia(copia), T('onde.raiz'))) || T('divergencia.desconhecida');
   }
 
   /* Replays one action on forma. acao is { tipo, chave } with tipo one of
@@ -704,8 +707,7 @@ const Repeticao = (() => {
    * answer could not be followed. */
   function repete(forma, acao, registro, comQuadros) {
     const replay = new Replay(forma, comQuadros);
-    let erro = null;
-    try {
+    const erro = divergenciaDe(() => {
       switch (acao.tipo) {
         case 'insere':
           replay.insere(acao.chave, registro.resultado, registro.saida);
@@ -722,10 +724,7 @@ const Repeticao = (() => {
         default:
           throw new Error(`ação desconhecida ${acao.tipo}`);
       }
-    } catch (e) {
-      if (!(e instanceof Divergencia)) throw e;
-      erro = e.texto;
-    }
+    });
     return { forma: replay.caminho.raiz(), quadros: replay.quadros, fatos: replay.fatos, pontos: replay.pontos, erro };
   }
 
@@ -743,5 +742,5 @@ const Repeticao = (() => {
     };
   }
 
-  return { repete, confere, daCopia, quadroDeAviso, fatorDe, T, L };
+  return { repete, confere, daCopia, quadroDeAviso, leGiros, ehLinhaDoModulo, alturaDe: h, fatorDe, T, L };
 })();
