@@ -241,6 +241,7 @@ const Controles = (() => {
   }
 
   const ultimo = (repeticao) => repeticao.quadros[repeticao.quadros.length - 1];
+  const quadroAtual = () => vista.repeticao.quadros[vista.quadro];
 
   /* Shows step quadro of action acao (quadro -1: its last), gliding for
    * duracao milliseconds. */
@@ -261,7 +262,7 @@ const Controles = (() => {
   }
 
   function mostraQuadro(duracao) {
-    const q = vista.repeticao.quadros[vista.quadro];
+    const q = quadroAtual();
     arvore.mostra(q, duracao);
     $('titulo-passo').textContent = Textos.valor(q.titulo);
     $('explicacao-passo').textContent = Textos.valor(q.explicacao);
@@ -461,39 +462,28 @@ const Controles = (() => {
     $('mostra-fonte').textContent = t($('mostra-fonte').dataset.t);
     document.body.classList.toggle('com-fonte', mostrar);
     if (vista.repeticao !== null) {
-      $('fonte-lugar').textContent = Fonte.acende(vista.repeticao.quadros[vista.quadro].codigo);
+      $('fonte-lugar').textContent = Fonte.acende(quadroAtual().codigo);
       arvore.ajustaSeFor();
     }
   }
 
   /* The step on screen in words: its caption and the nodes it marks. */
   function descricao(q) {
-    const nomes = {
-      caminho: null,
-      atual: 'atual',
-      novo: 'novo',
-      encontrado: 'encontrado',
-      desbalanceado: 'desbalanceado',
-      girando: 'girando',
-      sucessor: 'sucessor',
-      subiu: 'subiu',
-      fantasma: 'fantasma',
-    };
+    const nomes = ['atual', 'novo', 'encontrado', 'desbalanceado', 'girando', 'sucessor', 'subiu', 'fantasma'];
     const chaveDe = (id) => id.replace(/^fantasma /, '');
     const partes = [];
     if (q.destaque.caminho && q.destaque.caminho.length > 0) {
       partes.push(t('descricao.caminho', { chaves: q.destaque.caminho.map(chaveDe).join(' → ') }));
     }
-    for (const [campo, nome] of Object.entries(nomes)) {
-      if (nome !== null && q.destaque[campo] !== undefined)
-        partes.push(t(`descricao.${nome}`, { chave: chaveDe(q.destaque[campo]) }));
+    for (const nome of nomes) {
+      if (q.destaque[nome] !== undefined) partes.push(t(`descricao.${nome}`, { chave: chaveDe(q.destaque[nome]) }));
     }
     const passo = t('descricao.passo', { titulo: Textos.valor(q.titulo), explicacao: Textos.valor(q.explicacao) });
     return `${passo} ${partes.length > 0 ? t('descricao.marcados', { lista: partes.join('; ') }) : t('descricao.nenhum')}`;
   }
 
   function exporta() {
-    const q = vista.repeticao.quadros[vista.quadro];
+    const q = quadroAtual();
     const nome =
       vista.acao < 0 ? t('exporta.inicio') : t('exporta.nome', { acao: vista.acao + 1, quadro: vista.quadro + 1 });
     const itens = ['caminho', 'atual', 'novo', 'desbalanceado', 'girando', 'sucessor', 'fantasma'].map((c) => [
@@ -526,7 +516,7 @@ const Controles = (() => {
    * on screen, as the module draws its trees. */
   function atualizaTextos() {
     if (vista.repeticao === null) return;
-    const q = vista.repeticao.quadros[vista.quadro];
+    const q = quadroAtual();
     const feitas = Math.max(vista.acao, 0);
     const atual = vista.acao >= 0 ? impressoAte(sessao.texto(vista.acao), q) : '';
     // The transcript changes only when the action or what it printed so far
@@ -556,7 +546,7 @@ const Controles = (() => {
   function impressoAte(texto, q) {
     if (vista.quadro === vista.repeticao.quadros.length - 1 || q.impresso === undefined) return texto;
     const linhas = texto.split('\n');
-    const doModulo = (l) => /^(Rotacao(LL|RR): -?\d+|Valor duplicado!!|valor n.o existe!!)$/.test(l);
+    const doModulo = Repeticao.ehLinhaDoModulo;
     let corte = linhas.findIndex(doModulo);
     if (corte < 0) corte = linhas.length - 1;
     for (let vistas = 0, i = 0; i < linhas.length && vistas < q.impresso; i++) {
@@ -663,21 +653,32 @@ const Controles = (() => {
   /* The fragment for the session as it is: its operations (or the practice
    * set and its answers) and the language, when it is not the default. */
   function enderecoDaSessao() {
-    const partes = [Pratica.ativa() ? Pratica.link() : sessao.link()];
-    if (Textos.atual() !== 'pt') partes.push(`idioma:${Textos.atual()}`);
-    return partes.filter((p) => p !== '').join(';');
+    return itens(
+      Pratica.ativa() ? Pratica.link() : sessao.link(),
+      Textos.atual() === 'pt' ? '' : `idioma:${Textos.atual()}`,
+    );
   }
 
+  /* A fragment's items joined, the empty ones left out. */
+  const itens = (...partes) => partes.filter((p) => p !== '').join(';');
+
+  /* This page's address with the fragment link (none when empty). */
+  const enderecoCom = (link) => location.href.replace(/#.*$/, '') + (link ? `#${link}` : '');
+
   function guardaLink() {
-    const link = enderecoDaSessao();
-    const endereco = location.href.replace(/#.*$/, '') + (link ? `#${link}` : '');
-    history.replaceState(null, '', endereco);
+    history.replaceState(null, '', enderecoCom(enderecoDaSessao()));
   }
 
   function linkDoPasso() {
     const passo = vista.acao < 0 ? '' : `passo:${vista.acao + 1},${vista.quadro + 1}`;
-    const link = [enderecoDaSessao(), passo].filter((p) => p !== '').join(';');
-    return location.href.replace(/#.*$/, '') + (link ? `#${link}` : '');
+    return enderecoCom(itens(enderecoDaSessao(), passo));
+  }
+
+  /* Says above the page why a link was refused (erro, a text), or, for
+   * null, hides the notice. */
+  function avisoDoLink(erro) {
+    $('erro-link').hidden = erro === null;
+    $('erro-link').textContent = erro === null ? '' : t('link.recusado', { erro: Textos.valor(erro) });
   }
 
   /* Rebuilds the session from the link; a link that breaks a rule is
@@ -685,9 +686,7 @@ const Controles = (() => {
   async function abreLink() {
     const texto = fragmento();
     const lido = Sessao.leLink(texto);
-    const aviso = $('erro-link');
-    aviso.hidden = !lido.erro;
-    aviso.textContent = lido.erro ? t('link.recusado', { erro: Textos.valor(lido.erro) }) : '';
+    avisoDoLink(lido.erro || null);
     if (!lido.erro && lido.idioma && lido.idioma !== Textos.atual()) {
       Textos.define(lido.idioma);
       $('idioma').value = lido.idioma;
@@ -718,12 +717,10 @@ const Controles = (() => {
   function vaiAoPasso({ acao, quadro }, texto) {
     if (acao > sessao.total) {
       const item = texto.split(';').find((i) => i.startsWith('passo:'));
-      $('erro-link').hidden = false;
-      $('erro-link').textContent = t('link.recusado', { erro: t('link.semPasso', { item }) });
+      avisoDoLink(Repeticao.T('link.semPasso', { item }));
       mostraFim();
       return;
     }
-    irPara(acao - 1, 0, 0);
     irPara(acao - 1, quadro - 1, 0);
   }
 
@@ -782,10 +779,7 @@ const Controles = (() => {
     guardaLink,
     esqueceVista,
     copia,
-    mostraErroDoLink: (erro) => {
-      $('erro-link').hidden = false;
-      $('erro-link').textContent = t('link.recusado', { erro: Textos.valor(erro) });
-    },
+    mostraErroDoLink: avisoDoLink,
   };
 
   return { inicia };
