@@ -48,20 +48,16 @@ const Sessao = (() => {
 
   /* The single-key actions of one operation: { tipo, chave, demonstracao }. */
   function expande(op) {
-    const simples = (tipo) => op.chaves.map((chave) => ({ tipo, chave, demonstracao: false }));
+    const simples = (tipo, chaves) => chaves.map((chave) => ({ tipo, chave, demonstracao: false }));
     switch (op.tipo) {
       case 'insere':
       case 'remove':
       case 'consulta':
-        return simples(op.tipo);
+        return simples(op.tipo, op.chaves);
       case 'limpa':
-        return [{ tipo: 'limpa', chave: 0, demonstracao: false }];
+        return simples('limpa', [0]);
       case 'aleatorio':
-        return ModuloAVL.chavesAleatorias(op.quantidade, op.semente).map((chave) => ({
-          tipo: 'insere',
-          chave,
-          demonstracao: false,
-        }));
+        return simples('insere', ModuloAVL.chavesAleatorias(op.quantidade, op.semente));
       case 'demonstracao': // on a new tree, as avl_demo starts with one
         return [
           { tipo: 'limpa', chave: 0, demonstracao: true },
@@ -141,6 +137,13 @@ const Sessao = (() => {
       this.desfeitas = [];
       this.arvore = new ModuloAVL.Arvore();
       this.limpaDerivados();
+    }
+
+    /* Forgets every operation, and gives the module a new, empty tree. */
+    esvazia() {
+      this.operacoes = [];
+      this.limpaDerivados();
+      this.arvore.limpa();
     }
 
     limpaDerivados() {
@@ -288,16 +291,12 @@ const Sessao = (() => {
      * is left as it was. Resolves to null or 'parado'. */
     async substitui(operacoes, controle) {
       const antes = { operacoes: this.operacoes, desfeitas: this.desfeitas };
-      this.operacoes = [];
-      this.limpaDerivados();
-      this.arvore.limpa();
+      this.esvazia();
       try {
         await this.executaOperacoes(operacoes, controle);
       } catch (e) {
         if (!(e instanceof Parado)) throw e;
-        this.operacoes = [];
-        this.limpaDerivados();
-        this.arvore.limpa();
+        this.esvazia();
         await this.executaOperacoes(antes.operacoes);
         this.desfeitas = antes.desfeitas;
         return 'parado';
@@ -382,14 +381,16 @@ const Sessao = (() => {
     }
   }
 
+  /* The letter of each operation on keys, in a link. */
+  const LETRAS = { insere: 'i', remove: 'r', consulta: 'c' };
+  const TIPO_DA_LETRA = new Map(Object.entries(LETRAS).map(([tipo, letra]) => [letra, tipo]));
+
   function codifica(op) {
     switch (op.tipo) {
       case 'insere':
-        return `i:${op.chaves.join(',')}`;
       case 'remove':
-        return `r:${op.chaves.join(',')}`;
       case 'consulta':
-        return `c:${op.chaves.join(',')}`;
+        return `${LETRAS[op.tipo]}:${op.chaves.join(',')}`;
       case 'aleatorio':
         return `a:${op.quantidade},${op.semente}`;
       case 'limpa':
@@ -424,10 +425,10 @@ const Sessao = (() => {
         op = { tipo: 'limpa' };
       } else if (item === 'd') {
         op = { tipo: 'demonstracao' };
-      } else if (valor !== null && ['i', 'r', 'c'].includes(nome)) {
+      } else if (valor !== null && TIPO_DA_LETRA.has(nome)) {
         const lidas = ModuloAVL.leChaves(valor);
         if (lidas.recusa) return { erro: T('link.recusa', { item, recusa: lidas.recusa }) };
-        op = { tipo: { i: 'insere', r: 'remove', c: 'consulta' }[nome], chaves: lidas.chaves };
+        op = { tipo: TIPO_DA_LETRA.get(nome), chaves: lidas.chaves };
       } else if (valor !== null && nome === 'a') {
         const partes = valor.split(',');
         if (partes.length !== 2) return { erro: T('link.aleatorio', { item }) };
