@@ -82,7 +82,10 @@ const Pratica = (() => {
 
   /* ---- The module's answer for an action ------------------------------------------ */
 
-  const giros = (saida) => saida.split('\n').filter((l) => /^Rotacao(LL|RR): -?\d+$/.test(l));
+  const giros = (saida) => Repeticao.leGiros(saida).map((g) => g.linha);
+  /* Whether the action was a two-children removal, whose successor moved up
+   * (fatos is {} for an action the replay could not follow). */
+  const temSucessor = (fatos) => fatos.sobe !== null && fatos.sobe !== undefined;
   const preOrdem = (forma) => {
     const palavras = [];
     const pilha = forma === null ? [] : [forma];
@@ -118,7 +121,7 @@ const Pratica = (() => {
     if (acao.tipo !== 'insere' && acao.tipo !== 'remove') return [];
     const primeira = acao.tipo === 'insere' ? 'onde' : 'existe';
     if (resultado !== 1) return [primeira];
-    const sobe = fatos.sobe !== null && fatos.sobe !== undefined ? ['sobe'] : [];
+    const sobe = temSucessor(fatos) ? ['sobe'] : [];
     return [primeira, ...sobe, 'desbalanceado', 'rotacoes'];
   }
 
@@ -195,7 +198,7 @@ const Pratica = (() => {
         base.retorno = ultimo < 0 ? fim : ultimo;
         // The way back up starts where the key went in, or where the node
         // that went out was (the successor's, for two children).
-        const sucessor = fatos.sobe !== null && fatos.sobe !== undefined;
+        const sucessor = temSucessor(fatos);
         const forma = quadros[base.ponto - 1].forma;
         base.opcoes = opcoesDeRotacao(
           forma,
@@ -355,6 +358,14 @@ const Pratica = (() => {
 
   /* ---- Drawing a question ------------------------------------------------------------ */
 
+  function botao(texto, aoClicar) {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.textContent = texto;
+    b.addEventListener('click', aoClicar);
+    return b;
+  }
+
   function desenhaPergunta(p, estado, aoResponder) {
     const area = $('pergunta-area');
     const e = document.createElement('div');
@@ -388,9 +399,6 @@ const Pratica = (() => {
       const ajuda = document.createElement('p');
       ajuda.className = 'dica';
       ajuda.textContent = t('pratica.preordem.ajuda');
-      const botao = document.createElement('button');
-      botao.type = 'button';
-      botao.textContent = t('pratica.responder');
       const responde = () => {
         const lida = lePreOrdem(campo.value);
         if (lida.recusa) {
@@ -408,19 +416,15 @@ const Pratica = (() => {
           responde();
         }
       });
-      botao.addEventListener('click', responde);
-      e.append(campo, ajuda, botao);
+      e.append(campo, ajuda, botao(t('pratica.responder'), responde));
     } else {
       const opcoes = document.createElement('div');
       opcoes.className = 'opcoes';
       opcoes.setAttribute('role', 'group');
       opcoes.setAttribute('aria-label', enunciado.textContent);
       for (const o of p.opcoes) {
-        const b = document.createElement('button');
-        b.type = 'button';
+        const b = botao(o.rotulo, () => aoResponder(o.resposta));
         b.dataset.resposta = o.resposta;
-        b.textContent = o.rotulo;
-        b.addEventListener('click', () => aoResponder(o.resposta));
         opcoes.append(b);
       }
       e.append(opcoes);
@@ -432,28 +436,24 @@ const Pratica = (() => {
     if (estado.ultima !== null) preencheRetorno(retorno, p, estado.ultima);
     e.append(retorno);
     if (estado.ultima !== null || p.erro) {
-      for (const b of e.querySelectorAll('.opcoes button, textarea, button')) b.disabled = true;
+      const habilita = (sim) => {
+        for (const b of e.querySelectorAll('button, textarea')) b.disabled = !sim;
+      };
+      habilita(false);
       if (!p.erro) {
-        const tentar = document.createElement('button');
-        tentar.type = 'button';
-        tentar.className = 'tentar';
-        tentar.textContent = t('pratica.tentar');
-        tentar.addEventListener('click', () => {
-          for (const b of e.querySelectorAll('.opcoes button, textarea, button')) b.disabled = false;
+        const tentar = botao(t('pratica.tentar'), () => {
+          habilita(true);
           tentar.remove();
           retorno.replaceChildren();
           const primeiro = e.querySelector('.opcoes button, textarea');
           if (primeiro) primeiro.focus();
         });
+        tentar.className = 'tentar';
         retorno.append(tentar);
       }
-      const proxima = document.createElement('button');
-      proxima.type = 'button';
+      const ultima = serie && p.exercicio === serie.perguntas.length - 1;
+      const proxima = botao(t(ultima ? 'pratica.fimDaSerie' : 'pratica.proxima'), proximaPergunta);
       proxima.id = 'proxima';
-      proxima.textContent = t(
-        serie && p.exercicio === serie.perguntas.length - 1 ? 'pratica.fimDaSerie' : 'pratica.proxima',
-      );
-      proxima.addEventListener('click', proximaPergunta);
       retorno.append(proxima);
     }
     area.replaceChildren(e);
@@ -519,7 +519,7 @@ const Pratica = (() => {
     const giro = (q) => (q.explicacao && q.explicacao.k === 'texto.dois' ? q.explicacao.p.b.k : null);
     const iguais = quadros.some((q) => /^giro\.(LL|RR)\.iguais$/.test(giro(q)));
     const duplas = quadros.some((q) => /^giro\.(LR|RL)\.1$/.test(giro(q)));
-    const doisFilhos = a.replay.fatos.sobe !== null;
+    const doisFilhos = temSucessor(a.replay.fatos);
     const removeu = a.registro.resultado === 1;
     switch (precisa) {
       case 'simples':
@@ -571,13 +571,12 @@ const Pratica = (() => {
     const exercicios = geraSerie(semente, nivel);
     await painel.muda((controle) => painel.sessao.substitui(operacoesDe(exercicios), controle));
     const sessao = painel.sessao;
-    const perguntas = exercicios.map((e, indice) => pergunta(sessao, sessao.inicios[3 * indice + 2], e.tipo, indice));
+    const perguntas = perguntasDe(sessao, exercicios);
     // A typed pre-order is kept as k:h words; read back, it must be one.
-    const respostas = lido.respostas
-      .slice(0, perguntas.length + 1)
-      .map((r, i) =>
-        perguntas[i] && perguntas[i].tipo === 'preordem' && !lePreOrdem(r).recusa ? lePreOrdem(r).resposta : r,
-      );
+    const respostas = lido.respostas.slice(0, perguntas.length + 1).map((r, i) => {
+      const lida = perguntas[i] && perguntas[i].tipo === 'preordem' ? lePreOrdem(r) : {};
+      return lida.resposta === undefined ? r : lida.resposta;
+    });
     const ruim = respostas.findIndex((r, i) => !valida(perguntas[i], r));
     if (respostas.length > perguntas.length || ruim >= 0) {
       painel.mostraErroDoLink(
@@ -585,8 +584,7 @@ const Pratica = (() => {
           ? Repeticao.T('link.respostasDemais')
           : Repeticao.T('link.respostaRuim', { item: lido.respostas[ruim] }),
       );
-      await painel.muda((controle) => painel.sessao.substitui([], controle));
-      painel.esqueceVista();
+      await esvaziaSessao();
       painel.mostraFim();
       return;
     }
@@ -607,6 +605,11 @@ const Pratica = (() => {
     mostraPergunta(p, { primeira, ultima: serie.ultima }, (resposta) => responde(p, resposta));
   }
 
+  /* The question on the learner's own action, with its answers so far. */
+  function mostraPropria() {
+    mostraPergunta(propria.pergunta, propria, (r) => responde(propria.pergunta, r));
+  }
+
   function responde(p, resposta) {
     if (p.erro) return;
     if (serie !== null && p.exercicio !== null) {
@@ -619,7 +622,7 @@ const Pratica = (() => {
     } else if (propria !== null) {
       if (propria.primeira === null) propria.primeira = resposta;
       propria.ultima = resposta;
-      mostraPergunta(propria.pergunta, propria, (r) => responde(propria.pergunta, r));
+      mostraPropria();
     }
   }
 
@@ -676,14 +679,11 @@ const Pratica = (() => {
       celula.textContent = sua;
       celula.className = respostas[i] === p.certa ? 'certo' : 'errado';
       tr.insertCell().textContent = certa;
-      const ir = document.createElement('button');
-      ir.type = 'button';
-      ir.textContent = t('pratica.resumo.ir');
-      ir.dataset.passo = `${p.acao + 1},${p.retorno + 1}`;
-      ir.addEventListener('click', () => {
+      const ir = botao(t('pratica.resumo.ir'), () => {
         painel.toca(false);
         painel.irPara(p.acao, p.retorno, 0);
       });
+      ir.dataset.passo = `${p.acao + 1},${p.retorno + 1}`;
       tr.insertCell().append(ir);
       const nota = t(respostas[i] === p.certa ? 'pratica.resumo.certo' : 'pratica.resumo.errado');
       linhasDeTexto.push(
@@ -692,28 +692,23 @@ const Pratica = (() => {
     });
     const botoes = document.createElement('div');
     botoes.className = 'botoes';
-    const copiar = document.createElement('button');
-    copiar.type = 'button';
-    copiar.id = 'copia-resumo';
-    copiar.textContent = t('pratica.resumo.copiar');
+    const textoDoResumo = `${linhasDeTexto.join('\n')}\n`;
     const estado = document.createElement('span');
     estado.setAttribute('role', 'status');
-    copiar.addEventListener('click', () =>
-      painel.copia(`${linhasDeTexto.join('\n')}\n`, t('estado.resumo'), (texto) => {
+    const copiar = botao(t('pratica.resumo.copiar'), () =>
+      painel.copia(textoDoResumo, t('estado.resumo'), (texto) => {
         estado.textContent = texto;
       }),
     );
-    const imprimir = document.createElement('button');
-    imprimir.type = 'button';
-    imprimir.id = 'imprime-resumo';
-    imprimir.textContent = t('pratica.resumo.imprimir');
-    imprimir.addEventListener('click', () => {
+    copiar.id = 'copia-resumo';
+    const imprimir = botao(t('pratica.resumo.imprimir'), () => {
       document.body.classList.add('imprimindo-resumo');
       window.print();
     });
+    imprimir.id = 'imprime-resumo';
     botoes.append(copiar, imprimir, estado);
     resumo.append(h, tabela, botoes);
-    resumo.dataset.texto = `${linhasDeTexto.join('\n')}\n`;
+    resumo.dataset.texto = textoDoResumo;
     $('resumo-area').replaceChildren(resumo);
     resumo.tabIndex = -1;
     resumo.focus();
@@ -727,6 +722,11 @@ const Pratica = (() => {
       { tipo: e.acaoTipo, chaves: [e.chave] },
     ]);
 
+  /* The questions of a set run on sessao: each about its exercise's action,
+   * the last of the exercise's three operations. */
+  const perguntasDe = (sessao, exercicios) =>
+    exercicios.map((e, i) => pergunta(sessao, sessao.inicios[3 * i + 2], e.tipo, i));
+
   /* The teacher's answer key for the seed and level in the form, read off a
    * scratch session so that the learner's own is left as it is. */
   async function gabarito() {
@@ -736,7 +736,7 @@ const Pratica = (() => {
     const sessao = new Sessao.Sessao();
     try {
       await sessao.executaOperacoes(operacoesDe(exercicios));
-      const perguntas = exercicios.map((e, i) => pergunta(sessao, sessao.inicios[3 * i + 2], e.tipo, i));
+      const perguntas = perguntasDe(sessao, exercicios);
       mostraResumo(true, perguntas, t('pratica.resumo.titulo.gabarito', { semente: lida.semente, nivel: lida.nivel }));
     } finally {
       sessao.arvore.libera();
@@ -760,7 +760,14 @@ const Pratica = (() => {
     return { semente: lida.semente, nivel: Number($('pratica-nivel').value) };
   }
 
-  /* Leaves a set; the session goes on empty. */
+  /* Empties the session, and forgets the steps that were on screen. */
+  async function esvaziaSessao() {
+    await painel.muda((controle) => painel.sessao.substitui([], controle));
+    painel.esqueceVista();
+  }
+
+  /* Leaves a set: forgets its questions and clears its panels; the caller
+   * then empties or replaces the session. */
   function fecha() {
     serie = null;
     propria = null;
@@ -806,7 +813,7 @@ const Pratica = (() => {
       }
       painel.toca(false);
       propria = { pergunta: p, primeira: null, ultima: null };
-      mostraPergunta(p, propria, (r) => responde(p, r));
+      mostraPropria();
       return true;
     }
     return false;
@@ -846,8 +853,7 @@ const Pratica = (() => {
     $('pratica-gabarito').addEventListener('click', gabarito);
     $('pratica-sai').addEventListener('click', async () => {
       fecha();
-      await painel.muda((controle) => painel.sessao.substitui([], controle));
-      painel.esqueceVista();
+      await esvaziaSessao();
       painel.guardaLink();
       painel.mostraFim();
     });
@@ -858,7 +864,7 @@ const Pratica = (() => {
   function aoTrocarIdioma() {
     if (serie !== null && $('resumo-area').firstChild) mostraResumo(false);
     else if (serie !== null) mostraAtual();
-    else if (propria !== null) mostraPergunta(propria.pergunta, propria, (r) => responde(propria.pergunta, r));
+    else if (propria !== null) mostraPropria();
   }
 
   return {
