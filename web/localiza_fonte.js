@@ -15,6 +15,16 @@
 
 const fs = require('node:fs');
 
+/* The text that several places share: the recursive helpers' signatures,
+ * the heads of their two branches, and the test that stops the climb. */
+const INSERE_NO = 'Efeito insere_NO(';
+const REMOVE_NO = 'Efeito remove_NO(';
+const INSERE_ESQ = 'if (valor < atual->info) {';
+const INSERE_DIR = '} else if (valor > atual->info) {';
+const REMOVE_ESQ = 'if (valor < (*raiz)->info) {';
+const REMOVE_DIR = '} else if ((*raiz)->info < valor) {';
+const PARADA = ['if (efeito != Efeito::MudouAltura) {', 'return efeito;'];
+
 /* Each place: the function it lies in (the start of its signature line),
  * lines to pass first (depois), and what it lights: single lines, or
  * [first, last] ranges, each found after the one before. Lines are compared
@@ -32,96 +42,96 @@ const LUGARES = {
   RotacaoRL: { funcao: 'void RotacaoRL(', inteira: true },
   procuraMenor: { funcao: 'NO *procuraMenor(', inteira: true },
 
-  'insere.folha': { funcao: 'Efeito insere_NO(', linhas: [['/* Step 1:…', 'return Efeito::MudouAltura;']] },
+  'insere.folha': { funcao: INSERE_NO, linhas: [['/* Step 1:…', 'return Efeito::MudouAltura;']] },
   'insere.esq': {
-    funcao: 'Efeito insere_NO(',
-    linhas: ['if (valor < atual->info) {', 'const Efeito efeito = insere_NO(&atual->esq, valor);'],
+    funcao: INSERE_NO,
+    linhas: [INSERE_ESQ, 'const Efeito efeito = insere_NO(&atual->esq, valor);'],
   },
   'insere.dir': {
-    funcao: 'Efeito insere_NO(',
-    linhas: ['} else if (valor > atual->info) {', 'const Efeito efeito = insere_NO(&atual->dir, valor);'],
+    funcao: INSERE_NO,
+    linhas: [INSERE_DIR, 'const Efeito efeito = insere_NO(&atual->dir, valor);'],
   },
   'insere.duplicado': {
-    funcao: 'Efeito insere_NO(',
+    funcao: INSERE_NO,
     linhas: ['std::puts("Valor duplicado!!");', 'return Efeito::Nenhum;'],
   },
   'insere.para.esq': {
-    funcao: 'Efeito insere_NO(',
-    depois: ['if (valor < atual->info) {'],
-    linhas: ['if (efeito != Efeito::MudouAltura) {', 'return efeito;'],
+    funcao: INSERE_NO,
+    depois: [INSERE_ESQ],
+    linhas: PARADA,
   },
   'insere.para.dir': {
-    funcao: 'Efeito insere_NO(',
-    depois: ['} else if (valor > atual->info) {'],
-    linhas: ['if (efeito != Efeito::MudouAltura) {', 'return efeito;'],
+    funcao: INSERE_NO,
+    depois: [INSERE_DIR],
+    linhas: PARADA,
   },
   'insere.fb.esq': {
-    funcao: 'Efeito insere_NO(',
-    depois: ['if (valor < atual->info) {'],
+    funcao: INSERE_NO,
+    depois: [INSERE_ESQ],
     linhas: ['if (fatorBalanceamento_NO(atual) >= 2) {'],
   },
   'insere.fb.dir': {
-    funcao: 'Efeito insere_NO(',
-    depois: ['} else if (valor > atual->info) {'],
+    funcao: INSERE_NO,
+    depois: [INSERE_DIR],
     linhas: ['if (fatorBalanceamento_NO(atual) >= 2) {'],
   },
   'insere.caso.esq': {
-    funcao: 'Efeito insere_NO(',
-    depois: ['if (valor < atual->info) {'],
+    funcao: INSERE_NO,
+    depois: [INSERE_ESQ],
     linhas: [['if (valor < (*raiz)->esq->info) {', 'return Efeito::MesmaAltura;']],
   },
   'insere.caso.dir': {
-    funcao: 'Efeito insere_NO(',
-    depois: ['} else if (valor > atual->info) {'],
+    funcao: INSERE_NO,
+    depois: [INSERE_DIR],
     linhas: [['if ((*raiz)->dir->info < valor) {', 'return Efeito::MesmaAltura;']],
   },
-  'insere.altura': { funcao: 'Efeito insere_NO(', linhas: [['/* Step 4:…', 'return atualizaEfeito(atual, antes);']] },
+  'insere.altura': { funcao: INSERE_NO, linhas: [['/* Step 4:…', 'return atualizaEfeito(atual, antes);']] },
 
-  'remove.falta': { funcao: 'Efeito remove_NO(', linhas: [['/* Step 1:…', 'return Efeito::Nenhum;']] },
+  'remove.falta': { funcao: REMOVE_NO, linhas: [['/* Step 1:…', 'return Efeito::Nenhum;']] },
   'remove.esq': {
-    funcao: 'Efeito remove_NO(',
-    linhas: ['if (valor < (*raiz)->info) {', 'const Efeito efeito = remove_NO(&(*raiz)->esq, valor);'],
+    funcao: REMOVE_NO,
+    linhas: [REMOVE_ESQ, 'const Efeito efeito = remove_NO(&(*raiz)->esq, valor);'],
   },
   'remove.dir': {
-    funcao: 'Efeito remove_NO(',
-    linhas: ['} else if ((*raiz)->info < valor) {', 'const Efeito efeito = remove_NO(&(*raiz)->dir, valor);'],
+    funcao: REMOVE_NO,
+    linhas: [REMOVE_DIR, 'const Efeito efeito = remove_NO(&(*raiz)->dir, valor);'],
   },
   'remove.para.esq': {
-    funcao: 'Efeito remove_NO(',
-    depois: ['if (valor < (*raiz)->info) {'],
-    linhas: ['if (efeito != Efeito::MudouAltura) {', 'return efeito;'],
+    funcao: REMOVE_NO,
+    depois: [REMOVE_ESQ],
+    linhas: PARADA,
   },
   'remove.para.dir': {
-    funcao: 'Efeito remove_NO(',
-    depois: ['} else if ((*raiz)->info < valor) {'],
-    linhas: ['if (efeito != Efeito::MudouAltura) {', 'return efeito;'],
+    funcao: REMOVE_NO,
+    depois: [REMOVE_DIR],
+    linhas: PARADA,
   },
   'remove.fb.esq': {
-    funcao: 'Efeito remove_NO(',
-    depois: ['if (valor < (*raiz)->info) {'],
+    funcao: REMOVE_NO,
+    depois: [REMOVE_ESQ],
     linhas: ['if (fatorBalanceamento_NO(*raiz) >= 2) {', 'balanceiaDireita(raiz);'],
   },
   'remove.fb.dir': {
-    funcao: 'Efeito remove_NO(',
-    depois: ['} else if ((*raiz)->info < valor) {'],
+    funcao: REMOVE_NO,
+    depois: [REMOVE_DIR],
     linhas: ['if (fatorBalanceamento_NO(*raiz) >= 2) {', 'balanceiaEsquerda(raiz);'],
   },
   'remove.achou': {
-    funcao: 'Efeito remove_NO(',
+    funcao: REMOVE_NO,
     linhas: ['} else if ((*raiz)->esq == nullptr || (*raiz)->dir == nullptr) {'],
   },
   'remove.umFilho': {
-    funcao: 'Efeito remove_NO(',
+    funcao: REMOVE_NO,
     linhas: [['} else if ((*raiz)->esq == nullptr || (*raiz)->dir == nullptr) {', 'return Efeito::MudouAltura;']],
   },
-  'remove.sucessor': { funcao: 'Efeito remove_NO(', linhas: ['NO *temp = procuraMenor((*raiz)->dir);'] },
-  'remove.sobe': { funcao: 'Efeito remove_NO(', linhas: ['(*raiz)->info = temp->info;'] },
+  'remove.sucessor': { funcao: REMOVE_NO, linhas: ['NO *temp = procuraMenor((*raiz)->dir);'] },
+  'remove.sobe': { funcao: REMOVE_NO, linhas: ['(*raiz)->info = temp->info;'] },
   'remove.doisFilhos': {
-    funcao: 'Efeito remove_NO(',
+    funcao: REMOVE_NO,
     linhas: [['if (remove_NO(&(*raiz)->dir, (*raiz)->info) == Efeito::MudouAltura &&', 'balanceiaEsquerda(raiz);']],
   },
   'remove.altura': {
-    funcao: 'Efeito remove_NO(',
+    funcao: REMOVE_NO,
     linhas: ['const int antes = (*raiz)->altura;', ['/* Step 4:…', 'return atualizaEfeito(*raiz, antes);']],
   },
 
