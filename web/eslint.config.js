@@ -45,10 +45,18 @@ module.exports = [
   },
   {
     files: ['eslint.config.js', 'medida.js', 'captura.js', 'localiza_fonte.js', 'testes/**/*.js'],
-    // textoDoNo is what the tests put in every page they open.
+    // textoDoNo, moveTempo and passosDaUltima are what the tests put in
+    // every page they open.
     languageOptions: {
       sourceType: 'commonjs',
-      globals: { ...globals.node, ...globals.browser, ...PAGINA, textoDoNo: 'readonly' },
+      globals: {
+        ...globals.node,
+        ...globals.browser,
+        ...PAGINA,
+        textoDoNo: 'readonly',
+        moveTempo: 'readonly',
+        passosDaUltima: 'readonly',
+      },
     },
     rules: REGRAS,
   },

@@ -11,7 +11,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { abreNavegador, abre, faz, figura, fim, legenda, copiado, RAIZ } = require('./pagina.js');
+const { abreNavegador, abre, cola, faz, figura, fim, legenda, copiado, RAIZ } = require('./pagina.js');
 
 const AVL_SHELL = process.env.AVL_SHELL || path.join(RAIZ, 'build', 'avl_shell');
 
@@ -40,8 +40,7 @@ async function confereTodosOsEstados(pagina) {
     const tempo = document.getElementById('tempo');
     const diferencas = [];
     for (let n = 0; n <= Number(tempo.max); n++) {
-      tempo.value = n;
-      tempo.dispatchEvent(new Event('input'));
+      moveTempo(n);
       const nos = new Map(
         [...document.querySelectorAll('#arvore .nos .no:not(.saindo)')].map((g) => [
           g.dataset.chave,
@@ -124,13 +123,7 @@ describe('the picture against the module', () => {
           .filter((l) => /^(semente|Inserindo|Rotacao|Valor)/.test(l))
           .join('\n');
         const pagina = await abre(navegador);
-        await pagina.$eval(
-          '#semente',
-          (e, v) => {
-            e.value = v;
-          },
-          semente,
-        );
+        await cola(pagina, 'semente', semente);
         await faz(pagina, 'quantidade', quantidade, 'aleatorio');
         await fim(pagina);
         // The whole transcript, as copied (the page shows its last actions).

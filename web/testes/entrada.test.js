@@ -7,7 +7,7 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { abreNavegador, abre, faz, texto, figura, fim } = require('./pagina.js');
+const { abreNavegador, abre, cola, faz, texto, figura, fim } = require('./pagina.js');
 
 /* What the page holds: the link, the number of actions and the picture. */
 async function estado(pagina) {
@@ -79,13 +79,7 @@ describe('bad input', () => {
     it(`refuses ${nome} for the random keys`, async () => {
       const pagina = await abre(navegador, 'i:1,2');
       const antes = await estado(pagina);
-      await pagina.$eval(
-        '#semente',
-        (e, v) => {
-          e.value = v;
-        },
-        semente,
-      );
+      await cola(pagina, 'semente', semente);
       await faz(pagina, 'quantidade', quantidade, 'aleatorio');
       assert.equal(await texto(pagina, 'erro-aleatorio'), mensagem);
       assert.deepEqual(await estado(pagina), antes);
@@ -116,14 +110,7 @@ describe('bad input', () => {
     const linha = Array.from({ length: 14000 }, (_, i) => i + 1).join(' ');
     assert.equal(linha.length, 72893);
     // Pasted: the field takes the whole line, nothing is cut.
-    await pagina.$eval(
-      '#chaves',
-      (e, v) => {
-        e.value = v;
-        e.dispatchEvent(new Event('input'));
-      },
-      linha,
-    );
+    await cola(pagina, 'chaves', linha);
     assert.equal(await pagina.$eval('#chaves', (e) => e.value.length), 72893);
     await pagina.click('#insere');
     assert.equal(
@@ -132,13 +119,7 @@ describe('bad input', () => {
     );
     assert.deepEqual(await estado(pagina), antes);
     // The same holds for the other fields.
-    await pagina.$eval(
-      '#quantidade',
-      (e, v) => {
-        e.value = v;
-      },
-      '7'.repeat(70000),
-    );
+    await cola(pagina, 'quantidade', '7'.repeat(70000));
     await pagina.click('#aleatorio');
     assert.equal(
       await texto(pagina, 'erro-aleatorio'),

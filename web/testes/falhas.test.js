@@ -51,12 +51,7 @@ const DURANTE = [
   },
   {
     nome: 'the timeline',
-    faz: (p) =>
-      p.evaluate(() => {
-        const t = document.getElementById('tempo');
-        t.value = 1;
-        t.dispatchEvent(new Event('input'));
-      }),
+    faz: (p) => p.evaluate(() => moveTempo(1)),
     depois: {
       link: '#i:10,20,30;i:25',
       posicao: 'ação 1 de 4 · passo 3 de 3',
@@ -262,9 +257,7 @@ describe('the faults a learner met', () => {
     const explicacoes = await pagina.evaluate(() => {
       const vistas = [];
       for (const n of [3, 4, 5]) {
-        const t = document.getElementById('tempo');
-        t.value = n;
-        t.dispatchEvent(new Event('input'));
+        moveTempo(n);
         vistas.push(document.getElementById('explicacao-passo').textContent);
       }
       return vistas;

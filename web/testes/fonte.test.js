@@ -31,23 +31,14 @@ function funcaoDe(numero) {
 /* Every step of the session's last action: its title, the lit lines as
  * "function: text" and the frames of the strip as "function(key)". */
 async function passos(pagina) {
-  const vistos = await pagina.evaluate(() => {
-    const tempo = document.getElementById('tempo');
-    tempo.value = Number(tempo.max) - 1;
-    tempo.dispatchEvent(new Event('input'));
-    const lista = [];
-    const seguinte = document.getElementById('seguinte');
-    while (!seguinte.disabled) {
-      seguinte.click();
-      lista.push({
-        titulo: document.getElementById('titulo-passo').textContent,
-        acesas: [...document.querySelectorAll('#fonte-codigo [data-acesa]')].map((l) => Number(l.dataset.linha)),
-        pilha: [...document.querySelectorAll('#pilha li')].map((li) => `${li.dataset.funcao}(${li.dataset.chave})`),
-        lugar: document.getElementById('fonte-lugar').textContent,
-      });
-    }
-    return lista;
-  });
+  const vistos = await pagina.evaluate(() =>
+    passosDaUltima(() => ({
+      titulo: document.getElementById('titulo-passo').textContent,
+      acesas: [...document.querySelectorAll('#fonte-codigo [data-acesa]')].map((l) => Number(l.dataset.linha)),
+      pilha: [...document.querySelectorAll('#pilha li')].map((li) => `${li.dataset.funcao}(${li.dataset.chave})`),
+      lugar: document.getElementById('fonte-lugar').textContent,
+    })),
+  );
   return vistos.map((p) => ({ ...p, linhas: p.acesas.map((n) => `${funcaoDe(n)}: ${LINHAS[n - 1].trim()}`) }));
 }
 

@@ -56,12 +56,7 @@ describe('moving through a session', () => {
 
   it('goes back to any earlier state on the timeline', async () => {
     const pagina = await abre(navegador, 'i:10,20,30;r:10');
-    const vaiPara = (n) =>
-      pagina.evaluate((v) => {
-        const t = document.getElementById('tempo');
-        t.value = v;
-        t.dispatchEvent(new Event('input'));
-      }, n);
+    const vaiPara = (n) => pagina.evaluate((v) => moveTempo(v), n);
     await vaiPara(2);
     assert.deepEqual((await figura(pagina)).nos, ['10@0,0 H(1) fb(1)', '20@1,1 H(0) fb(0)']);
     assert.equal(await texto(pagina, 'posicao'), 'ação 2 de 4 · passo 5 de 5');

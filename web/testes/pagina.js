@@ -44,8 +44,26 @@ async function abreNavegador() {
 /* Put in every page the tests open: textoDoNo(no) is what a node of the
  * picture says of its height and factor, "H(h) fb(f)": its label's text
  * when labels are drawn (every node must then have one), its data when the
- * nodes are dots. */
+ * nodes are dots. moveTempo(n) puts the timeline at the state after n
+ * actions, as dragging it does; passosDaUltima(le) steps forward through
+ * the session's last action from the state before it, as the learner
+ * would, and returns what le read at each step. */
 function INSTALA_LEITURA() {
+  window.moveTempo = (n) => {
+    const tempo = document.getElementById('tempo');
+    tempo.value = n;
+    tempo.dispatchEvent(new Event('input'));
+  };
+  window.passosDaUltima = (le) => {
+    moveTempo(Number(document.getElementById('tempo').max) - 1);
+    const seguinte = document.getElementById('seguinte');
+    const lidos = [];
+    while (!seguinte.disabled) {
+      seguinte.click();
+      lidos.push(le());
+    }
+    return lidos;
+  };
   window.textoDoNo = (no) => {
     const rotulo = document.querySelector(`#arvore .rotulos [data-id="${CSS.escape(no.dataset.id)}"] .info`);
     if (rotulo) return rotulo.textContent;
@@ -95,34 +113,25 @@ async function legenda(pagina) {
 /* Every step of the session's last action, as the learner sees them stepping
  * forward from the state before it: caption, highlights and keys shown. */
 async function passosDaUltimaAcao(pagina) {
-  return pagina.evaluate(() => {
-    const tempo = document.getElementById('tempo');
-    tempo.value = Number(tempo.max) - 1;
-    tempo.dispatchEvent(new Event('input'));
-    const seguinte = document.getElementById('seguinte');
-    const passos = [];
-    while (!seguinte.disabled) {
-      seguinte.click();
+  return pagina.evaluate(() =>
+    passosDaUltima(() => {
       const marcados = {};
       for (const g of document.querySelectorAll('#arvore .nos .no:not(.saindo)')) {
         for (const c of g.classList) if (c !== 'no') (marcados[c] = marcados[c] || []).push(g.dataset.chave);
       }
-      passos.push({
+      return {
         titulo: document.getElementById('titulo-passo').textContent,
         explicacao: document.getElementById('explicacao-passo').textContent,
         marcados,
-      });
-    }
-    return passos;
-  });
+      };
+    }),
+  );
 }
 
 /* Goes to the step of the session's last action whose title is titulo. */
 async function vaiAoPasso(pagina, titulo) {
   await pagina.evaluate((alvo) => {
-    const tempo = document.getElementById('tempo');
-    tempo.value = Number(tempo.max) - 1;
-    tempo.dispatchEvent(new Event('input'));
+    moveTempo(Number(document.getElementById('tempo').max) - 1);
     while (document.getElementById('titulo-passo').textContent !== alvo) document.getElementById('seguinte').click();
   }, titulo);
 }
@@ -140,6 +149,19 @@ async function copiado(pagina, botao) {
   return pagina.evaluate(() => window.copiados[0]);
 }
 
+/* Pastes texto into a field: the whole of it at once, as the clipboard
+ * would, however long. */
+async function cola(pagina, campo, texto) {
+  await pagina.$eval(
+    `#${campo}`,
+    (e, v) => {
+      e.value = v;
+      e.dispatchEvent(new Event('input'));
+    },
+    texto,
+  );
+}
+
 /* Types texto in a field and presses a button, as a learner would. */
 async function faz(pagina, campo, texto, botao) {
   await pagina.$eval(`#${campo}`, (e) => {
@@ -155,11 +177,7 @@ async function texto(pagina, id) {
 
 /* Jumps to the end of the session, with no gliding left to wait for. */
 async function fim(pagina) {
-  await pagina.evaluate(() => {
-    const tempo = document.getElementById('tempo');
-    tempo.value = tempo.max;
-    tempo.dispatchEvent(new Event('input'));
-  });
+  await pagina.evaluate(() => moveTempo(document.getElementById('tempo').max));
 }
 
 module.exports = {
@@ -170,6 +188,7 @@ module.exports = {
   passosDaUltimaAcao,
   vaiAoPasso,
   copiado,
+  cola,
   faz,
   texto,
   fim,

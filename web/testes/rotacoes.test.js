@@ -384,22 +384,14 @@ describe('rotations, step by step', () => {
       ['20', '79.0', '37.0'],
       ['30', '121.0', '147.0'],
     ]);
-    const passos = await pagina.evaluate(() => {
-      const ordens = [];
-      const tempo = document.getElementById('tempo');
-      tempo.value = 2;
-      tempo.dispatchEvent(new Event('input'));
-      while (!document.getElementById('seguinte').disabled) {
-        document.getElementById('seguinte').click();
-        ordens.push(
-          [...document.querySelectorAll('#arvore .nos .no')]
-            .map((g) => `${g.dataset.chave}:${g.dataset.ordem}`)
-            .sort()
-            .join(),
-        );
-      }
-      return ordens;
-    });
+    const passos = await pagina.evaluate(() =>
+      passosDaUltima(() =>
+        [...document.querySelectorAll('#arvore .nos .no')]
+          .map((g) => `${g.dataset.chave}:${g.dataset.ordem}`)
+          .sort()
+          .join(),
+      ),
+    );
     const depoisDoNovo = passos.slice(3);
     assert.ok(
       depoisDoNovo.every((o) => o === '10:0,20:1,30:2'),
