@@ -156,6 +156,16 @@ Regra leSemente(const std::string &palavra, uint32_t &semente) {
 
 const char SEPARADORES_PRE_ORDEM[] = ":,\n";
 
+namespace {
+
+/* Whether a number can be a height in a tree of at most nos keys: a leaf
+ * is 0, and each level above it needs a key of its own. */
+bool alturaPossivel(int altura, size_t nos) {
+    return altura >= 0 && static_cast<size_t>(altura) < nos;
+}
+
+} // namespace
+
 Recusa lePreOrdem(const std::string &texto, std::vector<int> &chaves, std::vector<int> &alturas) {
     chaves.clear();
     alturas.clear();
@@ -174,10 +184,14 @@ Recusa lePreOrdem(const std::string &texto, std::vector<int> &chaves, std::vecto
         numeros.push_back(numero);
         deOnde.push_back(i);
     }
-    if (numeros.size() % 2 != 0) {
-        return Recusa{Regra::FaltaAltura, deOnde.back()};
-    }
+    // However the numbers pair up, the text names at most this many keys.
+    const size_t nos = (numeros.size() + 1) / 2;
     for (size_t i = 0; i < numeros.size(); i += 2) {
+        if (i + 1 == numeros.size() || !alturaPossivel(numeros[i + 1], nos)) {
+            chaves.clear();
+            alturas.clear();
+            return Recusa{Regra::FaltaAltura, deOnde[i]};
+        }
         chaves.push_back(numeros[i]);
         alturas.push_back(numeros[i + 1]);
     }

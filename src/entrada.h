@@ -31,7 +31,7 @@ enum class Regra {
     ForaDoInt,    /* a decimal key beyond the range of int */
     Quantidade,   /* a random batch's size outside 1 to ALEATORIO_MAXIMO */
     Semente,      /* a seed outside 0 to UINT32_MAX */
-    FaltaAltura   /* a typed pre-order whose last key has no height */
+    FaltaAltura   /* a typed pre-order's key that has no height */
 };
 
 /* Which word of a list broke which rule; regra is Nenhuma when none did. */
@@ -78,9 +78,12 @@ Regra leSemente(const std::string &palavra, uint32_t &semente);
 
 /* A tree typed as its pre-order with heights: "No 5: 1" lines, or just keys
  * and heights, separated by blanks, colons, commas or line breaks; the word
- * "No" may stand before each pair. Fills chaves and alturas, or says which
- * word is bad (for FaltaAltura, the key left alone) and leaves them empty.
- * The words are those of trechos(texto, SEPARADORES_PRE_ORDEM). */
+ * "No" may stand before each pair. A tree of n keys has no height above
+ * n - 1, so a key followed by no number, or by one that cannot be a height
+ * (as in "59 41 25", keys typed without their heights), has no height.
+ * Fills chaves and alturas, or says which word is bad (for FaltaAltura, the
+ * first key without a height) and leaves them empty. The words are those of
+ * trechos(texto, SEPARADORES_PRE_ORDEM). */
 extern const char SEPARADORES_PRE_ORDEM[];
 Recusa lePreOrdem(const std::string &texto, std::vector<int> &chaves, std::vector<int> &alturas);
 

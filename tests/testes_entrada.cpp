@@ -69,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         PreOrdemDigitada{"Vazia", "  \n ", Regra::Nenhuma, 0, {}, {}},
         PreOrdemDigitada{"PalavraRuim", "No 20: 1\nNo x: 0", Regra::NaoEhInteiro, 4, {}, {}},
         PreOrdemDigitada{"AlemDoInt", "2147483648 0", Regra::ForaDoInt, 0, {}, {}},
-        PreOrdemDigitada{"FaltaAltura", "20 1 10", Regra::FaltaAltura, 2, {}, {}}),
+        PreOrdemDigitada{"FaltaAltura", "20 1 10", Regra::FaltaAltura, 2, {}, {}},
+        PreOrdemDigitada{"SoChaves", "59 41 25", Regra::FaltaAltura, 0, {}, {}},
+        PreOrdemDigitada{"SoChavesEmPar", "59 41 25 12", Regra::FaltaAltura, 0, {}, {}},
+        PreOrdemDigitada{"AlturaNegativa", "No 20: 1\nNo 10: -1", Regra::FaltaAltura, 4, {}, {}},
+        PreOrdemDigitada{"AlturaDeUmNoSo", "7 0", Regra::Nenhuma, 0, {7}, {0}}),
     NomeDoCaso());
 
 /* Every level, several places and attempts: the tree's keys are distinct,

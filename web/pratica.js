@@ -345,10 +345,12 @@ const Pratica = (() => {
   }
 
   /* Reads a typed pre-order as the module's checks read it: { resposta }
-   * (k:h words) or { recusa }. */
+   * (k:h words) or { recusa }. The trees asked about are never empty, so
+   * an empty answer is refused rather than graded. */
   function lePreOrdem(texto) {
     const lida = ModuloAVL.lePreOrdem(texto);
     if (lida.recusa) return { recusa: lida.recusa };
+    if (lida.chaves.length === 0) return { recusa: Repeticao.T('pratica.preordem.vazia') };
     return { resposta: lida.chaves.map((k, i) => `${k}:${lida.alturas[i]}`).join(' ') };
   }
 
@@ -402,7 +404,7 @@ const Pratica = (() => {
       const responde = () => {
         const lida = lePreOrdem(campo.value);
         if (lida.recusa) {
-          erro.textContent = Textos.recusa(lida.recusa);
+          erro.textContent = Textos.valor(lida.recusa);
           campo.setAttribute('aria-invalid', 'true');
           return;
         }

@@ -307,7 +307,7 @@ const Textos = (() => {
         `chave fora do intervalo de int ${palavra(p)}: vai de -2147483648 a 2147483647`,
       'entrada.quantidade': ({ palavra: p }) => `N inválido ${palavra(p)}: deve ir de 1 a ${n(1000)}`,
       'entrada.semente': ({ palavra: p }) => `semente inválida ${palavra(p)}: deve ir de 0 a ${n(4294967295)}`,
-      'entrada.falta-altura': ({ palavra: p }) => `falta a altura da chave ${palavra(p)}`,
+      'entrada.falta-altura': ({ palavra: p }) => `${palavra(p)} não tem altura`,
       'entrada.falta-chave': 'falta a chave: digite uma ou mais, separadas por espaço ou vírgula',
       'entrada.longa': ({ bytes, maximo }) =>
         `entrada longa demais: ${n(bytes)} bytes, e o máximo é ${n(maximo)}; nada foi aplicado`,
@@ -350,6 +350,7 @@ const Textos = (() => {
       'pratica.pergunta.rotacoes': 'Que linhas de rotação o módulo vai imprimir, na ordem?',
       'pratica.pergunta.sobe': ({ chave }) => `${chave} tem dois filhos. Que chave sobe para o lugar dela?`,
       'pratica.pergunta.preordem': 'Como fica a árvore depois, em pré-ordem com as alturas?',
+      'pratica.preordem.vazia': 'A resposta está vazia: escreva cada chave com a sua altura.',
       'pratica.preordem.ajuda': 'Uma linha "No k: h" por nó, ou só chaves e alturas: "20 1 10 0 30 0". Enter responde.',
       'pratica.responder': 'Responder',
       'pratica.opcao.raiz': 'a raiz (árvore vazia)',
@@ -683,7 +684,7 @@ const Textos = (() => {
         `key outside the range of int ${palavra(p)}: it runs from -2147483648 to 2147483647`,
       'entrada.quantidade': ({ palavra: p }) => `invalid N ${palavra(p)}: must be from 1 to ${n(1000)}`,
       'entrada.semente': ({ palavra: p }) => `invalid seed ${palavra(p)}: must be from 0 to ${n(4294967295)}`,
-      'entrada.falta-altura': ({ palavra: p }) => `the height of key ${palavra(p)} is missing`,
+      'entrada.falta-altura': ({ palavra: p }) => `${palavra(p)} has no height`,
       'entrada.falta-chave': 'no key: type one or more, separated by spaces or commas',
       'entrada.longa': ({ bytes, maximo }) =>
         `input too long: ${n(bytes)} bytes, and the most is ${n(maximo)}; nothing was applied`,
@@ -724,6 +725,7 @@ const Textos = (() => {
       'pratica.pergunta.rotacoes': 'Which rotation lines will the module print, in order?',
       'pratica.pergunta.sobe': ({ chave }) => `${chave} has two children. Which key moves up into its place?`,
       'pratica.pergunta.preordem': 'What is the tree afterwards, in pre-order with heights?',
+      'pratica.preordem.vazia': 'The answer is empty: write each key with its height.',
       'pratica.preordem.ajuda':
         'One "No k: h" line per node, or just keys and heights: "20 1 10 0 30 0". Enter answers.',
       'pratica.responder': 'Answer',

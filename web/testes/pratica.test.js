@@ -255,15 +255,20 @@ describe('practice', () => {
         ['preordem', 'insere', '65', '62:3 47:2 1:1 8:0 51:0 92:1 72:0'],
       );
       if (certa === 'sim') {
-        await responde(pagina, '62 3 47 x 1 1');
-        assert.equal(
-          await pagina.$eval('.pergunta .erro', (e) => e.textContent),
-          "chave inválida 'x': não é um inteiro decimal",
-        );
-        assert.equal((await pergunta(pagina)).certa, undefined);
-        await responde(pagina, '62 3 47');
-        assert.equal(await pagina.$eval('.pergunta .erro', (e) => e.textContent), "falta a altura da chave '47'");
-        assert.equal((await pergunta(pagina)).certa, undefined);
+        // Refused, neither graded nor kept in the link: what is missing is named.
+        const link = await pagina.evaluate(() => location.hash);
+        for (const [digitada, mensagem] of [
+          ['62 3 47 x 1 1', "chave inválida 'x': não é um inteiro decimal"],
+          ['62 1 47', "'47' não tem altura"],
+          ['59 41 25', "'59' não tem altura"],
+          ['62 2 47 1 1 -1', "'1' não tem altura"],
+          ['', 'A resposta está vazia: escreva cada chave com a sua altura.'],
+        ]) {
+          await responde(pagina, digitada);
+          assert.equal(await pagina.$eval('.pergunta .erro', (e) => e.textContent), mensagem, digitada);
+          assert.equal((await pergunta(pagina)).certa, undefined);
+          assert.equal(await pagina.evaluate(() => location.hash), link);
+        }
       }
       await responde(pagina, resposta);
       const depois = await pergunta(pagina);
