@@ -713,15 +713,16 @@ const Controles = (() => {
   }
 
   /* Opens on the step a link names, counted from 1; one the session lacks
-   * is said so, and the page opens at the end. */
+   * (past its last action, or past the last step of its action) is said
+   * so, and the page opens at the end. */
   function vaiAoPasso({ acao, quadro }, texto) {
-    if (acao > sessao.total) {
-      const item = texto.split(';').find((i) => i.startsWith('passo:'));
-      avisoDoLink(Repeticao.T('link.semPasso', { item }));
-      mostraFim();
-      return;
+    if (acao <= sessao.total) {
+      irPara(acao - 1, quadro - 1, 0);
+      if (quadro <= vista.repeticao.quadros.length) return;
     }
-    irPara(acao - 1, quadro - 1, 0);
+    const item = texto.split(';').find((i) => i.startsWith('passo:'));
+    avisoDoLink(Repeticao.T('link.semPasso', { item }));
+    mostraFim();
   }
 
   /* ---- Keyboard -------------------------------------------------------------------- */

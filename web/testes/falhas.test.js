@@ -278,15 +278,18 @@ describe('the faults a learner met', () => {
     assert.equal(await pagina.evaluate(() => location.hash), '#i:30,10,20');
     await pagina.click('#anterior');
     assert.match(await copiado(pagina, 'copia-passo'), /avl\.html#i:30,10,20;passo:3,6$/);
-    // A step the session lacks is said so, and the page opens at its end.
-    const outra = await abre(navegador, 'i:1;passo:4,1');
-    assert.equal(
-      await texto(outra, 'erro-link'),
-      "Link recusado: 'passo:4,1' aponta para um passo que a sessão não tem.",
-    );
-    assert.equal(await texto(outra, 'posicao'), 'ação 1 de 1 · passo 3 de 3');
-    await outra.close();
     await pagina.close();
+    // A step the session lacks, past its last action or past the last step
+    // of its action, is said so, and the page opens at its end.
+    for (const item of ['passo:4,1', 'passo:1,4']) {
+      const outra = await abre(navegador, `i:1;${item}`);
+      assert.equal(
+        await texto(outra, 'erro-link'),
+        `Link recusado: '${item}' aponta para um passo que a sessão não tem.`,
+      );
+      assert.equal(await texto(outra, 'posicao'), 'ação 1 de 1 · passo 3 de 3');
+      await outra.close();
+    }
   });
 
   it('keeps the focus on a control when the focused one turns off', async () => {
