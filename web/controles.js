@@ -243,9 +243,14 @@ const Controles = (() => {
   const ultimo = (repeticao) => repeticao.quadros[repeticao.quadros.length - 1];
   const quadroAtual = () => vista.repeticao.quadros[vista.quadro];
 
+  /* Whether step (acao, quadro) lies after step teto (quadro -1: the last). */
+  const alem = (acao, quadro, teto) => acao > teto.acao || (acao === teto.acao && (quadro < 0 || quadro > teto.quadro));
+
   /* Shows step quadro of action acao (quadro -1: its last), gliding for
-   * duracao milliseconds. */
+   * duracao milliseconds; never past the step a waiting question holds. */
   function irPara(acao, quadro, duracao) {
+    const teto = Pratica.teto();
+    if (teto !== null && alem(acao, quadro, teto)) [acao, quadro] = [teto.acao, teto.quadro];
     if (acao !== vista.acao || vista.repeticao === null) {
       // Walking forward needs only the last shape; anything else replays
       // from the nearest kept shape (the module's answers are kept).
@@ -316,13 +321,15 @@ const Controles = (() => {
             quadro: vista.quadro + 1,
             quadros: vista.repeticao.quadros.length,
           });
+    const teto = Pratica.teto();
     const noFim =
-      vista.repeticao !== null && vista.acao === total - 1 && vista.quadro === vista.repeticao.quadros.length - 1;
+      (vista.repeticao !== null && vista.acao === total - 1 && vista.quadro === vista.repeticao.quadros.length - 1) ||
+      (teto !== null && !alem(teto.acao, teto.quadro, vista));
     $('anterior').disabled = ocupado || vista.acao < 0;
     $('inicio').disabled = ocupado || vista.acao < 0;
     $('seguinte').disabled = ocupado || noFim || total === 0;
     $('fim').disabled = ocupado || noFim || total === 0;
-    $('toca').disabled = ocupado;
+    $('toca').disabled = ocupado || (noFim && teto !== null);
     rotulaToca();
     // A practice set is its own session: its operations come from its seed.
     for (const id of OPERACOES) $(id).disabled = Pratica.ativa();
@@ -517,8 +524,7 @@ const Controles = (() => {
   function atualizaTextos() {
     if (vista.repeticao === null) return;
     const q = quadroAtual();
-    const feitas = Math.max(vista.acao, 0);
-    const atual = vista.acao >= 0 ? impressoAte(sessao.texto(vista.acao), q) : '';
+    const { feitas, atual } = impressoAteOPasso();
     // The transcript changes only when the action or what it printed so far
     // does; then it is rebuilt, and scrolled at the next frame.
     const chave = `${sessao.total}|${feitas}|${atual}|${Textos.atual()}`;
@@ -538,6 +544,14 @@ const Controles = (() => {
     const pequena = (arvore.forma === null ? 0 : arvore.forma.tamanho) <= DESENHO_TEXTO_ATE;
     if (pequena || $('alternativa').open) $('desenho-texto').textContent = Desenho.desenhoDeitado(q.forma);
     else $('desenho-texto').textContent = '';
+  }
+
+  /* What the module has printed up to the step on screen: the whole text
+   * of the actions before it (feitas of them) and what the one on screen
+   * has printed so far (atual). */
+  function impressoAteOPasso() {
+    if (vista.repeticao === null || vista.acao < 0) return { feitas: 0, atual: '' };
+    return { feitas: vista.acao, atual: impressoAte(sessao.texto(vista.acao), quadroAtual()) };
   }
 
   /* What the transcript shows of the action on screen: all of it at its
@@ -607,7 +621,10 @@ const Controles = (() => {
     $('info').addEventListener('click', () =>
       responde((a) => `vazia: ${a.estaVazia() ? 'sim' : 'nao'}, nos: ${a.totalNO()}, niveis: ${a.altura()}\n`),
     );
-    $('copia-transcricao').addEventListener('click', () => copia(sessao.transcricao(), t('estado.transcricao')));
+    $('copia-transcricao').addEventListener('click', () => {
+      const { feitas, atual } = impressoAteOPasso();
+      copia(sessao.transcricao(feitas) + atual, t('estado.transcricao'));
+    });
     $('copia-link').addEventListener('click', () => copia(location.href, t('estado.link')));
     $('idioma').addEventListener('change', () => trocaIdioma($('idioma').value));
   }
@@ -667,6 +684,18 @@ const Controles = (() => {
 
   function guardaLink() {
     history.replaceState(null, '', enderecoCom(enderecoDaSessao()));
+  }
+
+  /* Keeps the address as it is in the history: what comes next is saved
+   * in an entry of its own, and Back returns here. */
+  function novaEntrada() {
+    history.pushState(null, '', location.href);
+  }
+
+  /* Brings the picture into view and gives it the focus. */
+  function mostraArvore() {
+    $('quadro').scrollIntoView({ block: 'start' });
+    $('arvore').focus({ preventScroll: true });
   }
 
   function linkDoPasso() {
@@ -778,6 +807,8 @@ const Controles = (() => {
     mostraFim,
     toca,
     guardaLink,
+    novaEntrada,
+    mostraArvore,
     esqueceVista,
     copia,
     mostraErroDoLink: avisoDoLink,

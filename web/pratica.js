@@ -28,6 +28,7 @@
 const Pratica = (() => {
   const $ = (id) => document.getElementById(id);
   const { t } = Textos;
+  const { T } = Repeticao;
   const POR_SERIE = 10;
   const TENTATIVAS = 4000; // candidate exercises tried per place before the need is relaxed
   const NOS_PARA_BOTOES = 63; // above this, a question on the learner's own tree is not asked
@@ -162,16 +163,16 @@ const Pratica = (() => {
         base.certa = fatos.onde;
         base.retorno = achar((q) => q.codigo.includes('insere.folha') || q.codigo.includes('insere.duplicado'));
         base.opcoes =
-          formaAntes === null ? [{ resposta: 'raiz', rotulo: t('pratica.opcao.raiz') }] : lugaresVazios(formaAntes);
-        base.opcoes.push({ resposta: 'duplicado', rotulo: t('pratica.opcao.duplicado') });
+          formaAntes === null ? [{ resposta: 'raiz', rotulo: T('pratica.opcao.raiz') }] : lugaresVazios(formaAntes);
+        base.opcoes.push({ resposta: 'duplicado', rotulo: T('pratica.opcao.duplicado') });
         break;
       }
       case 'existe':
         base.certa = sessao.registro(i).resultado === 1 ? 'sim' : 'nao';
         base.retorno = achar((q) => q.codigo.includes('remove.falta') || q.codigo.includes('remove.achou'));
         base.opcoes = [
-          { resposta: 'sim', rotulo: t('pratica.opcao.sim') },
-          { resposta: 'nao', rotulo: t('pratica.opcao.nao') },
+          { resposta: 'sim', rotulo: T('pratica.opcao.sim') },
+          { resposta: 'nao', rotulo: T('pratica.opcao.nao') },
         ];
         break;
       case 'sobe':
@@ -187,7 +188,7 @@ const Pratica = (() => {
         base.ponto = pontos.desbalanceado;
         base.retorno = achar((q) => tituloK(q) === 'passo.desbalanceado');
         base.opcoes = chaves(quadros[base.ponto - 1].forma).map((k) => ({ resposta: String(k), rotulo: String(k) }));
-        base.opcoes.push({ resposta: 'nenhum', rotulo: t('pratica.opcao.nenhum') });
+        base.opcoes.push({ resposta: 'nenhum', rotulo: T('pratica.opcao.nenhum') });
         break;
       }
       case 'rotacoes': {
@@ -226,7 +227,6 @@ const Pratica = (() => {
    * and why that case was chosen, the successor's search, the module's
    * lines, the tree it printed. */
   function explicacao(tipo, quadros, p) {
-    const { T } = Repeticao;
     const achado = (k) => quadros.find((q) => tituloK(q) === k);
     switch (tipo) {
       case 'onde':
@@ -280,7 +280,7 @@ const Pratica = (() => {
     opcoes.sort((a, b) => a.no - b.no || (a.lado === 'esquerda' ? -1 : 1));
     return opcoes.map(({ no, lado }) => ({
       resposta: `${no} ${lado}`,
-      rotulo: t('pratica.opcao.lado', { chave: no, lado }),
+      rotulo: T('pratica.opcao.lado', { chave: no, lado }),
     }));
   }
 
@@ -302,7 +302,7 @@ const Pratica = (() => {
     const poe = (resposta) => {
       if (!vistas.has(resposta)) {
         vistas.add(resposta);
-        opcoes.push({ resposta, rotulo: resposta === 'nenhuma' ? t('pratica.opcao.nenhuma') : resposta });
+        opcoes.push({ resposta, rotulo: resposta === 'nenhuma' ? T('pratica.opcao.nenhuma') : resposta });
       }
     };
     for (const n of candidatos) {
@@ -350,7 +350,7 @@ const Pratica = (() => {
   function lePreOrdem(texto) {
     const lida = ModuloAVL.lePreOrdem(texto);
     if (lida.recusa) return { recusa: lida.recusa };
-    if (lida.chaves.length === 0) return { recusa: Repeticao.T('pratica.preordem.vazia') };
+    if (lida.chaves.length === 0) return { recusa: T('pratica.preordem.vazia') };
     return { resposta: lida.chaves.map((k, i) => `${k}:${lida.alturas[i]}`).join(' ') };
   }
 
@@ -425,7 +425,7 @@ const Pratica = (() => {
       opcoes.setAttribute('role', 'group');
       opcoes.setAttribute('aria-label', enunciado.textContent);
       for (const o of p.opcoes) {
-        const b = botao(o.rotulo, () => aoResponder(o.resposta));
+        const b = botao(Textos.valor(o.rotulo), () => aoResponder(o.resposta));
         b.dataset.resposta = o.resposta;
         opcoes.append(b);
       }
@@ -566,7 +566,8 @@ const Pratica = (() => {
     });
   }
 
-  /* Opens a set from a link already read: { pratica, respostas }. */
+  /* Opens a set from a link already read: { pratica, respostas }, or, with
+   * gabarito, the teacher's answer key of the set on its own session. */
   async function abre(lido) {
     fecha();
     const { semente, nivel } = lido.pratica;
@@ -583,22 +584,46 @@ const Pratica = (() => {
     if (respostas.length > perguntas.length || ruim >= 0) {
       painel.mostraErroDoLink(
         respostas.length > perguntas.length
-          ? Repeticao.T('link.respostasDemais')
-          : Repeticao.T('link.respostaRuim', { item: lido.respostas[ruim] }),
+          ? T('link.respostasDemais')
+          : T('link.respostaRuim', { item: lido.respostas[ruim] }),
       );
       await esvaziaSessao();
       painel.mostraFim();
       return;
     }
-    serie = { semente, nivel, perguntas, respostas, atual: Math.min(respostas.length, perguntas.length), ultima: null };
+    const gabarito = Boolean(lido.gabarito);
+    const atual = gabarito ? perguntas.length : Math.min(respostas.length, perguntas.length);
+    serie = { semente, nivel, perguntas, respostas, atual, ultima: null, gabarito };
     $('pratica-semente').value = String(semente);
     $('pratica-nivel').value = String(nivel);
     document.body.dataset.pratica = 'serie';
     $('pratica-sai').hidden = false;
     painel.esqueceVista();
     painel.guardaLink();
-    if (serie.atual >= perguntas.length) mostraResumo(false);
-    else mostraAtual();
+    if (serie.atual < perguntas.length) {
+      mostraAtual();
+      return;
+    }
+    // A finished set (or its key) opens on its summary, over the last
+    // exercise's tree, its whole timeline free to play.
+    mostraResumo(gabarito);
+    painel.mostraFim();
+  }
+
+  /* The question that waits for its first answer, or null. */
+  function esperando() {
+    let p = null;
+    if (serie !== null) p = serie.respostas[serie.atual] === undefined ? serie.perguntas[serie.atual] : null;
+    else if (propria !== null && propria.primeira === null) p = propria.pergunta;
+    return p === null || p === undefined || p.erro ? null : p;
+  }
+
+  /* How far playback may go: while a question waits, up to the step before
+   * the one it asks about, so that nothing shows its answer; null when
+   * nothing is held. */
+  function teto() {
+    const p = esperando();
+    return p === null ? null : { acao: p.acao, quadro: p.ponto - 1 };
   }
 
   function mostraAtual() {
@@ -642,8 +667,11 @@ const Pratica = (() => {
   }
 
   /* The end of a set: each question, the learner's answer and the right one,
-   * with a button to its step; or, for the teacher, only the right answers. */
-  function mostraResumo(gabarito, perguntas = serie.perguntas, cabecalho = null) {
+   * with a button to its step; or, for the teacher, only the right answers.
+   * Below the title, the set, the learner's name if given, and the date, so
+   * that a copy or a printout says whose work it is. */
+  function mostraResumo(gabarito) {
+    const { perguntas } = serie;
     $('pergunta-area').replaceChildren();
     const respostas = gabarito ? [] : serie.respostas;
     const acertos = perguntas.filter((p, i) => !p.erro && respostas[i] === p.certa).length;
@@ -653,44 +681,59 @@ const Pratica = (() => {
     resumo.dataset.total = perguntas.length;
     if (gabarito) resumo.dataset.gabarito = 'sim';
     const h = document.createElement('h3');
-    h.textContent = cabecalho || t('pratica.resumo.titulo', { acertos, total: perguntas.length });
+    h.textContent = gabarito
+      ? t('pratica.resumo.titulo.gabarito', { semente: serie.semente, nivel: serie.nivel })
+      : t('pratica.resumo.titulo', { acertos, total: perguntas.length });
+    const quem = document.createElement('p');
+    quem.className = 'quem';
+    const nome = $('nome').value.trim();
+    quem.textContent = [
+      t('pratica.resumo.serie', { semente: serie.semente, nivel: serie.nivel }),
+      ...(nome && !gabarito ? [nome] : []),
+      Textos.data(new Date()),
+    ].join(' · ');
     const tabela = document.createElement('table');
     const cabeca = tabela.createTHead().insertRow();
     const colunas = gabarito
-      ? ['pratica.resumo.pergunta', 'pratica.resumo.certa']
+      ? ['pratica.resumo.pergunta', 'pratica.resumo.certa', 'pratica.resumo.passo']
       : ['pratica.resumo.pergunta', 'pratica.resumo.sua', 'pratica.resumo.certa', 'pratica.resumo.passo'];
     for (const c of colunas) {
       const th = document.createElement('th');
       th.textContent = t(c);
+      if (c === 'pratica.resumo.passo') th.className = 'coluna-passo';
       cabeca.append(th);
     }
     const corpo = tabela.createTBody();
-    const linhasDeTexto = [h.textContent];
+    const linhasDeTexto = [h.textContent, quem.textContent];
     perguntas.forEach((p, i) => {
       const tr = corpo.insertRow();
       const enunciado = `${i + 1}. ${t(`pratica.acao.${p.acaoTipo}`, { chave: p.chave })} [${p.antes}]: ${t(`pratica.pergunta.${p.tipo}`, { chave: p.chave })}`;
       const certa = p.erro ? t('pratica.naoCorrige', { erro: Textos.valor(p.erro) }) : emPalavras(p.tipo, p.certa);
       tr.insertCell().textContent = enunciado;
       if (gabarito) {
-        tr.insertCell().textContent = certa;
         linhasDeTexto.push(`${enunciado}\n   ${t('pratica.resumo.certa')}: ${certa}`);
-        return;
+      } else {
+        // Right and wrong read in words and signs too, not by colour alone.
+        const acertou = respostas[i] === p.certa;
+        const sua = respostas[i] === undefined ? t('pratica.resumo.nada') : emPalavras(p.tipo, respostas[i]);
+        const nota = t(acertou ? 'pratica.resumo.certo' : 'pratica.resumo.errado');
+        const celula = tr.insertCell();
+        celula.textContent = `${acertou ? '✓' : '✗'} ${sua} (${nota})`;
+        celula.className = acertou ? 'certo' : 'errado';
+        linhasDeTexto.push(
+          `${enunciado}\n   ${t('pratica.resumo.sua')}: ${sua} (${nota})\n   ${t('pratica.resumo.certa')}: ${certa}`,
+        );
       }
-      const sua = respostas[i] === undefined ? t('pratica.resumo.nada') : emPalavras(p.tipo, respostas[i]);
-      const celula = tr.insertCell();
-      celula.textContent = sua;
-      celula.className = respostas[i] === p.certa ? 'certo' : 'errado';
       tr.insertCell().textContent = certa;
       const ir = botao(t('pratica.resumo.ir'), () => {
         painel.toca(false);
         painel.irPara(p.acao, p.retorno, 0);
+        painel.mostraArvore();
       });
       ir.dataset.passo = `${p.acao + 1},${p.retorno + 1}`;
-      tr.insertCell().append(ir);
-      const nota = t(respostas[i] === p.certa ? 'pratica.resumo.certo' : 'pratica.resumo.errado');
-      linhasDeTexto.push(
-        `${enunciado}\n   ${t('pratica.resumo.sua')}: ${sua} (${nota})\n   ${t('pratica.resumo.certa')}: ${certa}`,
-      );
+      const passo = tr.insertCell();
+      passo.className = 'coluna-passo';
+      passo.append(ir);
     });
     const botoes = document.createElement('div');
     botoes.className = 'botoes';
@@ -708,8 +751,17 @@ const Pratica = (() => {
       window.print();
     });
     imprimir.id = 'imprime-resumo';
-    botoes.append(copiar, imprimir, estado);
-    resumo.append(h, tabela, botoes);
+    botoes.append(copiar, imprimir);
+    if (!gabarito) {
+      // The key opens from its own link, offered once the set is done.
+      const chave = document.createElement('a');
+      chave.id = 'abre-gabarito';
+      chave.href = `#${linkDoGabarito()}`;
+      chave.textContent = t('pratica.gabarito');
+      botoes.append(chave);
+    }
+    botoes.append(estado);
+    resumo.append(h, quem, tabela, botoes);
     resumo.dataset.texto = textoDoResumo;
     $('resumo-area').replaceChildren(resumo);
     resumo.tabIndex = -1;
@@ -728,22 +780,6 @@ const Pratica = (() => {
    * the last of the exercise's three operations. */
   const perguntasDe = (sessao, exercicios) =>
     exercicios.map((e, i) => pergunta(sessao, sessao.inicios[3 * i + 2], e.tipo, i));
-
-  /* The teacher's answer key for the seed and level in the form, read off a
-   * scratch session so that the learner's own is left as it is. */
-  async function gabarito() {
-    const lida = lerFormulario();
-    if (lida === null) return;
-    const exercicios = geraSerie(lida.semente, lida.nivel);
-    const sessao = new Sessao.Sessao();
-    try {
-      await sessao.executaOperacoes(operacoesDe(exercicios));
-      const perguntas = perguntasDe(sessao, exercicios);
-      mostraResumo(true, perguntas, t('pratica.resumo.titulo.gabarito', { semente: lida.semente, nivel: lida.nivel }));
-    } finally {
-      sessao.arvore.libera();
-    }
-  }
 
   function lerFormulario() {
     let texto = $('pratica-semente').value.trim();
@@ -781,9 +817,16 @@ const Pratica = (() => {
 
   function link() {
     if (serie === null) return '';
+    if (serie.gabarito) return linkDoGabarito();
     const respostas = serie.respostas.filter((r) => r !== undefined).map(encodeURIComponent);
     return `pratica:${serie.semente},${serie.nivel}${respostas.length ? `;respostas:${respostas.join('|')}` : ''}`;
   }
+
+  const linkDoGabarito = () => `gabarito:${serie.semente},${serie.nivel}`;
+
+  /* Whether starting anew would throw away answers of a set not finished. */
+  const perdeRespostas = () =>
+    serie !== null && !serie.gabarito && serie.atual < serie.perguntas.length && serie.respostas.length > 0;
 
   /* ---- Questions on the learner's own actions ------------------------------------------ */
 
@@ -850,9 +893,11 @@ const Pratica = (() => {
       ev.preventDefault();
       const lida = lerFormulario();
       if (lida === null) return;
+      if (perdeRespostas() && !window.confirm(t('pratica.confirmaRecomeco'))) return;
+      // A new set is a new entry of the history: Back returns to the answers.
+      painel.novaEntrada();
       await abre({ pratica: lida, respostas: [] });
     });
-    $('pratica-gabarito').addEventListener('click', gabarito);
     $('pratica-sai').addEventListener('click', async () => {
       fecha();
       await esvaziaSessao();
@@ -864,7 +909,7 @@ const Pratica = (() => {
 
   /* Redraws what is on screen in the new language. */
   function aoTrocarIdioma() {
-    if (serie !== null && $('resumo-area').firstChild) mostraResumo(false);
+    if (serie !== null && serie.atual >= serie.perguntas.length) mostraResumo(serie.gabarito);
     else if (serie !== null) mostraAtual();
     else if (propria !== null) mostraPropria();
   }
@@ -875,6 +920,7 @@ const Pratica = (() => {
     fecha,
     link,
     segura,
+    teto,
     ativa: () => serie !== null,
     aoMostrar,
     aoTrocarIdioma,

@@ -15,8 +15,8 @@
  *   { tipo: 'demonstracao' }                      d   (what avl_demo does)
  * Besides the operations a link may name the step to open on (passo:A,Q,
  * action and step counted from 1), the language (idioma:en) and a practice
- * set (pratica:SEMENTE,NIVEL, then respostas:...), which stands instead of
- * operations. Keys, counts and seeds in a link are checked by the same code
+ * set (pratica:SEMENTE,NIVEL, then respostas:...) or its answer key
+ * (gabarito:SEMENTE,NIVEL), which stands instead of operations. Keys, counts and seeds in a link are checked by the same code
  * as typed ones; a link that breaks any rule is refused whole.
  *
  * Every action is checked against the module's own tree as it is run: the
@@ -446,13 +446,14 @@ const Sessao = (() => {
       } else if (nome === 'idioma' && valor !== null) {
         if (!Textos.IDIOMAS.includes(valor)) return { erro: T('link.idioma', { item }) };
         lido.idioma = valor;
-      } else if (nome === 'pratica' && valor !== null) {
+      } else if ((nome === 'pratica' || nome === 'gabarito') && valor !== null) {
         const partes = valor.split(',');
         const semente = partes.length === 2 ? ModuloAVL.leSemente(partes[0]) : null;
         if (semente === null || semente.recusa || !/^[123]$/.test(partes[1])) {
           return { erro: T('link.pratica', { item }) };
         }
         lido.pratica = { semente: semente.semente, nivel: Number(partes[1]) };
+        lido.gabarito = nome === 'gabarito';
       } else if (nome === 'respostas' && valor !== null) {
         lido.respostas = valor.split('|');
       } else {
@@ -465,7 +466,7 @@ const Sessao = (() => {
       }
     }
     if (lido.pratica && lido.operacoes.length > 0) return { erro: T('link.praticaComOperacoes') };
-    if (!lido.pratica && lido.respostas.length > 0) return { erro: T('link.respostasSemPratica') };
+    if ((!lido.pratica || lido.gabarito) && lido.respostas.length > 0) return { erro: T('link.respostasSemPratica') };
     return lido;
   }
 

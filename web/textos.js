@@ -384,6 +384,10 @@ const Textos = (() => {
       'pratica.resumo.titulo': ({ acertos, total }) =>
         `Resumo: ${n(acertos)} de ${pl(total, 'pergunta certa', 'perguntas certas')}`,
       'pratica.resumo.titulo.gabarito': ({ semente, nivel }) => `Gabarito da série ${semente}, nível ${nivel}`,
+      'pratica.resumo.serie': ({ semente, nivel }) => `Série ${semente}, nível ${nivel}`,
+      'pratica.confirmaRecomeco':
+        'Começar outra série joga fora as respostas desta, que não terminou. Começar mesmo assim?',
+      'pratica.nome': 'Seu nome (opcional)',
       'pratica.resumo.pergunta': 'Pergunta',
       'pratica.resumo.sua': 'Sua resposta',
       'pratica.resumo.certa': 'Resposta certa',
@@ -760,6 +764,10 @@ const Textos = (() => {
       'pratica.resumo.titulo': ({ acertos, total }) =>
         `Summary: ${n(acertos)} of ${pl(total, 'question right', 'questions right')}`,
       'pratica.resumo.titulo.gabarito': ({ semente, nivel }) => `Answer key of set ${semente}, level ${nivel}`,
+      'pratica.resumo.serie': ({ semente, nivel }) => `Set ${semente}, level ${nivel}`,
+      'pratica.confirmaRecomeco':
+        'Starting another set throws away the answers of this one, which is not finished. Start anyway?',
+      'pratica.nome': 'Your name (optional)',
       'pratica.resumo.pergunta': 'Question',
       'pratica.resumo.sua': 'Your answer',
       'pratica.resumo.certa': 'Right answer',
@@ -821,5 +829,8 @@ const Textos = (() => {
     idioma = novo;
   }
 
-  return { IDIOMAS, TABELAS, t, valor, recusa, poeNaPagina, define, atual: () => idioma };
+  /* A date as the current language writes it. */
+  const data = (d) => new Intl.DateTimeFormat(LANG[idioma], { dateStyle: 'long' }).format(d);
+
+  return { IDIOMAS, TABELAS, t, valor, recusa, data, poeNaPagina, define, atual: () => idioma };
 })();

@@ -107,7 +107,7 @@ describe('the page', () => {
     await pagina.close();
   });
 
-  it('copies the whole transcript and the link', async () => {
+  it('copies the transcript up to the step on screen, and the link', async () => {
     const pagina = await abre(navegador);
     await pagina.evaluate(() => {
       window.copiados = [];
@@ -118,10 +118,17 @@ describe('the page', () => {
     await faz(pagina, 'chaves', '3 2 1', 'insere');
     await pagina.click('#inicio');
     await pagina.click('#copia-transcricao');
+    await pagina.evaluate(() => moveTempo(2));
+    await pagina.click('#copia-transcricao');
+    await pagina.click('#fim');
+    await pagina.click('#copia-transcricao');
     await pagina.click('#copia-link');
-    await pagina.waitForFunction(() => window.copiados.length === 2);
-    const [transcricao, link] = await pagina.evaluate(() => window.copiados);
-    assert.equal(transcricao, 'Inserindo: 3\nInserindo: 2\nInserindo: 1\nRotacaoLL: 3\n');
+    await pagina.waitForFunction(() => window.copiados.length === 4);
+    const [noInicio, apos2, noFim, link] = await pagina.evaluate(() => window.copiados);
+    assert.deepEqual(
+      [noInicio, apos2, noFim],
+      ['', 'Inserindo: 3\nInserindo: 2\n', 'Inserindo: 3\nInserindo: 2\nInserindo: 1\nRotacaoLL: 3\n'],
+    );
     assert.match(link, /^file:\/\/.*avl\.html#i:3,2,1$/);
     assert.equal(await texto(pagina, 'estado'), 'Link copiado.');
     await pagina.close();

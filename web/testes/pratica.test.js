@@ -340,7 +340,9 @@ describe('practice', () => {
 
   it("makes every level's actions of that level's kind, by what the module printed", { timeout: 120000 }, async () => {
     for (const nivel of [1, 2, 3]) {
-      const pagina = await abre(navegador, `pratica:7,${nivel}`);
+      // The answer key's page opens the set's session free to play.
+      const pagina = await abre(navegador, `gabarito:7,${nivel}`);
+      await pagina.click('#fim');
       // Each exercise starts on a new tree, whose drawing the clear prints.
       const exercicios = (await copiado(pagina, 'copia-transcricao')).split('(arvore vazia)\n').slice(1);
       assert.equal(exercicios.length, 10);
@@ -433,7 +435,10 @@ describe('practice', () => {
       const resumoCopiado = await copiado(pagina, 'copia-resumo');
       assert.match(
         resumoCopiado,
-        new RegExp(`^Resumo: ${resumo.acertos} de 10 perguntas certas\\n1\\. inserir \\d+ \\[[\\d: ]*\\]: `),
+        new RegExp(
+          `^Resumo: ${resumo.acertos} de 10 perguntas certas\\nSérie 5, nível 1 · \\d+ de \\w+ de \\d{4}\\n` +
+            '1\\. inserir \\d+ \\[[\\d: ]*\\]: ',
+        ),
       );
       assert.equal(resumoCopiado.split('\n   Sua resposta: ').length, 11);
       assert.equal(resumoCopiado.split('\n   Resposta certa: ').length, 11);
@@ -488,19 +493,16 @@ describe('practice', () => {
     const certasDoAluno = await aluno.$$eval('#resumo tbody tr', (trs) =>
       trs.map((tr) => [tr.cells[0].textContent, tr.cells[2].textContent]),
     );
-    const professor = await abre(navegador);
-    await professor.$eval('#pratica-semente', (e) => {
-      e.value = '42';
-    });
-    await professor.select('#pratica-nivel', '3');
-    await professor.click('#pratica-gabarito');
+    // The finished set offers the key's own link, which a teacher can also
+    // write by hand.
+    assert.equal(await aluno.$eval('#abre-gabarito', (a) => a.getAttribute('href')), '#gabarito:42,3');
+    const professor = await abre(navegador, 'gabarito:42,3');
     assert.equal(await professor.$eval('#resumo h3', (h) => h.textContent), 'Gabarito da série 42, nível 3');
     const gabarito = await professor.$$eval('#resumo tbody tr', (trs) =>
       trs.map((tr) => [tr.cells[0].textContent, tr.cells[1].textContent]),
     );
     assert.deepEqual(gabarito, certasDoAluno);
-    // The teacher's own session is left as it was.
-    assert.equal(await professor.$eval('#tempo', (t) => t.max), '0');
+    assert.equal(await professor.evaluate(() => location.hash), '#gabarito:42,3');
     await aluno.close();
     await professor.close();
   });
