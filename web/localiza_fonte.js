@@ -24,6 +24,8 @@ const INSERE_DIR = '} else if (valor > atual->info) {';
 const REMOVE_ESQ = 'if (valor < (*raiz)->info) {';
 const REMOVE_DIR = '} else if ((*raiz)->info < valor) {';
 const PARADA = ['if (efeito != Efeito::MudouAltura) {', 'return efeito;'];
+const CASO_ESQ = 'if (valor < (*raiz)->esq->info) {';
+const CASO_DIR = 'if ((*raiz)->dir->info < valor) {';
 
 /* Each place: the function it lies in (the start of its signature line),
  * lines to pass first (depois), and what it lights: single lines, or
@@ -40,6 +42,11 @@ const LUGARES = {
   RotacaoRR: { funcao: 'void RotacaoRR(', inteira: true },
   RotacaoLR: { funcao: 'void RotacaoLR(', inteira: true },
   RotacaoRL: { funcao: 'void RotacaoRL(', inteira: true },
+  // A double rotation's two calls, one at each of its steps.
+  'RotacaoLR.1': { funcao: 'void RotacaoLR(', linhas: ['void RotacaoLR(…', 'RotacaoRR(&(*A)->esq);'] },
+  'RotacaoLR.2': { funcao: 'void RotacaoLR(', linhas: ['void RotacaoLR(…', 'RotacaoLL(A);'] },
+  'RotacaoRL.1': { funcao: 'void RotacaoRL(', linhas: ['void RotacaoRL(…', 'RotacaoLL(&(*A)->dir);'] },
+  'RotacaoRL.2': { funcao: 'void RotacaoRL(', linhas: ['void RotacaoRL(…', 'RotacaoRR(A);'] },
   procuraMenor: { funcao: 'NO *procuraMenor(', inteira: true },
 
   'insere.folha': { funcao: INSERE_NO, linhas: [['/* Step 1:…', 'return Efeito::MudouAltura;']] },
@@ -75,16 +82,30 @@ const LUGARES = {
     depois: [INSERE_DIR],
     linhas: ['if (fatorBalanceamento_NO(atual) >= 2) {'],
   },
-  'insere.caso.esq': {
+  // The case's test and the rotation it calls, the branch taken alone.
+  'insere.gira.esq.simples': {
     funcao: INSERE_NO,
     depois: [INSERE_ESQ],
-    linhas: [['if (valor < (*raiz)->esq->info) {', 'return Efeito::MesmaAltura;']],
+    linhas: [CASO_ESQ, 'RotacaoLL(raiz);'],
   },
-  'insere.caso.dir': {
+  'insere.gira.esq.dupla': {
+    funcao: INSERE_NO,
+    depois: [INSERE_ESQ],
+    linhas: [CASO_ESQ, '} else {', 'RotacaoLR(raiz);'],
+  },
+  'insere.gira.dir.simples': {
     funcao: INSERE_NO,
     depois: [INSERE_DIR],
-    linhas: [['if ((*raiz)->dir->info < valor) {', 'return Efeito::MesmaAltura;']],
+    linhas: [CASO_DIR, 'RotacaoRR(raiz);'],
   },
+  'insere.gira.dir.dupla': {
+    funcao: INSERE_NO,
+    depois: [INSERE_DIR],
+    linhas: [CASO_DIR, '} else {', 'RotacaoRL(raiz);'],
+  },
+  // After the rotation, the repair ends at this level.
+  'insere.caso.esq': { funcao: INSERE_NO, depois: [INSERE_ESQ, CASO_ESQ], linhas: ['return Efeito::MesmaAltura;'] },
+  'insere.caso.dir': { funcao: INSERE_NO, depois: [INSERE_DIR, CASO_DIR], linhas: ['return Efeito::MesmaAltura;'] },
   'insere.altura': { funcao: INSERE_NO, linhas: [['/* Step 4:…', 'return atualizaEfeito(atual, antes);']] },
 
   'remove.falta': { funcao: REMOVE_NO, linhas: [['/* Step 1:…', 'return Efeito::Nenhum;']] },

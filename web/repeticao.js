@@ -268,7 +268,12 @@ const Repeticao = (() => {
               caso,
               ...alturasDoFilho,
             });
-      const escolha = acao === 'remove' ? [`balanceia.${ladoAlto}.${dupla ? 'dupla' : 'simples'}`] : [];
+      // The lines that call the rotation while it runs: for an insertion, its
+      // level's test of the case; for a removal, the level's call of the
+      // rebalancing helper and that helper's choice of a single or double one.
+      const tipo = dupla ? 'dupla' : 'simples';
+      const chamada =
+        acao === 'remove' ? [lugarDoTeste, `balanceia.${ladoAlto}.${tipo}`] : [`insere.gira.${ladoAlto}.${tipo}`];
       if (this.fatos.desbalanceado === null) this.fatos.desbalanceado = n.chave;
       this.quadro(
         T('passo.desbalanceado', { chave: n.chave, fb: Math.abs(e - d) }),
@@ -289,15 +294,16 @@ const Repeticao = (() => {
         c.sobe();
         this.impresso++;
         this.quadro(L(linhas[0].linha), comMotivo(T(`giro.${caso}.1`, { chave: primeiraChave })), { girando: girado }, [
-          ...escolha,
-          `Rotacao${caso}`,
+          ...chamada,
+          `Rotacao${caso}.1`,
           `Rotacao${linhas[0].caso}`,
         ]);
         const topo = c.foco.id;
         this.gira(linhas[1].caso);
         this.impresso++;
         this.quadro(L(linhas[1].linha), T(`giro.${caso}.2`, { chave: linhas[1].chave }), { girando: topo }, [
-          `Rotacao${caso}`,
+          ...chamada,
+          `Rotacao${caso}.2`,
           `Rotacao${linhas[1].caso}`,
         ]);
       } else {
@@ -307,7 +313,7 @@ const Repeticao = (() => {
         const giro = iguais
           ? T(`giro.${caso}.iguais`, { chave: n.chave, filho: filho.chave })
           : T(`giro.${caso}`, { chave: n.chave });
-        this.quadro(L(linhas[0].linha), comMotivo(giro), { girando: girado }, [...escolha, `Rotacao${caso}`]);
+        this.quadro(L(linhas[0].linha), comMotivo(giro), { girando: girado }, [...chamada, `Rotacao${caso}`]);
       }
       return linhas.length;
     }
@@ -389,8 +395,9 @@ const Repeticao = (() => {
     }
 
     /* Refreshes the height of the node in focus, after its level's balance
-     * check. Shows the level; when the height did not change, shows that the
-     * repair stops here and returns true. */
+     * check. Shows the level, its check lit even where the repair stops;
+     * when the height did not change, shows that the repair stops here and
+     * returns true. */
     refresca(lugarDoTeste, lugarDaAltura, lugarDaParada, antes = this.caminho.foco.altura, girou = false) {
       const c = this.caminho;
       c.foco = comAltura(c.foco, alturaCerta(c.foco));
@@ -402,7 +409,7 @@ const Repeticao = (() => {
           T('passo.para', { chave: n.chave }),
           T('passo.para.explica', { chave: n.chave, altura: n.altura, fb }),
           { atual: n.id },
-          [lugarDaAltura, ...acima],
+          [lugarDoTeste, lugarDaAltura, ...acima],
           { subida: true },
         );
         this.sai();

@@ -86,6 +86,7 @@ describe('the source panel', () => {
   it('lights, for an insertion with a left-right case, the lines of each step, and shows the recursion', async () => {
     const pagina = await abre(navegador, 'i:30,10,20');
     const vistos = await passos(pagina);
+    const chamaLR = [no('if (valor < (*raiz)->esq->info) {'), no('} else {'), no('RotacaoLR(raiz);')];
     assert.deepEqual(
       vistos.map((p) => p.titulo),
       [
@@ -123,17 +124,17 @@ describe('the source panel', () => {
       // Back at 10, the right branch: its factor checked, its height refreshed.
       [no('if (fatorBalanceamento_NO(atual) >= 2) {'), ...PASSO_4_INSERCAO],
       [no('if (fatorBalanceamento_NO(atual) >= 2) {')],
-      // The double rotation calls the two single ones.
-      [...inteira('RotacaoRR'), ...inteira('RotacaoLR')],
-      [...inteira('RotacaoLL'), ...inteira('RotacaoLR')],
+      // The double rotation, called from the left-right branch of the case,
+      // calls the two single ones, one at each step.
       [
-        no('if (valor < (*raiz)->esq->info) {'),
-        no('RotacaoLL(raiz);'),
-        no('} else {'),
-        no('RotacaoLR(raiz);'),
-        no('}'),
-        no('return Efeito::MesmaAltura;'),
+        ...inteira('RotacaoRR'),
+        'RotacaoLR: void RotacaoLR(ArvAVL *A) {',
+        'RotacaoLR: RotacaoRR(&(*A)->esq);',
+        ...chamaLR,
       ],
+      [...inteira('RotacaoLL'), 'RotacaoLR: void RotacaoLR(ArvAVL *A) {', 'RotacaoLR: RotacaoLL(A);', ...chamaLR],
+      // The repair ends there: the left-left branch, which did not run, stays dark.
+      [no('return Efeito::MesmaAltura;')],
       inteira('insere_ArvAVL'),
     ];
     assert.deepEqual(
@@ -157,6 +158,22 @@ describe('the source panel', () => {
         [],
       ],
     );
+    await pagina.close();
+  });
+
+  it('lights the balance check at the level where the climb stops, with the return of the level above', async () => {
+    const pagina = await abre(navegador, 'i:50,20,80,10,30,70,90,5;i:25');
+    const vistos = await passos(pagina);
+    const parada = vistos.find((p) => p.titulo === 'altura de 20 não mudou: nada acima pode ter mudado');
+    assert.deepEqual(parada.linhas, [
+      no('if (efeito != Efeito::MudouAltura) {'),
+      no('return efeito;'),
+      no('if (fatorBalanceamento_NO(atual) >= 2) {'),
+      ...PASSO_4_INSERCAO,
+    ]);
+    // The check is the right branch's, where 25 went below 20.
+    const direita = LINHAS.findIndex((l) => l.trim() === '} else if (valor > atual->info) {');
+    assert.ok(parada.acesas[2] > direita + 1, `${parada.acesas}`);
     await pagina.close();
   });
 
@@ -189,10 +206,17 @@ describe('the source panel', () => {
     assert.equal(de('Folha 12 removida').linhas.at(-1), sem('return Efeito::MudouAltura;'));
     // The check finds the factor at 2; the choice of case comes with the turn.
     assert.deepEqual(de('Nó 11 desbalanceado: fb(2)').linhas, testeDireito);
-    assert.deepEqual(de('RotacaoLL: 11').linhas, [...inteira('RotacaoLL'), ...escolhaLL].sort(porLinha));
+    // While each rotation runs, the level's call of the helper stays lit.
+    assert.deepEqual(
+      de('RotacaoLL: 11').linhas,
+      [...inteira('RotacaoLL'), ...escolhaLL, ...testeDireito].sort(porLinha),
+    );
     assert.deepEqual(de('Subárvore de 10: altura 2 → 1').linhas, [passo4[0], ...testeDireito, ...passo4.slice(1)]);
     assert.deepEqual(de('Nó 8 desbalanceado: fb(2)').linhas, testeDireito);
-    assert.deepEqual(de('RotacaoLL: 8').linhas, [...inteira('RotacaoLL'), ...escolhaLL].sort(porLinha));
+    assert.deepEqual(
+      de('RotacaoLL: 8').linhas,
+      [...inteira('RotacaoLL'), ...escolhaLL, ...testeDireito].sort(porLinha),
+    );
     assert.deepEqual(de('12 removido').linhas, inteira('remove_ArvAVL'));
     assert.deepEqual(
       vistos.map((p) => p.pilha.join(' ')),
@@ -248,9 +272,10 @@ describe('the source panel', () => {
     assert.notEqual(await acesas(), antes);
     await pagina.click('#seguinte');
     assert.equal(await acesas(), antes);
-    // The stop after the rotation: "Linhas 338–343: if (valor < (*raiz)->esq->info) {", in a live region.
-    const primeira = LINHAS.findIndex((l) => l.trim() === 'if (valor < (*raiz)->esq->info) {') + 1;
-    assert.equal(lugar, `Linhas ${primeira}–${primeira + 5}: if (valor < (*raiz)->esq->info) {`);
+    // The stop after the rotation: "Linha 343: return Efeito::MesmaAltura;", in a live region.
+    const caso = LINHAS.findIndex((l) => l.trim() === 'if (valor < (*raiz)->esq->info) {');
+    const retorno = LINHAS.findIndex((l, i) => i > caso && l.trim() === 'return Efeito::MesmaAltura;') + 1;
+    assert.equal(lugar, `Linha ${retorno}: return Efeito::MesmaAltura;`);
     assert.equal(await pagina.$eval('#fonte-lugar', (e) => e.getAttribute('aria-live')), 'polite');
     await pagina.close();
   });
