@@ -218,7 +218,7 @@ const Pratica = (() => {
         throw new Error(`no such question ${tipo}`);
     }
     if (base.ponto === undefined) base.ponto = fim;
-    base.explica = explicacao(tipo, quadros, base);
+    base.explica = explicacao(tipo, quadros, base, fatos);
     return base;
   }
 
@@ -226,7 +226,7 @@ const Pratica = (() => {
    * the comparisons of the search, the check that found the factor at 2
    * and why that case was chosen, the successor's search, the module's
    * lines, the tree it printed. */
-  function explicacao(tipo, quadros, p) {
+  function explicacao(tipo, quadros, p, fatos) {
     const achado = (k) => quadros.find((q) => tituloK(q) === k);
     switch (tipo) {
       case 'onde':
@@ -242,8 +242,17 @@ const Pratica = (() => {
       case 'desbalanceado':
         return [quadros[p.retorno].explicacao];
       case 'rotacoes': {
-        const primeiroGiro = quadros.find(ehGiro);
-        const porque = primeiroGiro ? [primeiroGiro.explicacao] : [quadros[quadros.length - 1].explicacao];
+        // Each level that turned, in order, with why its case; where several
+        // did, each is named by the module's lines for it.
+        const { reparos } = fatos;
+        const porque =
+          reparos.length === 0
+            ? [quadros[quadros.length - 1].explicacao]
+            : reparos.map((r) =>
+                reparos.length === 1
+                  ? quadros[r.quadro].explicacao
+                  : T('texto.dois', { a: { literal: `${r.linhas.join('; ')}:` }, b: quadros[r.quadro].explicacao }),
+              );
         const linhas =
           p.certa === 'nenhuma' ? T('pratica.resposta.nenhuma') : T('pratica.resposta.rotacoes', { linhas: p.certa });
         return [...porque, T('pratica.explica.rotacoes', { resposta: linhas })];
@@ -398,6 +407,7 @@ const Pratica = (() => {
       const campo = document.createElement('textarea');
       campo.setAttribute('aria-label', t('pratica.pergunta.preordem'));
       campo.spellcheck = false;
+      if (estado.ultima !== null) campo.value = estado.ultima;
       const ajuda = document.createElement('p');
       ajuda.className = 'dica';
       ajuda.textContent = t('pratica.preordem.ajuda');
@@ -427,6 +437,7 @@ const Pratica = (() => {
       for (const o of p.opcoes) {
         const b = botao(Textos.valor(o.rotulo), () => aoResponder(o.resposta));
         b.dataset.resposta = o.resposta;
+        if (estado.ultima !== null) marcaOpcao(b, o.resposta === p.certa, o.resposta === estado.ultima);
         opcoes.append(b);
       }
       e.append(opcoes);
@@ -460,6 +471,21 @@ const Pratica = (() => {
     }
     area.replaceChildren(e);
     return e;
+  }
+
+  /* Once answered, the learner's choice stays marked beside the right one,
+   * in words too, so that a screen reader tells which was chosen. */
+  function marcaOpcao(b, certa, escolhida) {
+    const marcas = [];
+    if (certa) marcas.push(t('pratica.marca.certa'));
+    if (escolhida) marcas.push(t('pratica.marca.sua'));
+    if (marcas.length === 0) return;
+    b.classList.toggle('a-certa', certa);
+    b.classList.toggle('escolhida', escolhida);
+    const marca = document.createElement('span');
+    marca.className = 'marca';
+    marca.textContent = ` (${marcas.join(', ')})`;
+    b.append(marca);
   }
 
   function preencheRetorno(retorno, p, resposta) {
@@ -504,7 +530,8 @@ const Pratica = (() => {
       }
       const chave = chaves[chaves.length - 1];
       const registro = arvore[acaoTipo](chave);
-      const replay = Repeticao.repete(forma, { tipo: acaoTipo, chave }, registro, true);
+      // The facts of the action are enough here: no steps are drawn.
+      const replay = Repeticao.repete(forma, { tipo: acaoTipo, chave }, registro, false);
       const erro = replay.erro || Repeticao.confere(replay.forma, arvore.copiaPreOrdem());
       return { registro, replay, erro, linhas: giros(registro.saida) };
     } finally {
@@ -515,12 +542,10 @@ const Pratica = (() => {
   /* Whether an analysed candidate is what a place of the set needs. */
   function serve(a, precisa) {
     if (a.erro) return false;
-    const quadros = a.replay.quadros;
-    const desbalanceados = quadros.filter((q) => tituloK(q) === 'passo.desbalanceado').length;
-    // A first rotation's caption is its case's reason and then the turn.
-    const giro = (q) => (q.explicacao && q.explicacao.k === 'texto.dois' ? q.explicacao.p.b.k : null);
-    const iguais = quadros.some((q) => /^giro\.(LL|RR)\.iguais$/.test(giro(q)));
-    const duplas = quadros.some((q) => /^giro\.(LR|RL)\.1$/.test(giro(q)));
+    const { reparos } = a.replay.fatos;
+    const desbalanceados = reparos.length;
+    const iguais = reparos.some((r) => r.iguais);
+    const duplas = reparos.some((r) => r.linhas.length === 2);
     const doisFilhos = temSucessor(a.replay.fatos);
     const removeu = a.registro.resultado === 1;
     switch (precisa) {

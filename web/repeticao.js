@@ -158,7 +158,10 @@ const Repeticao = (() => {
       this.pilha = []; // the module's call frames: { funcao, chave } (chave null: an empty slot)
       this.impresso = 0; // how many of the module's lines (rotations, messages) are printed by now
       // What the action did, for the practice questions.
-      this.fatos = { onde: null, desbalanceado: null, sobe: null };
+      // reparos: each level that turned, in the module's order: its case,
+      // whether the heavy child's subtrees were equally tall, the module's
+      // lines for it, and the step of its first rotation.
+      this.fatos = { onde: null, desbalanceado: null, sobe: null, reparos: [] };
       // The step before which each decision is shown.
       this.pontos = {};
     }
@@ -285,6 +288,7 @@ const Repeticao = (() => {
       // The first rotation's step says why this case; the removal's choice
       // between a single and a double rotation is made right before it.
       const comMotivo = (texto) => T('texto.dois', { a: motivo, b: texto });
+      this.fatos.reparos.push({ caso, iguais, linhas: linhas.map((l) => l.linha), quadro: this.quadros.length });
       if (dupla) {
         const c = this.caminho;
         const primeiraChave = linhas[0].chave;
@@ -315,7 +319,6 @@ const Repeticao = (() => {
           : T(`giro.${caso}`, { chave: n.chave });
         this.quadro(L(linhas[0].linha), comMotivo(giro), { girando: girado }, [...chamada, `Rotacao${caso}`]);
       }
-      return linhas.length;
     }
 
     /* ---- Insertion ---------------------------------------------------------------- */
@@ -365,21 +368,21 @@ const Repeticao = (() => {
       );
       this.sai();
       this.marca('desbalanceado');
-      const rotacoes = this.sobeDaInsercao(chave, giros);
-      return this.fim(giros, T('passo.inserido', { chave }), resumo(rotacoes), 'insere_ArvAVL');
+      this.sobeDaInsercao(chave, giros);
+      return this.fim(giros, T('passo.inserido', { chave }), resumo(this.fatos.reparos), 'insere_ArvAVL');
     }
 
     /* The way back up after a new leaf: a level whose factor reached 2 turns
      * and ends the repair (a rotation gives the subtree back its old
      * height); otherwise the level refreshes its height and the repair ends
-     * where the height did not change. Returns the number of rotations. */
+     * where the height did not change. */
     sobeDaInsercao(chave, giros) {
       const c = this.caminho;
       while (c.acima.length > 0) {
         const { lado } = c.sobe();
         const n = c.foco;
         if (fatorDe(n) >= 2) {
-          const rotacoes = this.rebalanceia(giros, lado, 'insere', chave, `insere.fb.${lado}`);
+          this.rebalanceia(giros, lado, 'insere', chave, `insere.fb.${lado}`);
           this.quadro(
             T('passo.para.rotacao', { chave: c.foco.chave }),
             T('passo.para.rotacao.explica', { altura: c.foco.altura }),
@@ -387,11 +390,10 @@ const Repeticao = (() => {
             [`insere.caso.${lado}`],
           );
           this.sai();
-          return rotacoes;
+          return;
         }
-        if (this.refresca(`insere.fb.${lado}`, 'insere.altura', `insere.para`)) return 0;
+        if (this.refresca(`insere.fb.${lado}`, 'insere.altura', `insere.para`)) return;
       }
-      return 0;
     }
 
     /* Refreshes the height of the node in focus, after its level's balance
@@ -475,8 +477,8 @@ const Repeticao = (() => {
         this.desliga(T(c.foco.esq === null && c.foco.dir === null ? 'passo.folhaSai' : 'passo.noSai', { chave }));
       }
       this.marca('desbalanceado');
-      const rotacoes = this.sobeDaRemocao(giros);
-      return this.fim(giros, T('passo.removido', { chave }), resumo(rotacoes), 'remove_ArvAVL');
+      this.sobeDaRemocao(giros);
+      return this.fim(giros, T('passo.removido', { chave }), resumo(this.fatos.reparos), 'remove_ArvAVL');
     }
 
     /* Unlinks the node in focus, which has at most one child: the child (or
@@ -538,11 +540,9 @@ const Repeticao = (() => {
      * several levels); then it refreshes the height of the node now in its
      * slot, and the repair ends at the first level whose height did not
      * change. The node of a two-children removal refreshes its height even
-     * when its right side kept its own, as the module does. Returns the
-     * number of rotations. */
+     * when its right side kept its own, as the module does. */
     sobeDaRemocao(giros) {
       const c = this.caminho;
-      let rotacoes = 0;
       let mudou = true;
       while (c.acima.length > 0) {
         const { lado, doisFilhos } = c.sobe();
@@ -553,12 +553,11 @@ const Repeticao = (() => {
         const antes = c.foco.altura;
         const teste = doisFilhos ? 'remove.doisFilhos' : `remove.fb.${lado}`;
         const girou = mudou && fatorDe(c.foco) >= 2;
-        if (girou) rotacoes += this.rebalanceia(giros, outro(lado), 'remove', 0, teste);
+        if (girou) this.rebalanceia(giros, outro(lado), 'remove', 0, teste);
         const parou = this.refresca(teste, 'remove.altura', 'remove.para', antes, girou);
         mudou = !parou;
         if (parou && !c.acima.some((nivel) => nivel.doisFilhos)) break;
       }
-      return rotacoes;
     }
 
     /* ---- Look-up and clear ----------------------------------------------------------- */
@@ -610,9 +609,11 @@ const Repeticao = (() => {
     }
   }
 
-  function resumo(giros) {
-    if (giros === 0) return T('resumo.nenhuma');
-    return T('resumo.rotacoes', { giros });
+  /* The closing caption: each level that turned, a single rotation or a
+   * double one named as such, with the module's lines. */
+  function resumo(reparos) {
+    if (reparos.length === 0) return T('resumo.nenhuma');
+    return T('resumo.reparos', { reparos: reparos.map(({ caso, linhas }) => ({ caso, linhas })) });
   }
 
   /* ---- The check against the module ------------------------------------------------- */

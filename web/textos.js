@@ -267,8 +267,14 @@ const Textos = (() => {
       'passo.vazia': 'Árvore vazia',
       'passo.vazia.explica': 'Uma nova árvore, sem nenhum nó.',
       'resumo.nenhuma': 'Nenhum nó ficou desbalanceado: nada girou.',
-      'resumo.rotacoes': ({ giros }) =>
-        giros === 1 ? 'Uma rotação simples.' : `${n(giros)} rotações simples, na ordem em que o módulo as fez.`,
+      'resumo.reparos': ({ reparos }) => {
+        const um = ({ caso, linhas }) =>
+          linhas.length === 1
+            ? `rotação simples ${caso}: ${linhas[0]}`
+            : `rotação dupla ${caso}: ${linhas[0]}, depois ${linhas[1]}`;
+        if (reparos.length === 1) return `Uma ${um(reparos[0])}.`;
+        return `${n(reparos.length)} níveis giraram, na ordem do módulo: ${reparos.map(um).join('; ')}.`;
+      },
 
       // A replay that does not follow the module.
       'aviso.titulo': 'A reprodução não confere com o módulo',
@@ -361,6 +367,8 @@ const Textos = (() => {
       'pratica.opcao.nenhum': 'nenhum',
       'pratica.opcao.nenhuma': 'nenhuma',
       'pratica.certo': 'Certo!',
+      'pratica.marca.certa': '✓ a certa',
+      'pratica.marca.sua': 'a sua resposta',
       'pratica.errado': 'Não.',
       'pratica.certa': ({ resposta }) => `A resposta certa: ${resposta}.`,
       'pratica.sua': ({ resposta }) => `Você respondeu: ${resposta}.`,
@@ -650,8 +658,14 @@ const Textos = (() => {
       'passo.vazia': 'Empty tree',
       'passo.vazia.explica': 'A new tree, without any node.',
       'resumo.nenhuma': 'No node became unbalanced: nothing turned.',
-      'resumo.rotacoes': ({ giros }) =>
-        giros === 1 ? 'One single rotation.' : `${n(giros)} single rotations, in the order the module made them.`,
+      'resumo.reparos': ({ reparos }) => {
+        const um = ({ caso, linhas }) =>
+          linhas.length === 1
+            ? `single rotation ${caso}: ${linhas[0]}`
+            : `double rotation ${caso}: ${linhas[0]}, then ${linhas[1]}`;
+        if (reparos.length === 1) return `One ${um(reparos[0])}.`;
+        return `${n(reparos.length)} levels turned, in the module's order: ${reparos.map(um).join('; ')}.`;
+      },
 
       'aviso.titulo': 'The replay does not match the module',
       'aviso.explica': ({ erro }) =>
@@ -741,6 +755,8 @@ const Textos = (() => {
       'pratica.opcao.nenhum': 'none',
       'pratica.opcao.nenhuma': 'none',
       'pratica.certo': 'Right!',
+      'pratica.marca.certa': '✓ the right one',
+      'pratica.marca.sua': 'your answer',
       'pratica.errado': 'No.',
       'pratica.certa': ({ resposta }) => `The right answer: ${resposta}.`,
       'pratica.sua': ({ resposta }) => `You answered: ${resposta}.`,

@@ -283,6 +283,24 @@ describe('practice', () => {
     }
   });
 
+  it('explains each rotation of a removal that turns at two levels, and keeps the choice marked', async () => {
+    const pagina = await propria(navegador, 'i:8,5,11,3,7,10,12,2,4,6,9,1', ['chaves', '12', 'remove']);
+    const { depois } = await respondeAte(pagina, 'rotacoes', 'RotacaoLL: 11');
+    assert.equal(depois.certa, 'nao');
+    // Each level that turned, named by its line, with why its case.
+    const onze = depois.retorno.indexOf('RotacaoLL: 11: No filho 10, do lado mais alto');
+    const oito = depois.retorno.indexOf('RotacaoLL: 8: No filho 5, do lado mais alto');
+    assert.ok(onze > 0 && oito > onze, depois.retorno);
+    const marcadas = await pagina.$$eval('.pergunta [data-resposta]', (bs) =>
+      bs.filter((b) => b.querySelector('.marca')).map((b) => `${b.dataset.resposta} =${b.textContent}`),
+    );
+    assert.deepEqual(marcadas, [
+      'RotacaoLL: 11 =RotacaoLL: 11 (a sua resposta)',
+      'RotacaoLL: 11; RotacaoLL: 8 =RotacaoLL: 11; RotacaoLL: 8 (✓ a certa)',
+    ]);
+    await pagina.close();
+  });
+
   it('offers a retry, which never changes the first grade', async () => {
     const pagina = await propria(navegador, 'i:30,10', ['chaves', '20', 'insere']);
     await respondeAte(pagina, 'onde', '10 esquerda');

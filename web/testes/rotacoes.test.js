@@ -35,17 +35,22 @@ const EXPLICA = {
   RL1: (k) => `${DENTRO(20, 30, 'direita', 'RL')} ${GIRO.RL1(k)}`,
 };
 const PARA = (k) => `A rotação põe ${k} no topo: a subida para`;
+/* The closing caption: each level that turned, named by its case and kind. */
+const UMA = (giro) => `Uma rotação ${giro}.`;
+const NENHUMA = 'Nenhum nó ficou desbalanceado: nada girou.';
 
 const TRES = ['10@0,1 H(0) fb(0)', '20@1,0 H(1) fb(0)', '30@2,1 H(0) fb(0)'];
 
-/* link: the session; titulos: every caption title of its last action, the
- * climb back up included; giros: [trace line, explanation, node turned] of
- * each rotation step, in order; desbalanceado: the node marked before
- * turning; final: the picture. */
+/* link: the session; fecho: the explanation of its last action's closing
+ * step; titulos: every caption title of that action, the climb back up
+ * included; giros: [trace line, explanation, node turned] of each rotation
+ * step, in order; desbalanceado: the node marked before turning; final: the
+ * picture. */
 const CASOS = [
   {
     nome: 'insertion, left-left',
     link: 'i:30,20,10',
+    fecho: UMA('simples LL: RotacaoLL: 30'),
     titulos: [
       'Inserir 10',
       '10 < 30',
@@ -64,6 +69,7 @@ const CASOS = [
   {
     nome: 'insertion, right-right',
     link: 'i:10,20,30',
+    fecho: UMA('simples RR: RotacaoRR: 10'),
     titulos: [
       'Inserir 30',
       '30 > 10',
@@ -82,6 +88,7 @@ const CASOS = [
   {
     nome: 'insertion, left-right',
     link: 'i:30,10,20',
+    fecho: UMA('dupla LR: RotacaoRR: 10, depois RotacaoLL: 30'),
     titulos: [
       'Inserir 20',
       '20 < 30',
@@ -104,6 +111,7 @@ const CASOS = [
   {
     nome: 'insertion, right-left',
     link: 'i:10,30,20',
+    fecho: UMA('dupla RL: RotacaoLL: 30, depois RotacaoRR: 10'),
     titulos: [
       'Inserir 20',
       '20 > 10',
@@ -126,6 +134,7 @@ const CASOS = [
   {
     nome: 'removal, right-right',
     link: 'i:20,10,30,40;r:10',
+    fecho: UMA('simples RR: RotacaoRR: 20'),
     titulos: [
       'Remover 10',
       '10 < 20',
@@ -145,6 +154,7 @@ const CASOS = [
   {
     nome: 'removal, left-left',
     link: 'i:20,10,30,5;r:30',
+    fecho: UMA('simples LL: RotacaoLL: 20'),
     titulos: [
       'Remover 30',
       '30 > 20',
@@ -164,6 +174,7 @@ const CASOS = [
   {
     nome: 'removal, left-right',
     link: 'i:30,10,40,20;r:40',
+    fecho: UMA('dupla LR: RotacaoRR: 10, depois RotacaoLL: 30'),
     titulos: [
       'Remover 40',
       '40 > 30',
@@ -185,6 +196,7 @@ const CASOS = [
   {
     nome: 'removal, right-left',
     link: 'i:10,5,30,20;r:5',
+    fecho: UMA('dupla RL: RotacaoLL: 30, depois RotacaoRR: 10'),
     titulos: [
       'Remover 5',
       '5 < 10',
@@ -208,6 +220,7 @@ const CASOS = [
   {
     nome: 'removal leaving equal heights below the heavy child: a single rotation',
     link: 'i:20,10,30,5,15;r:30',
+    fecho: UMA('simples LL: RotacaoLL: 20'),
     titulos: [
       'Remover 30',
       '30 > 20',
@@ -233,6 +246,7 @@ const CASOS = [
   {
     nome: 'removal of a node with one child',
     link: 'i:20,10,30,40;r:30',
+    fecho: NENHUMA,
     titulos: ['Remover 30', '30 > 20', '30 = 30', 'Nó 30 removido', '20: altura 2 → 1', '30 removido'],
     giros: [],
     final: ['10@0,1 H(0) fb(0)', '20@1,0 H(1) fb(0)', '40@2,1 H(0) fb(0)'],
@@ -242,6 +256,7 @@ const CASOS = [
   {
     nome: 'removal of a node with two children',
     link: 'i:20,10,30,25;r:20',
+    fecho: NENHUMA,
     titulos: [
       'Remover 20',
       '20 = 20',
@@ -261,6 +276,7 @@ const CASOS = [
   {
     nome: 'removal that rotates at two levels',
     link: 'i:8,5,11,3,7,10,12,2,4,6,9,1;r:12',
+    fecho: '2 níveis giraram, na ordem do módulo: rotação simples LL: RotacaoLL: 11; rotação simples LL: RotacaoLL: 8.',
     titulos: [
       'Remover 12',
       '12 > 8',
@@ -313,6 +329,8 @@ describe('rotations, step by step', () => {
         passos.map((p) => p.titulo),
         caso.titulos,
       );
+
+      assert.equal(passos.at(-1).explicacao, caso.fecho);
 
       const giros = passos.filter((p) => p.titulo.startsWith('Rotacao'));
       assert.deepEqual(
