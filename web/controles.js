@@ -282,20 +282,20 @@ const Controles = (() => {
     else atualizaTextos();
   }
 
-  /* The module's recursion at this step: the public function, then one
-   * frame a level of its helper, with the key compared there. */
+  /* The module's calls in progress at this step: the public function with
+   * its key, then each frame of its helper at the node it works on (or at
+   * the empty slot the walk reached), and the rotations while they run. */
   function mostraPilha(pilha) {
     const itens = pilha.map(({ funcao, chave }, i) => {
       const li = document.createElement('li');
       li.dataset.funcao = funcao;
       li.dataset.chave = chave === null ? '' : chave;
-      const anterior = i > 0 ? pilha[i - 1].funcao : null;
-      const nome = funcao === anterior ? '' : `${funcao} `;
-      li.textContent = `${nome}${chave === null ? '∅' : chave}`;
+      const tipo = i === 0 ? 'pilha.publica' : chave === null ? 'pilha.vazio' : 'pilha.no';
+      li.textContent = t(tipo, { funcao, chave });
       return li;
     });
     $('pilha').replaceChildren(...itens);
-    $('pilha').hidden = itens.length === 0;
+    $('pilha-area').hidden = itens.length === 0;
   }
 
   /* The number of actions whose result is on screen. */

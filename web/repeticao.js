@@ -289,6 +289,11 @@ const Repeticao = (() => {
       // between a single and a double rotation is made right before it.
       const comMotivo = (texto) => T('texto.dois', { a: motivo, b: texto });
       this.fatos.reparos.push({ caso, iguais, linhas: linhas.map((l) => l.linha), quadro: this.quadros.length });
+      // The calls in progress while it turns: a removal's rebalancing helper,
+      // then the rotation (a double one, and the single one it is running).
+      const auxiliar = acao === 'remove' ? [ladoAlto === 'esq' ? 'balanceiaEsquerda' : 'balanceiaDireita'] : [];
+      for (const funcao of auxiliar) this.entra(funcao, n.chave);
+      this.entra(`Rotacao${caso}`, n.chave);
       if (dupla) {
         const c = this.caminho;
         const primeiraChave = linhas[0].chave;
@@ -297,19 +302,23 @@ const Repeticao = (() => {
         this.gira(linhas[0].caso);
         c.sobe();
         this.impresso++;
+        this.entra(`Rotacao${linhas[0].caso}`, primeiraChave);
         this.quadro(L(linhas[0].linha), comMotivo(T(`giro.${caso}.1`, { chave: primeiraChave })), { girando: girado }, [
           ...chamada,
           `Rotacao${caso}.1`,
           `Rotacao${linhas[0].caso}`,
         ]);
+        this.sai();
         const topo = c.foco.id;
         this.gira(linhas[1].caso);
         this.impresso++;
+        this.entra(`Rotacao${linhas[1].caso}`, linhas[1].chave);
         this.quadro(L(linhas[1].linha), T(`giro.${caso}.2`, { chave: linhas[1].chave }), { girando: topo }, [
           ...chamada,
           `Rotacao${caso}.2`,
           `Rotacao${linhas[1].caso}`,
         ]);
+        this.sai();
       } else {
         const girado = this.caminho.foco.id;
         this.gira(caso);
@@ -319,6 +328,16 @@ const Repeticao = (() => {
           : T(`giro.${caso}`, { chave: n.chave });
         this.quadro(L(linhas[0].linha), comMotivo(giro), { girando: girado }, [...chamada, `Rotacao${caso}`]);
       }
+      this.sai();
+      for (let i = 0; i < auxiliar.length; i++) this.sai();
+      this.noQuadroDoNivel();
+    }
+
+    /* The frame of this level works on its slot: after a rotation or the
+     * successor's key moving up, it names the key the slot now holds. */
+    noQuadroDoNivel() {
+      const topo = this.pilha[this.pilha.length - 1];
+      this.pilha[this.pilha.length - 1] = { funcao: topo.funcao, chave: this.caminho.foco.chave };
     }
 
     /* ---- Insertion ---------------------------------------------------------------- */
@@ -522,6 +541,7 @@ const Repeticao = (() => {
           ? no(s.chave, s.altura, null, s.dir, `fantasma ${s.chave}`, true)
           : comFilho(s, 'esq', comFantasma(s.esq));
       c.foco = no(chaveDoSucessor, n.altura, n.esq, comFantasma(n.dir));
+      this.noQuadroDoNivel();
       this.quadro(
         T('passo.sobe', { chave, sucessor: chaveDoSucessor }),
         T('passo.sobe.explica', { chave, sucessor: chaveDoSucessor }),

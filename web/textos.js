@@ -82,7 +82,10 @@ const Textos = (() => {
         `ação ${n(acao)} de ${n(total)} · passo ${n(quadro)} de ${n(quadros)}`,
 
       'quadro.rotulo': 'A árvore',
-      'pilha.rotulo': 'Chamadas em curso no módulo',
+      'pilha.rotulo': 'Chamadas em curso no módulo:',
+      'pilha.publica': ({ funcao, chave }) => `${funcao}(${chave})`,
+      'pilha.no': ({ funcao, chave }) => `${funcao} no nó ${chave}`,
+      'pilha.vazio': ({ funcao }) => `${funcao} num lugar vazio`,
       'arvore.titulo': ({ passo }) => `A árvore AVL — ${passo}`,
       'zoom.mais': 'Aproximar',
       'zoom.mais.dica': 'Aproximar (+)',
@@ -467,7 +470,10 @@ const Textos = (() => {
         `action ${n(acao)} of ${n(total)} · step ${n(quadro)} of ${n(quadros)}`,
 
       'quadro.rotulo': 'The tree',
-      'pilha.rotulo': 'Calls in progress in the module',
+      'pilha.rotulo': 'Calls in progress in the module:',
+      'pilha.publica': ({ funcao, chave }) => `${funcao}(${chave})`,
+      'pilha.no': ({ funcao, chave }) => `${funcao} at node ${chave}`,
+      'pilha.vazio': ({ funcao }) => `${funcao} at an empty slot`,
       'arvore.titulo': ({ passo }) => `The AVL tree — ${passo}`,
       'zoom.mais': 'Zoom in',
       'zoom.mais.dica': 'Zoom in (+)',

@@ -36,6 +36,10 @@ async function passos(pagina) {
       titulo: document.getElementById('titulo-passo').textContent,
       acesas: [...document.querySelectorAll('#fonte-codigo [data-acesa]')].map((l) => Number(l.dataset.linha)),
       pilha: [...document.querySelectorAll('#pilha li')].map((li) => `${li.dataset.funcao}(${li.dataset.chave})`),
+      textos: [...document.querySelectorAll('#pilha li')].map((li) => li.textContent),
+      rotulo: document.getElementById('pilha-rotulo').checkVisibility()
+        ? document.getElementById('pilha-rotulo').textContent
+        : '',
       lugar: document.getElementById('fonte-lugar').textContent,
     })),
   );
@@ -142,7 +146,14 @@ describe('the source panel', () => {
       esperado,
     );
     // The strip grows one frame a level on the way down, the empty slot's
-    // frame last, and shrinks on the way back up.
+    // frame last, and shrinks on the way back up. Each chip says what it is.
+    assert.deepEqual(vistos[3].textos, [
+      'insere_ArvAVL(20)',
+      'insere_NO no nó 30',
+      'insere_NO no nó 10',
+      'insere_NO num lugar vazio',
+    ]);
+    assert.equal(vistos[3].rotulo, 'Chamadas em curso no módulo:');
     assert.deepEqual(
       vistos.map((p) => p.pilha),
       [
@@ -152,9 +163,11 @@ describe('the source panel', () => {
         ['insere_ArvAVL(20)', 'insere_NO(30)', 'insere_NO(10)', 'insere_NO()'],
         ['insere_ArvAVL(20)', 'insere_NO(30)', 'insere_NO(10)'],
         ['insere_ArvAVL(20)', 'insere_NO(30)'],
-        ['insere_ArvAVL(20)', 'insere_NO(30)'],
-        ['insere_ArvAVL(20)', 'insere_NO(30)'],
-        ['insere_ArvAVL(20)', 'insere_NO(30)'],
+        // Each rotation while it runs: the double one, and the single one it calls.
+        ['insere_ArvAVL(20)', 'insere_NO(30)', 'RotacaoLR(30)', 'RotacaoRR(10)'],
+        ['insere_ArvAVL(20)', 'insere_NO(30)', 'RotacaoLR(30)', 'RotacaoLL(30)'],
+        // The level's frame now works on the node the rotation put in its slot.
+        ['insere_ArvAVL(20)', 'insere_NO(20)'],
         [],
       ],
     );
@@ -227,11 +240,11 @@ describe('the source panel', () => {
         'remove_ArvAVL(12) remove_NO(8) remove_NO(11) remove_NO(12)',
         'remove_ArvAVL(12) remove_NO(8) remove_NO(11) remove_NO(12)',
         'remove_ArvAVL(12) remove_NO(8) remove_NO(11)',
-        'remove_ArvAVL(12) remove_NO(8) remove_NO(11)',
-        'remove_ArvAVL(12) remove_NO(8) remove_NO(11)',
+        'remove_ArvAVL(12) remove_NO(8) remove_NO(11) balanceiaEsquerda(11) RotacaoLL(11)',
+        'remove_ArvAVL(12) remove_NO(8) remove_NO(10)',
         'remove_ArvAVL(12) remove_NO(8)',
-        'remove_ArvAVL(12) remove_NO(8)',
-        'remove_ArvAVL(12) remove_NO(8)',
+        'remove_ArvAVL(12) remove_NO(8) balanceiaEsquerda(8) RotacaoLL(8)',
+        'remove_ArvAVL(12) remove_NO(5)',
         '',
       ],
     );
@@ -246,8 +259,11 @@ describe('the source panel', () => {
     assert.ok(sucessor.includes(sem('NO *temp = procuraMenor((*raiz)->dir);')));
     assert.ok(sucessor.includes('procuraMenor: while (no2 != nullptr) {'));
     assert.deepEqual(vistos[titulos.indexOf('A chave 25 sobe')].linhas, [sem('(*raiz)->info = temp->info;')]);
-    // The old node is reached by the inner call's own comparisons.
-    assert.deepEqual(vistos[titulos.indexOf('25 < 30')].pilha, ['remove_ArvAVL(20)', 'remove_NO(20)', 'remove_NO(30)']);
+    // The node keeps its frame, which follows its new key; the old node is
+    // reached by the inner call's own comparisons.
+    assert.deepEqual(vistos[titulos.indexOf('Sucessor de 20: 25')].pilha, ['remove_ArvAVL(20)', 'remove_NO(20)']);
+    assert.deepEqual(vistos[titulos.indexOf('A chave 25 sobe')].pilha, ['remove_ArvAVL(20)', 'remove_NO(25)']);
+    assert.deepEqual(vistos[titulos.indexOf('25 < 30')].pilha, ['remove_ArvAVL(20)', 'remove_NO(25)', 'remove_NO(30)']);
     await pagina.close();
     const consulta = await abre(navegador, 'i:20,10;c:10');
     const achada = await passos(consulta);
