@@ -497,7 +497,7 @@ const Controles = (() => {
       c,
       t(`cores.${c}`),
     ]);
-    itens.push(['', `◂ ▸ ${t('cores.lado')}`]);
+    itens.push(['', `◂ ▸ ${t('cores.lado')}`], ['', `H* ${t('cores.velha')}`]);
     const svg = arvore.exporta({
       titulo: Textos.valor(q.titulo),
       explicacao: Textos.valor(q.explicacao),

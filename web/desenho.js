@@ -162,6 +162,7 @@ const Desenho = (() => {
         fb: null,
         lado: null,
         fantasma: false,
+        velha: false,
         classe: 'no',
         texto: '',
       };
@@ -182,9 +183,10 @@ const Desenho = (() => {
       const info = elemento('text', { class: 'info' });
       info.append(l1, espaco, l2);
       const lado = elemento('text', { class: 'lado' });
-      grupo.append(chave, info, lado);
+      const velha = elemento('text', { class: 'velha' });
+      grupo.append(chave, info, lado, velha);
       camada.append(grupo);
-      v.rotulos = { grupo, chave, info, l1, espaco, l2, lado };
+      v.rotulos = { grupo, chave, info, l1, espaco, l2, lado, velha };
       this.escreveRotulos(v);
       this.posicionaRotulos(v);
     }
@@ -205,7 +207,9 @@ const Desenho = (() => {
       } else {
         r.chave.removeAttribute('textLength');
       }
-      r.grupo.setAttribute('class', v.fantasma ? 'rotulo fantasma' : 'rotulo');
+      r.grupo.setAttribute('class', v.fantasma ? 'rotulo fantasma' : v.velha ? 'rotulo velha' : 'rotulo');
+      // A stored height the climb has yet to refresh is marked as the old one.
+      r.velha.textContent = v.velha ? '*' : '';
       if (v.fantasma) {
         r.l1.textContent = Textos.t('desenho.sai');
         r.espaco.textContent = '';
@@ -233,24 +237,32 @@ const Desenho = (() => {
       r.l2.setAttribute('y', (v.y + LINHA_2).toFixed(1));
       r.lado.setAttribute('x', (v.x + (v.lado > 0 ? -29 : 29)).toFixed(1));
       r.lado.setAttribute('y', (v.y + LINHA_2).toFixed(1));
+      r.velha.setAttribute('x', (v.x + 25).toFixed(1));
+      r.velha.setAttribute('y', (v.y + LINHA_1).toFixed(1));
     }
 
     /* Takes the node's key, stored height and factor from the step; writes
-     * its data and labels where they changed. */
+     * its data and labels where they changed. A stored height that differs
+     * from the one its children's give is old: the climb has not refreshed
+     * it yet. */
     rotula(v, n, ordem, nivel) {
       const fb = fatorDe(n);
       const lado = Math.sign(alturaDe(n.esq) - alturaDe(n.dir));
+      const velha = !n.fantasma && n.altura !== 1 + Math.max(alturaDe(n.esq), alturaDe(n.dir));
       const g = v.no;
       if (v.ordem !== ordem) g.dataset.ordem = v.ordem = ordem;
       if (v.nivel !== nivel) g.dataset.nivel = v.nivel = nivel;
-      if (v.chave === n.chave && v.altura === n.altura && v.fb === fb && v.lado === lado && v.fantasma === n.fantasma)
-        return;
+      const igual = v.chave === n.chave && v.altura === n.altura && v.fb === fb && v.lado === lado;
+      if (igual && v.fantasma === n.fantasma && v.velha === velha) return;
       const ladoMudou = v.lado !== lado;
-      Object.assign(v, { chave: n.chave, altura: n.altura, fb, lado, fantasma: n.fantasma });
+      Object.assign(v, { chave: n.chave, altura: n.altura, fb, lado, fantasma: n.fantasma, velha });
       g.dataset.chave = n.chave;
       g.dataset.altura = n.altura;
       g.dataset.fb = fb;
-      v.texto = n.fantasma ? `${n.chave} ${Textos.t('desenho.sai')}` : `${n.chave} H(${n.altura}) fb(${fb})`;
+      if (velha) g.dataset.velha = 'sim';
+      else delete g.dataset.velha;
+      const sobre = velha ? ` ${Textos.t('desenho.velha')}` : '';
+      v.texto = n.fantasma ? `${n.chave} ${Textos.t('desenho.sai')}` : `${n.chave} H(${n.altura}) fb(${fb})${sobre}`;
       if (v.rotulos !== null) {
         this.escreveRotulos(v);
         if (ladoMudou) this.posicionaRotulos(v);

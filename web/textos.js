@@ -103,6 +103,7 @@ const Textos = (() => {
       'cores.sucessor': 'sucessor e a chave que sobe',
       'cores.fantasma': 'nó antigo do sucessor, que sai',
       'cores.lado': 'lado mais alto (o fb não tem sinal)',
+      'cores.velha': 'altura antiga: a subida ainda não a refez',
       'quadro.exportar': 'Exportar SVG',
       'quadro.copiaPasso': 'Copiar o link deste passo',
       'quadro.dica':
@@ -124,6 +125,7 @@ const Textos = (() => {
       'descricao.subiu': ({ chave }) => `subiu ${chave}`,
       'descricao.fantasma': ({ chave }) => `nó antigo de ${chave}, que sai`,
       'desenho.sai': 'sai',
+      'desenho.velha': '(altura antiga, ainda não refeita)',
       'fonte.rotulo': 'O código do módulo',
       'fonte.codigo': 'src/ArvoreAVL.cpp, como foi compilado nesta página',
       'fonte.mostrar': 'Mostrar o código',
@@ -491,6 +493,7 @@ const Textos = (() => {
       'cores.sucessor': 'successor and the key moving up',
       'cores.fantasma': "the successor's old node, leaving",
       'cores.lado': 'taller side (fb has no sign)',
+      'cores.velha': 'old height: the climb has not refreshed it yet',
       'quadro.exportar': 'Export SVG',
       'quadro.copiaPasso': 'Copy the link to this step',
       'quadro.dica':
@@ -512,6 +515,7 @@ const Textos = (() => {
       'descricao.subiu': ({ chave }) => `moved up ${chave}`,
       'descricao.fantasma': ({ chave }) => `old node of ${chave}, leaving`,
       'desenho.sai': 'leaving',
+      'desenho.velha': '(old height, not refreshed yet)',
       'fonte.rotulo': "The module's code",
       'fonte.codigo': 'src/ArvoreAVL.cpp, as compiled into this page',
       'fonte.mostrar': 'Show the code',

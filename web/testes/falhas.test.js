@@ -358,6 +358,7 @@ describe('the faults a learner met', () => {
       'sucessor e a chave que sobe',
       'nó antigo do sucessor, que sai',
       '◂▸lado mais alto (o fb não tem sinal)',
+      'H*altura antiga: a subida ainda não a refez',
     ]);
     assert.ok(aoLado);
     await pagina.close();

@@ -349,6 +349,35 @@ describe('rotations, step by step', () => {
     });
   }
 
+  it('marks a stored height the climb has yet to refresh as the old one, and the legend says so', async () => {
+    const pagina = await abre(navegador, 'i:30,10;i:20');
+    const velhas = await pagina.evaluate(() =>
+      passosDaUltima(() => {
+        const nos = [...document.querySelectorAll('#arvore .nos .no[data-velha]')].map((n) => n.dataset.chave);
+        const marcas = [...document.querySelectorAll('#arvore .rotulo.velha .velha')].map((m) => m.textContent);
+        return `${document.getElementById('titulo-passo').textContent}: ${nos.join()} ${marcas.join()}`;
+      }),
+    );
+    assert.deepEqual(velhas, [
+      'Inserir 20:  ',
+      '20 < 30:  ',
+      '20 > 10:  ',
+      // 10 holds H(0) with a child below it until its level refreshes it.
+      'Novo nó 20: 10 *',
+      '10: altura 0 → 1: 30 *',
+      'Nó 30 desbalanceado: fb(2): 30 *',
+      // The first turn of the double one leaves 30 to the second.
+      'RotacaoRR: 10: 30 *',
+      'RotacaoLL: 30:  ',
+      'A rotação põe 20 no topo: a subida para:  ',
+      '20 inserido:  ',
+    ]);
+    assert.ok(
+      (await pagina.$eval('#cores', (c) => c.textContent)).includes('altura antiga: a subida ainda não a refez'),
+    );
+    await pagina.close();
+  });
+
   it('walks the comparisons along the path and hangs the leaf where the walk ended', async () => {
     const pagina = await abre(navegador, 'i:30,20,10');
     const passos = await passosDaUltimaAcao(pagina);
