@@ -808,6 +808,7 @@ const Controles = (() => {
     toca,
     guardaLink,
     novaEntrada,
+    aponta: (chaves) => arvore.aponta(chaves.map(String)),
     mostraArvore,
     esqueceVista,
     copia,

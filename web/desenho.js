@@ -108,6 +108,7 @@ const Desenho = (() => {
       this.nos = new Map(); // id -> what the node's elements show
       this.arestas = new Map(); // child's id -> its edge
       this.destacados = new Map(); // id -> classes given by the step on screen
+      this.apontados = []; // the nodes lit by aponta
       this.forma = null; // the shape on screen
       this.medidas = medidas(null);
       // Where each node object was drawn, and in which frame: a subtree drawn
@@ -621,6 +622,14 @@ const Desenho = (() => {
         lugar.y - margem >= v.y &&
         lugar.y + BAIXO_DO_ROTULO <= v.y + v.h;
       if (!dentro) this.centraEm(lugar.x, lugar.y + (BAIXO_DO_ROTULO - RAIO) / 2);
+    }
+
+    /* Lights the nodes ids while something outside the picture points at
+     * them (a choice that names them); [] puts them out. */
+    aponta(ids) {
+      for (const v of this.apontados) v.no.classList.remove('apontado');
+      this.apontados = ids.map((id) => this.nos.get(id)).filter((v) => v !== undefined);
+      for (const v of this.apontados) v.no.classList.add('apontado');
     }
 
     /* Centres and zooms on a node, to reading size; returns false when the

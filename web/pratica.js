@@ -437,6 +437,12 @@ const Pratica = (() => {
       for (const o of p.opcoes) {
         const b = botao(Textos.valor(o.rotulo), () => aoResponder(o.resposta));
         b.dataset.resposta = o.resposta;
+        // A choice that names nodes lights them in the tree while pointed at.
+        const nomeados = (o.resposta.match(/-?\d+/g) || []).map(Number);
+        if (nomeados.length > 0) {
+          for (const ev of ['mouseenter', 'focus']) b.addEventListener(ev, () => painel.aponta(nomeados));
+          for (const ev of ['mouseleave', 'blur']) b.addEventListener(ev, () => painel.aponta([]));
+        }
         if (estado.ultima !== null) marcaOpcao(b, o.resposta === p.certa, o.resposta === estado.ultima);
         opcoes.append(b);
       }

@@ -196,3 +196,89 @@ describe('a practice set', () => {
     await pagina.close();
   });
 });
+
+/* Whether the question, its first and last choices and every node of the
+ * tree are in the viewport and on top there, nothing covering them. */
+const todosAVista = (pagina) =>
+  pagina.evaluate(() => {
+    const naTela = (e) => {
+      const r = e.getBoundingClientRect();
+      const [x, y] = [r.left + r.width / 2, r.top + Math.min(r.height / 2, 8)];
+      const dentro = r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;
+      const topo = document.elementFromPoint(x, y);
+      // A node's key is drawn over its circle, in its label group.
+      const rotulo = topo && topo.closest('.rotulo');
+      const seu = rotulo !== null && rotulo.dataset.id === e.dataset.id;
+      return dentro && topo !== null && (topo === e || e.contains(topo) || seu);
+    };
+    const opcoes = [...document.querySelectorAll('.pergunta [data-resposta]')];
+    const falhas = [];
+    if (!naTela(document.querySelector('.pergunta .enunciado'))) falhas.push('enunciado');
+    // The choices scroll inside their box: the box, and its first choice.
+    if (!naTela(opcoes[0])) falhas.push(`opção ${opcoes[0].dataset.resposta}`);
+    for (const no of document.querySelectorAll('#arvore .nos .no')) {
+      if (!naTela(no)) falhas.push(`nó ${no.dataset.chave}`);
+    }
+    return falhas;
+  });
+
+describe('a practice question on one screen', () => {
+  let navegador;
+  before(async () => {
+    navegador = await abreNavegador();
+  });
+  after(async () => {
+    await navegador.close();
+  });
+
+  for (const [largura, altura] of [
+    [1280, 720],
+    [1366, 768],
+    [1920, 1080],
+    [390, 844],
+  ]) {
+    it(`shows the question, its choices and the whole tree at ${largura}×${altura}`, async () => {
+      // Set 7, level 2: the first question asks for the rotation lines, with
+      // a dozen choices, about a tree of twelve nodes.
+      const pagina = await abre(navegador, 'pratica:7,2', largura, altura);
+      await pagina.waitForSelector('.pergunta[data-pergunta="rotacoes"]');
+      await new Promise((r) => setTimeout(r, 300)); // the fit follows the frame's new size
+      assert.deepEqual(await todosAVista(pagina), []);
+      assert.equal(await pagina.$$eval('#arvore .nos .no', (n) => n.length), 12);
+      assert.equal(await pagina.evaluate(() => scrollY), 0);
+      await pagina.close();
+    });
+  }
+
+  it('lights the nodes a choice names while it is hovered or focused', async () => {
+    const pagina = await abre(navegador, 'pratica:7,2');
+    const acesos = () => pagina.$$eval('#arvore .no.apontado', (ns) => ns.map((n) => n.dataset.chave).sort());
+    await pagina.hover('.pergunta [data-resposta="RotacaoRR: 20; RotacaoLL: 34"]');
+    assert.deepEqual(await acesos(), ['20', '34']);
+    await pagina.hover('#titulo-passo');
+    assert.deepEqual(await acesos(), []);
+    await pagina.focus('.pergunta [data-resposta="RotacaoLL: 14"]');
+    assert.deepEqual(await acesos(), ['14']);
+    await pagina.focus('.pergunta [data-resposta="nenhuma"]');
+    assert.deepEqual(await acesos(), []);
+    await pagina.close();
+  });
+
+  it('gives play and step forward their own glyphs and names on a phone, and keeps the zoom off the picture', async () => {
+    const pagina = await abre(navegador, 'i:30,10,20', 390, 844);
+    const [toca, seguinte] = await pagina.$$eval('#toca, #seguinte', (bs) =>
+      bs.map((b) => ({ visto: b.innerText.trim(), nome: b.getAttribute('aria-label') })),
+    );
+    assert.notEqual(toca.visto, seguinte.visto);
+    assert.notEqual(toca.nome, seguinte.nome);
+    const sobrepoe = await pagina.evaluate(() => {
+      const svg = document.getElementById('arvore').getBoundingClientRect();
+      return [...document.querySelectorAll('.zoom button')].some((b) => {
+        const r = b.getBoundingClientRect();
+        return r.bottom > svg.top && r.top < svg.bottom && r.right > svg.left && r.left < svg.right;
+      });
+    });
+    assert.equal(sobrepoe, false);
+    await pagina.close();
+  });
+});
