@@ -826,7 +826,12 @@ const Desenho = (() => {
       const largura = Math.max(d.largura, 640);
       const linhas = quebra(legenda.explicacao, Math.floor(largura / 8.5));
       const topo = 34 + 20 * linhas.length + 16;
-      const rodape = 24 * Math.ceil(legenda.itens.length / 3) + 24;
+      // The legend in as many columns as its longest item leaves room for,
+      // each item a mark and its text (at most 9 px a character at 14 px).
+      const maisLongo = Math.max(...legenda.itens.map(([, texto]) => texto.length));
+      const colunas = Math.max(1, Math.min(3, Math.floor((largura - 32) / (22 + 9 * maisLongo + 12))));
+      const larguraDaColuna = Math.floor((largura - 32) / colunas);
+      const rodape = 24 * Math.ceil(legenda.itens.length / colunas) + 24;
       const altura = topo + d.altura + rodape;
       const copia = this.svg.cloneNode(true);
       copia.setAttribute('xmlns', SVG);
@@ -868,12 +873,16 @@ const Desenho = (() => {
       });
       const itens = elemento('g', { class: 'cores-exportadas' });
       legenda.itens.forEach(([classe, texto], i) => {
-        const x = 16 + (i % 3) * Math.floor((largura - 32) / 3);
-        const y = topo + d.altura + 18 + 24 * Math.floor(i / 3);
-        const circulo = elemento('circle', { class: `no ${classe}`, cx: x + 8, cy: y, r: 7 });
-        const e = elemento('text', { x: x + 22, y: y + 5, class: 'item-exportado' });
+        const x = 16 + (i % colunas) * larguraDaColuna;
+        const y = topo + d.altura + 18 + 24 * Math.floor(i / colunas);
+        const item = elemento('g', { class: 'item' });
+        // A highlight's mark is a node of its colours; a sign's item (the
+        // taller side, an old height) carries its sign in its text.
+        if (classe !== '') item.append(elemento('circle', { class: `no ${classe}`, cx: x + 8, cy: y, r: 7 }));
+        const e = elemento('text', { x: classe === '' ? x : x + 22, y: y + 5, class: 'item-exportado' });
         e.textContent = texto;
-        itens.append(circulo, e);
+        item.append(e);
+        itens.append(item);
       });
       copia.append(titulo, descricao, fundo, cabecalho, arvore, itens);
       // The background goes first, under everything; the styles stay first.

@@ -107,6 +107,47 @@ describe('the page', () => {
     await pagina.close();
   });
 
+  it('lays the exported legend out without an item overlapping another or cut, in both languages', async () => {
+    for (const idioma of ['pt', 'en']) {
+      const pasta = fs.mkdtempSync(path.join(os.tmpdir(), 'avl-svg-'));
+      const pagina = await abre(navegador, `i:2,1;idioma:${idioma}`);
+      const cdp = await pagina.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: pasta });
+      await pagina.click('#exporta');
+      const nome = () => fs.readdirSync(pasta).find((f) => f.endsWith('.svg'));
+      for (let i = 0; i < 50 && !nome(); i++) await new Promise((r) => setTimeout(r, 100));
+      // The file itself, opened as a picture of its own.
+      const arquivo = await navegador.newPage();
+      await arquivo.goto(`file://${path.join(pasta, nome())}`);
+      const { caixas, largura, altura, marcas } = await arquivo.evaluate(() => {
+        const svg = document.documentElement;
+        return {
+          caixas: [...document.querySelectorAll('.cores-exportadas .item')].map((g) => {
+            const b = g.getBBox();
+            return { texto: g.textContent, x: b.x, y: b.y, d: b.x + b.width, b: b.y + b.height };
+          }),
+          largura: Number(svg.getAttribute('width')),
+          altura: Number(svg.getAttribute('height')),
+          marcas: document.querySelectorAll('.cores-exportadas circle').length,
+        };
+      });
+      assert.equal(caixas.length, 9, idioma);
+      assert.equal(marcas, 7, `${idioma}: one mark a highlight, none for the signs`);
+      for (const c of caixas) {
+        assert.ok(c.x >= 0 && c.d <= largura && c.y >= 0 && c.b <= altura, `${idioma}: ${c.texto} is cut`);
+      }
+      for (const [i, a] of caixas.entries()) {
+        for (const b of caixas.slice(i + 1)) {
+          const juntos = a.x < b.d && b.x < a.d && a.y < b.b && b.y < a.b;
+          assert.ok(!juntos, `${idioma}: ${a.texto} overlaps ${b.texto}`);
+        }
+      }
+      await arquivo.close();
+      await pagina.close();
+      fs.rmSync(pasta, { recursive: true });
+    }
+  });
+
   it('copies the transcript up to the step on screen, and the link', async () => {
     const pagina = await abre(navegador);
     await pagina.evaluate(() => {
