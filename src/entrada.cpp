@@ -136,9 +136,9 @@ Recusa leListaDeChaves(const std::vector<std::string> &palavras, size_t primeira
     return Recusa{Regra::Nenhuma, palavras.size()};
 }
 
-Regra leQuantidade(const std::string &palavra, int &quantidade) {
+Regra leQuantidade(const std::string &palavra, int &quantidade, int maximo) {
     long long valor = 0;
-    if (leInteiro(palavra, 1, ALEATORIO_MAXIMO, valor) != Leitura::Ok) {
+    if (leInteiro(palavra, 1, maximo, valor) != Leitura::Ok) {
         return Regra::Quantidade;
     }
     quantidade = static_cast<int>(valor);

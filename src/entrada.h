@@ -70,8 +70,9 @@ Regra leChave(const std::string &palavra, int &chave);
 Recusa leListaDeChaves(const std::vector<std::string> &palavras, size_t primeira,
                        std::vector<int> &chaves);
 
-/* A random batch's size, from 1 to ALEATORIO_MAXIMO. */
-Regra leQuantidade(const std::string &palavra, int &quantidade);
+/* A random batch's size, from 1 to maximo: avl_shell's ALEATORIO_MAXIMO,
+ * or the bound of a caller that holds larger sessions. */
+Regra leQuantidade(const std::string &palavra, int &quantidade, int maximo = ALEATORIO_MAXIMO);
 
 /* A seed, from 0 to UINT32_MAX. */
 Regra leSemente(const std::string &palavra, uint32_t &semente);

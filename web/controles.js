@@ -156,7 +156,8 @@ const Controles = (() => {
   }
 
   async function aleatorio() {
-    const quantidade = ModuloAVL.leQuantidade($('quantidade').value.trim());
+    // A batch may fill the session, whose limit then says why no more.
+    const quantidade = ModuloAVL.leQuantidade($('quantidade').value.trim(), Sessao.MAXIMO_ACOES);
     let semente = $('semente').value.trim();
     if (semente === '') semente = String(crypto.getRandomValues(new Uint32Array(1))[0]);
     const lida = quantidade.recusa ? null : ModuloAVL.leSemente(semente);

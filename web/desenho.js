@@ -19,9 +19,18 @@
  * Zoom and pan are the viewBox. The picture is fitted to its frame until
  * the learner zooms or pans; "ajustar" fits it again. Zoom with the buttons
  * or keys keeps the step's node where it is, the wheel the point under the
- * pointer. When labels would be too small to read, nodes show their keys
- * alone, and smaller still they become dots and edges thin lines (level of
- * detail); hovering over or focusing a node then shows its labels.
+ * pointer; the view never zooms out past the fit, nor in past a close
+ * reading, and its centre stays over the tree. When labels would be too
+ * small to read, nodes show their keys alone, and smaller still they
+ * become dots and edges thin lines (level of detail); hovering over or
+ * focusing a node then shows its labels.
+ *
+ * A large tree (more than GRANDE nodes) would only fit as a flat line: its
+ * top levels are drawn with their labels and each subtree below them as a
+ * triangle labelled with its node count and height, taking the room of a
+ * few nodes. A triangle opens by click or Enter, showing the same number of
+ * levels of its own; the nodes a step is about, and the path to them, are
+ * always drawn. "ajustar" closes what was opened and fits the whole again.
  */
 'use strict';
 /* exported Desenho */
@@ -43,6 +52,11 @@ const Desenho = (() => {
   const CHAVES_PX = 5.5; // and smaller than this, the nodes become dots
   const PONTO_PX = 2.5; // a dot's radius on screen
   const ESCALA_DE_LEITURA = 1.2; // the zoom that find-key and reading go to
+  const ESCALA_DE_PERTO = 6; // the closest the view zooms in
+  const GRANDE = 4095; // larger trees draw their deep subtrees as triangles
+  const NIVEIS_ABERTOS = 3; // levels drawn from the root, or from an opened triangle's
+  const TRIANGULO = 2; // the columns a triangle takes
+  const POUCOS = 3; // a subtree this small is drawn whole, not as a triangle
 
   /* The highlights a step may give, in order of precedence as its focus. */
   const DESTAQUES = ['girando', 'desbalanceado', 'novo', 'subiu', 'encontrado', 'sucessor', 'atual', 'fantasma'];
@@ -63,6 +77,42 @@ const Desenho = (() => {
     return {
       largura: 2 * (MARGEM + RAIO) + Math.max(nos - 1, 0) * COLUNA,
       altura: 2 * MARGEM + RAIO + Math.max(niveis - 1, 0) * NIVEL + BAIXO_DO_ROTULO,
+    };
+  }
+
+  /* What a large tree shows: its nodes drawn ({ n, ordem, nivel, pai }, the
+   * column in ordem) and its triangles ({ n, inicio, nivel, pai }, n the
+   * subtree's root, from column inicio), walked in key order. A node is
+   * drawn within NIVEIS_ABERTOS levels of the root or of an opened node, or
+   * when it must be (mostrar: the step's nodes and the path to them). */
+  function planoResumido(forma, abertos, mostrar) {
+    const nos = [];
+    const triangulos = [];
+    let coluna = 0;
+    let fundo = 0; // the deepest level drawn
+    const visita = (n, nivel, niveis, pai) => {
+      if (n === null) return;
+      fundo = Math.max(fundo, nivel);
+      const aberto = abertos.has(n.id);
+      if (niveis <= 0 && !aberto && !mostrar.has(n.id) && n.tamanho > POUCOS) {
+        triangulos.push({ n, inicio: coluna, nivel, pai });
+        coluna += TRIANGULO;
+        return;
+      }
+      const abaixo = aberto ? NIVEIS_ABERTOS - 1 : n.tamanho <= POUCOS ? Infinity : Math.max(niveis, 1) - 1;
+      visita(n.esq, nivel + 1, abaixo, n.id);
+      nos.push({ n, ordem: coluna, nivel, pai });
+      coluna++;
+      visita(n.dir, nivel + 1, abaixo, n.id);
+    };
+    visita(forma, 0, NIVEIS_ABERTOS, null);
+    return {
+      nos,
+      triangulos,
+      medidas: {
+        largura: 2 * (MARGEM + RAIO) + Math.max(coluna - 1, 0) * COLUNA,
+        altura: 2 * MARGEM + RAIO + fundo * NIVEL + BAIXO_DO_ROTULO,
+      },
     };
   }
 
@@ -109,6 +159,14 @@ const Desenho = (() => {
       this.arestas = new Map(); // child's id -> its edge
       this.destacados = new Map(); // id -> classes given by the step on screen
       this.apontados = []; // the nodes lit by aponta
+      // A large tree: what it shows (null for a tree drawn whole), the
+      // triangles drawn (root's id -> elements), the subtrees the learner
+      // opened and the nodes find-key asked to see (ids).
+      this.plano = null;
+      this.triangulos = new Map();
+      this.abertos = new Set();
+      this.procurados = new Set();
+      this.gTriangulos = svg.querySelector('.triangulos');
       this.forma = null; // the shape on screen
       this.medidas = medidas(null);
       // Where each node object was drawn, and in which frame: a subtree drawn
@@ -324,9 +382,15 @@ const Desenho = (() => {
       const anterior = this.forma;
       const forma = quadro.forma;
       this.forma = forma;
-      this.medidas = medidas(forma);
       this.quadro = quadro;
       this.vez++;
+      this.plano = tamanhoDe(forma) > GRANDE ? planoResumido(forma, this.abertos, this.aMostrar()) : null;
+      this.medidas = this.plano === null ? medidas(forma) : this.plano.medidas;
+      if (this.plano !== null) {
+        this.mostraResumida();
+        return;
+      }
+      this.tiraTriangulos();
       const anima =
         duracao > 0 && tamanhoDe(forma) <= ANIMA_ATE && !matchMedia('(prefers-reduced-motion: reduce)').matches;
       // The fit, and with it the level of detail, is known before any node
@@ -358,11 +422,8 @@ const Desenho = (() => {
         vistos.add(n.id);
         const ordem = inicio + tamanhoDe(n.esq);
         const [x, y] = [xDe(ordem), yDe(nivel)];
-        let v = this.nos.get(n.id);
-        const nova = !v;
-        if (nova) v = this.criaNo(n.id);
-        this.rotula(v, n, ordem, nivel);
-        this.classe(n.id, v);
+        const nova = !this.nos.has(n.id);
+        const v = this.poeNo(n, ordem, nivel);
         if (nova) {
           this.coloca(v, x, y, anima ? 0 : 1);
           if (anima) movimentos.push({ v, de: [x, y, 0], para: [x, y, 1] });
@@ -440,6 +501,129 @@ const Desenho = (() => {
       };
       this.movimentos = movimentos;
       this.animacao = requestAnimationFrame(passo);
+    }
+
+    /* The node's elements for n, made when new, with its data, labels and
+     * highlight brought up to date; placing it is the caller's. */
+    poeNo(n, ordem, nivel) {
+      const v = this.nos.get(n.id) || this.criaNo(n.id);
+      this.rotula(v, n, ordem, nivel);
+      this.classe(n.id, v);
+      return v;
+    }
+
+    /* The ids a large tree must draw: the step's nodes and the path to each,
+     * and the nodes find-key went to. */
+    aMostrar() {
+      const ids = new Set();
+      const d = this.quadro === null ? {} : this.quadro.destaque;
+      const alvos = [...(d.caminho || []), ...DESTAQUES.map((nome) => d[nome]), ...this.procurados];
+      for (const id of alvos) {
+        if (id === undefined || ids.has(id)) continue;
+        for (const n of caminhoAte(this.forma, id) || []) ids.add(n.id);
+      }
+      return ids;
+    }
+
+    /* Shows a step of a large tree: few elements, so all of them are set
+     * at once, without gliding. */
+    mostraResumida() {
+      this.ajustaSeFor();
+      this.destacados = classesDestacadas(this.quadro.destaque);
+      const vistos = new Set();
+      for (const { n, ordem, nivel, pai } of this.plano.nos) {
+        const v = this.poeNo(n, ordem, nivel);
+        this.coloca(v, xDe(ordem), yDe(nivel), 1);
+        v.pai = pai;
+        vistos.add(n.id);
+      }
+      for (const id of [...this.nos.keys()]) if (!vistos.has(id)) this.removeNo(id);
+      for (const id of vistos) {
+        const v = this.nos.get(id);
+        if (v.pai === null) this.tiraAresta(id);
+        else this.poeAresta(id, v.pai);
+      }
+      const triangulos = new Set();
+      for (const t of this.plano.triangulos) {
+        triangulos.add(t.n.id);
+        this.poeTriangulo(t);
+      }
+      for (const id of [...this.triangulos.keys()]) if (!triangulos.has(id)) this.tiraTriangulo(id);
+      this.mantemVisivel();
+      this.atualizaRotulos();
+      this.atualizaFocavel();
+    }
+
+    /* A subtree drawn as a triangle below its parent: its count and height
+     * inside, an edge to its apex, and a name for screen readers. */
+    poeTriangulo({ n, inicio, nivel, pai }) {
+      let e = this.triangulos.get(n.id);
+      if (!e) {
+        const g = elemento('g', { class: 'triangulo', tabindex: '-1', role: 'button' });
+        g.dataset.id = n.id;
+        e = {
+          g,
+          aresta: elemento('line'),
+          forma: elemento('polygon'),
+          nos: elemento('text', { class: 'conta' }),
+          altura: elemento('text', { class: 'conta' }),
+        };
+        g.append(e.aresta, e.forma, e.nos, e.altura);
+        this.gTriangulos.append(g);
+        this.triangulos.set(n.id, e);
+      }
+      const x = xDe(inicio + (TRIANGULO - 1) / 2);
+      const y = yDe(nivel);
+      const meia = (TRIANGULO * COLUNA) / 2 - 4;
+      const base = (y + BAIXO_DO_ROTULO).toFixed(1);
+      e.forma.setAttribute(
+        'points',
+        `${x.toFixed(1)},${(y - RAIO).toFixed(1)} ${(x - meia).toFixed(1)},${base} ${(x + meia).toFixed(1)},${base}`,
+      );
+      for (const [texto, linha] of [
+        [e.nos, LINHA_1],
+        [e.altura, LINHA_2],
+      ]) {
+        texto.setAttribute('x', x.toFixed(1));
+        texto.setAttribute('y', (y + linha - 6).toFixed(1));
+      }
+      e.nos.textContent = Textos.t('desenho.triangulo.nos', { nos: n.tamanho });
+      e.altura.textContent = `H(${n.altura})`;
+      e.g.dataset.chave = n.chave;
+      e.g.dataset.nos = n.tamanho;
+      e.g.dataset.altura = n.altura;
+      e.g.setAttribute(
+        'aria-label',
+        Textos.t('desenho.triangulo', { chave: n.chave, nos: n.tamanho, altura: n.altura }),
+      );
+      const p = this.nos.get(pai);
+      const y1 = this.semRotulos() ? p.y : p.y + BAIXO_DO_ROTULO;
+      for (const [k, valor] of [
+        ['x1', p.x],
+        ['y1', y1],
+        ['x2', x],
+        ['y2', y - RAIO],
+      ]) {
+        e.aresta.setAttribute(k, valor.toFixed(1));
+      }
+    }
+
+    tiraTriangulo(id) {
+      this.triangulos.get(id).g.remove();
+      this.triangulos.delete(id);
+    }
+
+    tiraTriangulos() {
+      for (const id of [...this.triangulos.keys()]) this.tiraTriangulo(id);
+    }
+
+    /* Opens the triangle of the subtree whose root is id, and gives that
+     * root the focus when asked. */
+    abreTriangulo(id, focar = false) {
+      if (!this.triangulos.has(id)) return;
+      this.abertos.add(id);
+      this.mostra(this.quadro, 0);
+      if (focar) this.focaNo(id);
     }
 
     /* Draws the step on screen again from nothing known, as after the
@@ -538,17 +722,38 @@ const Desenho = (() => {
     enquadra() {
       const { w, h } = this.caixa();
       const { largura, altura } = this.medidas;
-      const escala = Math.min(w / largura, h / altura, ESCALA_MAXIMA);
+      const escala = this.escalaDoAjuste();
       const [vw, vh] = [w / escala, h / escala];
       this.defineVisao({ x: (largura - vw) / 2, y: (altura - vh) / 2, w: vw, h: vh });
     }
 
+    /* Fits the whole tree again; a large one closes what was opened. */
     ajusta() {
       this.ajustada = true;
+      if (this.abertos.size > 0 || this.procurados.size > 0) {
+        this.abertos.clear();
+        this.procurados.clear();
+        if (this.quadro !== null) this.mostra(this.quadro, 0);
+      }
       this.enquadra();
     }
 
-    defineVisao(v) {
+    /* The scale of the fit. */
+    escalaDoAjuste() {
+      const { w, h } = this.caixa();
+      const { largura, altura } = this.medidas;
+      return Math.min(w / largura, h / altura, ESCALA_MAXIMA);
+    }
+
+    /* Sets the view, its centre kept over the tree; a view moved by the
+     * learner that would show nothing of the tree is moved to the nearest
+     * node or triangle, so that no pan or zoom ends on an empty frame. */
+    defineVisao(visao) {
+      const { largura, altura } = this.medidas;
+      const limita = (c, maximo) => Math.min(Math.max(c, 0), maximo);
+      let [cx, cy] = [limita(visao.x + visao.w / 2, largura), limita(visao.y + visao.h / 2, altura)];
+      if (!this.ajustada) [cx, cy] = this.centroComAlgo(cx, cy, visao.w, visao.h);
+      const v = { ...visao, x: cx - visao.w / 2, y: cy - visao.h / 2 };
       const caixa = `${v.x.toFixed(1)} ${v.y.toFixed(1)} ${v.w.toFixed(1)} ${v.h.toFixed(1)}`;
       // The same view again changes nothing: setting it would have the
       // browser draw the whole picture anew.
@@ -565,9 +770,30 @@ const Desenho = (() => {
         this.svg.classList.toggle('pontos', detalhe === 'pontos');
         this.svg.classList.toggle('so-chaves', detalhe === 'chaves');
         for (const a of this.arestas.values()) this.posicionaAresta(a);
+        // A triangle's edge, like a node's, starts below its parent's label.
+        for (const t of this.plano === null ? [] : this.plano.triangulos) {
+          if (this.triangulos.has(t.n.id) && this.nos.has(t.pai)) this.poeTriangulo(t);
+        }
       }
       clearTimeout(this.rotulando);
       this.rotulando = setTimeout(() => this.atualizaRotulos(), 60);
+    }
+
+    /* The centre of a view of size w × h at (cx, cy), or, when that view
+     * would hold no node nor triangle, the nearest of them. */
+    centroComAlgo(cx, cy, w, h) {
+      const lugares = [...this.nos.values()].map((v) => [v.x, v.y]);
+      for (const t of this.plano === null ? [] : this.plano.triangulos) {
+        lugares.push([xDe(t.inicio + (TRIANGULO - 1) / 2), yDe(t.nivel)]);
+      }
+      let perto = null;
+      let distancia = Infinity;
+      for (const [x, y] of lugares) {
+        if (Math.abs(x - cx) <= w / 2 + RAIO && Math.abs(y - cy) <= h / 2 + RAIO) return [cx, cy];
+        const d = Math.hypot(x - cx, y - cy);
+        if (d < distancia) [perto, distancia] = [[x, y], d];
+      }
+      return perto === null ? [cx, cy] : perto;
     }
 
     /* Where a point of the picture is, as fractions of the view. */
@@ -578,8 +804,14 @@ const Desenho = (() => {
     /* Zooms by fator (above 1: closer) keeping the point (x, y) of the
      * picture where it is on screen; without a point, the step's node, or
      * the middle of the view. */
-    zoom(fator, ponto = null) {
+    zoom(pedido, ponto = null) {
       const v = this.visao;
+      // Never farther than the fit, nor closer than a close reading.
+      const escala = this.escala();
+      const minima = this.escalaDoAjuste();
+      const alvoDaEscala = Math.min(Math.max(escala * pedido, minima), Math.max(ESCALA_DE_PERTO, minima));
+      const fator = alvoDaEscala / escala;
+      if (Math.abs(fator - 1) < 1e-9) return;
       let alvo = ponto;
       if (alvo === null) {
         const foco = this.foco() || this.raiz();
@@ -635,6 +867,11 @@ const Desenho = (() => {
     /* Centres and zooms on a node, to reading size; returns false when the
      * picture has no such node. */
     mostraNo(id) {
+      // In a large tree, a node inside a triangle is drawn, with its path.
+      if (!this.nos.has(id) && this.plano !== null && caminhoAte(this.forma, id) !== null) {
+        this.procurados.add(id);
+        this.mostra(this.quadro, 0);
+      }
       const lugar = this.nos.get(id);
       if (!lugar) return false;
       const { w, h } = this.caixa();
@@ -670,7 +907,9 @@ const Desenho = (() => {
       let arrasto = null;
       svg.addEventListener('pointerdown', (ev) => {
         if (ev.button !== 0) return;
-        arrasto = { x: ev.clientX, y: ev.clientY };
+        // A press that does not drag is a click: on a triangle, it opens it.
+        const triangulo = ev.target.closest && ev.target.closest('.triangulo');
+        arrasto = { x: ev.clientX, y: ev.clientY, triangulo: triangulo ? triangulo.dataset.id : null, moveu: false };
         svg.setPointerCapture(ev.pointerId);
       });
       svg.addEventListener('pointermove', (ev) => {
@@ -679,12 +918,16 @@ const Desenho = (() => {
         const [dx, dy] = [ev.clientX - arrasto.x, ev.clientY - arrasto.y];
         if (dx === 0 && dy === 0) return;
         this.desloca(-dx / escala / this.visao.w, -dy / escala / this.visao.h);
-        arrasto = { x: ev.clientX, y: ev.clientY };
+        arrasto = { ...arrasto, x: ev.clientX, y: ev.clientY, moveu: true };
       });
       const solta = () => {
         arrasto = null;
       };
-      svg.addEventListener('pointerup', solta);
+      svg.addEventListener('pointerup', () => {
+        const clicado = arrasto !== null && !arrasto.moveu ? arrasto.triangulo : null;
+        solta();
+        if (clicado !== null) this.abreTriangulo(clicado);
+      });
       svg.addEventListener('pointercancel', solta);
     }
 
@@ -710,9 +953,16 @@ const Desenho = (() => {
         if (noDe(ev)) this.escondeDica();
       });
       this.svg.addEventListener('keydown', (ev) => {
-        const g = noDe(ev);
+        const triangulo = ev.target.classList && ev.target.classList.contains('triangulo') ? ev.target : null;
+        if (triangulo && (ev.key === 'Enter' || ev.key === ' ')) {
+          ev.preventDefault();
+          ev.stopPropagation();
+          this.abreTriangulo(triangulo.dataset.id, true);
+          return;
+        }
+        const g = noDe(ev) || triangulo;
         if (!g) return;
-        const vizinho = this.vizinho(g.dataset.id, ev.key);
+        const vizinho = this.vizinho(g.dataset.id, ev.key, triangulo !== null);
         if (vizinho === undefined) {
           if (ev.key === 'Escape') {
             this.svg.focus();
@@ -727,18 +977,22 @@ const Desenho = (() => {
     }
 
     /* The node a key leads to from id: ← and → the neighbours in key order,
-     * ↑ the parent, ↓ a child. undefined for other keys, null for none. */
-    vizinho(id, tecla) {
+     * ↑ the parent, ↓ a child. undefined for other keys, null for none. For
+     * a triangle (inteira), id stands for its whole subtree. */
+    vizinho(id, tecla, inteira = false) {
       if (!['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'].includes(tecla)) return undefined;
       const caminho = caminhoAte(this.forma, id);
       if (caminho === null) return undefined;
       const n = caminho[caminho.length - 1];
       if (tecla === 'ArrowUp') return caminho.length > 1 ? caminho[caminho.length - 2].id : null;
-      if (tecla === 'ArrowDown') return n.esq !== null ? n.esq.id : n.dir !== null ? n.dir.id : null;
+      if (tecla === 'ArrowDown') {
+        if (inteira) return null;
+        return n.esq !== null ? n.esq.id : n.dir !== null ? n.dir.id : null;
+      }
       // In key order: the extreme of the near subtree, else the nearest
       // ancestor on that side.
       const [perto, longe] = tecla === 'ArrowLeft' ? ['esq', 'dir'] : ['dir', 'esq'];
-      if (n[perto] !== null) {
+      if (n[perto] !== null && !inteira) {
         let m = n[perto];
         while (m[longe] !== null) m = m[longe];
         return m.id;
@@ -747,35 +1001,55 @@ const Desenho = (() => {
       return null;
     }
 
+    /* Focuses the node id, or in a large tree the triangle that holds it. */
     focaNo(id) {
-      const v = this.nos.get(id);
-      if (!v) return;
-      this.tornaFocavel(id);
-      const [fx, fy] = this.fracaoDe(v.x, v.y);
+      const alvo = this.nos.has(id) ? id : this.trianguloDe(id);
+      const e = this.elementoDe(alvo);
+      if (e === null) return;
+      this.tornaFocavel(alvo);
+      const v = this.nos.get(alvo);
+      const [x, y] = v ? [v.x, v.y] : this.centroDoTriangulo(alvo);
+      const [fx, fy] = this.fracaoDe(x, y);
       if (fx < 0 || fx > 1 || fy < 0 || fy > 1) {
         this.ajustada = false;
-        this.centraEm(v.x, v.y);
+        this.centraEm(x, y);
       }
-      v.no.focus();
+      e.focus();
+    }
+
+    /* The triangle drawn for the subtree that holds the node id, or null. */
+    trianguloDe(id) {
+      const caminho = (this.plano !== null && caminhoAte(this.forma, id)) || [];
+      const raiz = caminho.find((n) => this.triangulos.has(n.id));
+      return raiz === undefined ? null : raiz.id;
+    }
+
+    centroDoTriangulo(id) {
+      const t = this.plano.triangulos.find((tr) => tr.n.id === id);
+      return [xDe(t.inicio + (TRIANGULO - 1) / 2), yDe(t.nivel)];
+    }
+
+    /* The element of a node, or of a triangle, drawn for id. */
+    elementoDe(id) {
+      if (id === null) return null;
+      if (this.nos.has(id)) return this.nos.get(id).no;
+      return this.triangulos.has(id) ? this.triangulos.get(id).g : null;
     }
 
     /* One node at a time can be reached with Tab: the step's node, or the
      * root. */
     atualizaFocavel() {
-      if (
-        this.focavel !== null &&
-        this.nos.has(this.focavel) &&
-        document.activeElement === this.nos.get(this.focavel).no
-      )
-        return;
+      const e = this.elementoDe(this.focavel);
+      if (e !== null && document.activeElement === e) return;
       this.tornaFocavel(this.foco() || this.raiz());
     }
 
     tornaFocavel(id) {
-      if (this.focavel !== null && this.nos.has(this.focavel))
-        this.nos.get(this.focavel).no.setAttribute('tabindex', '-1');
+      const antes = this.elementoDe(this.focavel);
+      if (antes !== null) antes.setAttribute('tabindex', '-1');
       this.focavel = id;
-      if (id !== null && this.nos.has(id)) this.nos.get(id).no.setAttribute('tabindex', '0');
+      const e = this.elementoDe(id);
+      if (e !== null) e.setAttribute('tabindex', '0');
     }
 
     mostraDica(g) {
@@ -861,7 +1135,12 @@ const Desenho = (() => {
       descricao.textContent = legenda.descricao;
       const fundo = elemento('rect', { x: 0, y: 0, width: largura, height: altura, fill: '#fff' });
       const arvore = elemento('g', { transform: `translate(${(largura - d.largura) / 2} ${topo})` });
-      arvore.append(copia.querySelector('.arestas'), copia.querySelector('.nos'), copia.querySelector('.rotulos'));
+      arvore.append(
+        copia.querySelector('.arestas'),
+        copia.querySelector('.triangulos'),
+        copia.querySelector('.nos'),
+        copia.querySelector('.rotulos'),
+      );
       const cabecalho = elemento('g', { class: 'legenda-exportada' });
       const t = elemento('text', { x: 16, y: 28, class: 'titulo-exportado' });
       t.textContent = legenda.titulo;

@@ -143,14 +143,14 @@ const ModuloAVL = (() => {
   /* Runs a check of the module on texto. Returns the count it gave and, when
    * it refused the text, { regra, palavra, bytes }: the rule's name, the bad
    * word as typed and the text's length in bytes. */
-  function verifica(funcao, texto) {
+  function verifica(funcao, texto, ...outros) {
     const codificado = utf8.encode(texto);
     const lugar = wasm._malloc(codificado.length + 1);
     if (lugar === 0) throw new Error('memória insuficiente para ler a entrada');
     try {
       wasm.HEAPU8.set(codificado, lugar);
       wasm.HEAPU8[lugar + codificado.length] = 0;
-      const total = wasm[funcao](lugar, codificado.length);
+      const total = wasm[funcao](lugar, codificado.length, ...outros);
       if (total >= 0) return { total };
       const inicio = wasm._ponte_inicio();
       const palavra = deUtf8.decode(codificado.subarray(inicio, inicio + wasm._ponte_tamanho()));
@@ -172,10 +172,11 @@ const ModuloAVL = (() => {
     return recusa ? { recusa } : { chaves: lista(total) };
   }
 
-  /* A random batch's size: { quantidade } or { recusa }. */
-  function leQuantidade(texto) {
-    const { recusa } = verifica('_ponte_leQuantidade', texto);
-    return recusa ? { recusa } : { quantidade: lista(1)[0] };
+  /* A random batch's size, from 1 to maximo: { quantidade } or { recusa },
+   * which names the bound (limite). */
+  function leQuantidade(texto, maximo) {
+    const { recusa } = verifica('_ponte_leQuantidade', texto, maximo);
+    return recusa ? { recusa: { ...recusa, limite: maximo } } : { quantidade: lista(1)[0] };
   }
 
   /* A seed: { semente } or { recusa }. */

@@ -226,14 +226,15 @@ EMSCRIPTEN_KEEPALIVE int ponte_leChaves(const char *texto, int n) {
     return static_cast<int>(chaves.size());
 }
 
-/* A random batch's size, as typed; 1 and the size in the list when good. */
-EMSCRIPTEN_KEEPALIVE int ponte_leQuantidade(const char *texto, int n) {
+/* A random batch's size, as typed, from 1 to maximo; 1 and the size in the
+ * list when good. */
+EMSCRIPTEN_KEEPALIVE int ponte_leQuantidade(const char *texto, int n, int maximo) {
     int quantidade = 0;
     std::string palavra;
     if (!comecaLeitura(texto, n, palavra)) {
         return -1;
     }
-    if (leQuantidade(palavra, quantidade) != Regra::Nenhuma) {
+    if (leQuantidade(palavra, quantidade, maximo) != Regra::Nenhuma) {
         return recusaTudo(Regra::Quantidade);
     }
     chaves.push_back(quantidade);

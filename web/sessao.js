@@ -432,7 +432,7 @@ const Sessao = (() => {
       } else if (valor !== null && nome === 'a') {
         const partes = valor.split(',');
         if (partes.length !== 2) return { erro: T('link.aleatorio', { item }) };
-        const quantidade = ModuloAVL.leQuantidade(partes[0]);
+        const quantidade = ModuloAVL.leQuantidade(partes[0], MAXIMO_ACOES);
         if (quantidade.recusa) return { erro: T('link.recusa', { item, recusa: quantidade.recusa }) };
         const semente = ModuloAVL.leSemente(partes[1]);
         if (semente.recusa) return { erro: T('link.recusa', { item, recusa: semente.recusa }) };

@@ -126,6 +126,9 @@ const Textos = (() => {
       'descricao.fantasma': ({ chave }) => `nó antigo de ${chave}, que sai`,
       'desenho.sai': 'sai',
       'desenho.velha': '(altura antiga, ainda não refeita)',
+      'desenho.triangulo.nos': ({ nos }) => pl(nos, 'nó', 'nós'),
+      'desenho.triangulo': ({ chave, nos, altura }) =>
+        `Subárvore de ${chave}: ${pl(nos, 'nó', 'nós')}, altura ${altura}. Enter a abre.`,
       'fonte.rotulo': 'O código do módulo',
       'fonte.codigo': 'src/ArvoreAVL.cpp, como foi compilado nesta página',
       'fonte.mostrar': 'Mostrar o código',
@@ -316,7 +319,7 @@ const Textos = (() => {
       'entrada.nao-inteiro': ({ palavra: p }) => `chave inválida ${palavra(p)}: não é um inteiro decimal`,
       'entrada.fora-do-int': ({ palavra: p }) =>
         `chave fora do intervalo de int ${palavra(p)}: vai de -2147483648 a 2147483647`,
-      'entrada.quantidade': ({ palavra: p }) => `N inválido ${palavra(p)}: deve ir de 1 a ${n(1000)}`,
+      'entrada.quantidade': ({ palavra: p, limite }) => `N inválido ${palavra(p)}: deve ir de 1 a ${n(limite)}`,
       'entrada.semente': ({ palavra: p }) => `semente inválida ${palavra(p)}: deve ir de 0 a ${n(4294967295)}`,
       'entrada.falta-altura': ({ palavra: p }) => `${palavra(p)} não tem altura`,
       'entrada.falta-chave': 'falta a chave: digite uma ou mais, separadas por espaço ou vírgula',
@@ -516,6 +519,9 @@ const Textos = (() => {
       'descricao.fantasma': ({ chave }) => `old node of ${chave}, leaving`,
       'desenho.sai': 'leaving',
       'desenho.velha': '(old height, not refreshed yet)',
+      'desenho.triangulo.nos': ({ nos }) => pl(nos, 'node', 'nodes'),
+      'desenho.triangulo': ({ chave, nos, altura }) =>
+        `Subtree of ${chave}: ${pl(nos, 'node', 'nodes')}, height ${altura}. Enter opens it.`,
       'fonte.rotulo': "The module's code",
       'fonte.codigo': 'src/ArvoreAVL.cpp, as compiled into this page',
       'fonte.mostrar': 'Show the code',
@@ -710,7 +716,7 @@ const Textos = (() => {
       'entrada.nao-inteiro': ({ palavra: p }) => `invalid key ${palavra(p)}: not a decimal integer`,
       'entrada.fora-do-int': ({ palavra: p }) =>
         `key outside the range of int ${palavra(p)}: it runs from -2147483648 to 2147483647`,
-      'entrada.quantidade': ({ palavra: p }) => `invalid N ${palavra(p)}: must be from 1 to ${n(1000)}`,
+      'entrada.quantidade': ({ palavra: p, limite }) => `invalid N ${palavra(p)}: must be from 1 to ${n(limite)}`,
       'entrada.semente': ({ palavra: p }) => `invalid seed ${palavra(p)}: must be from 0 to ${n(4294967295)}`,
       'entrada.falta-altura': ({ palavra: p }) => `${palavra(p)} has no height`,
       'entrada.falta-chave': 'no key: type one or more, separated by spaces or commas',
@@ -834,7 +840,12 @@ const Textos = (() => {
 
   /* An input refusal of the module's checks, worded. */
   function recusa(r) {
-    return t(`entrada.${r.regra}`, { palavra: r.palavra, bytes: r.bytes, maximo: ModuloAVL.entradaMaxima() });
+    return t(`entrada.${r.regra}`, {
+      palavra: r.palavra,
+      bytes: r.bytes,
+      maximo: ModuloAVL.entradaMaxima(),
+      limite: r.limite,
+    });
   }
 
   /* Fills every element that names a text, and the document's language. */

@@ -32,9 +32,10 @@ const CHAVES_RUINS = [
 ];
 
 const ALEATORIOS_RUINS = [
-  ['a count of 0', '0', '', "N inválido '0': deve ir de 1 a 1.000"],
-  ['a count above 1000', '1001', '', "N inválido '1001': deve ir de 1 a 1.000"],
-  ['a count that is no number', 'dez', '', "N inválido 'dez': deve ir de 1 a 1.000"],
+  ['a count of 0', '0', '', "N inválido '0': deve ir de 1 a 100.000"],
+  ['a count above the session', '100001', '', "N inválido '100001': deve ir de 1 a 100.000"],
+  ['a count that fills the session', '99999', '', 'a sessão passaria de 100.000 ações; use limpar ou desfazer'],
+  ['a count that is no number', 'dez', '', "N inválido 'dez': deve ir de 1 a 100.000"],
   ['a negative seed', '5', '-1', "semente inválida '-1': deve ir de 0 a 4.294.967.295"],
 ];
 
@@ -42,7 +43,7 @@ const LINKS_RUINS = [
   ['an unknown operation', 'i:1;x:2', "operação desconhecida 'x:2'"],
   ['a bad key', 'i:1,abc', "em 'i:1,abc', chave inválida 'abc': não é um inteiro decimal"],
   ['a bad key after good operations', 'i:1;r:zz', "em 'r:zz', chave inválida 'zz': não é um inteiro decimal"],
-  ['a huge random count', 'a:100000,1', "em 'a:100000,1', N inválido '100000': deve ir de 1 a 1.000"],
+  ['a huge random count', 'a:100001,1', "em 'a:100001,1', N inválido '100001': deve ir de 1 a 100.000"],
   ['a random batch without its seed', 'a:10', "aleatório precisa de N e da semente: 'a:10'"],
   ['a broken escape', 'i:1%E0%A4%A', "link mal formado em 'i:1%E0%A4%A' (escape % inválido)"],
   ['markup', 'i:1;%3Cimg%20src=x%20onerror=alert(1)%3E', "operação desconhecida '<img src=x onerror=alert(1)>'"],

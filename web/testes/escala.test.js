@@ -1,8 +1,9 @@
 /*
  * Large trees and small screens: below a readable zoom the nodes are dots,
- * and a node's labels show on focus; find-key centres a node and says when
- * a key is absent, by the module's look-up; on a phone the tree is on the
- * first screen.
+ * and a node's labels show on focus; a very large tree shows its top levels
+ * and triangles for the subtrees below, which open; the view stays over the
+ * tree; find-key centres a node and says when a key is absent, by the
+ * module's look-up; on a phone the tree is on the first screen.
  */
 'use strict';
 
@@ -11,6 +12,19 @@ const assert = require('node:assert/strict');
 const { abreNavegador, abre, faz, texto } = require('./pagina.js');
 
 const DOIS_MIL = `i:${Array.from({ length: 2000 }, (_, i) => i + 1).join(',')}`;
+const DEZ_MIL = `i:${Array.from({ length: 10000 }, (_, i) => i + 1).join(',')}`;
+
+/* What the picture shows: its nodes (keys), its triangles (root key: node
+ * count, height), whether it shows labels, and its view. */
+const quadro = (pagina) =>
+  pagina.evaluate(() => ({
+    nos: [...document.querySelectorAll('#arvore .nos .no')].map((n) => n.dataset.chave),
+    triangulos: [...document.querySelectorAll('#arvore .triangulo')].map(
+      (t) => `${t.dataset.chave}: ${t.dataset.nos}, H(${t.dataset.altura})`,
+    ),
+    rotulos: document.querySelectorAll('#arvore .rotulo .info').length,
+    visao: document.getElementById('arvore').getAttribute('viewBox'),
+  }));
 
 describe('large trees and small screens', () => {
   let navegador;
@@ -42,6 +56,98 @@ describe('large trees and small screens', () => {
     await pagina.keyboard.press('ArrowDown');
     assert.notEqual(await pagina.evaluate(() => document.activeElement.dataset.chave), pai);
     assert.deepEqual(pagina.erros, []);
+    await pagina.close();
+  });
+
+  it('draws a 10,000-key tree as its top levels, with labels, over triangles that open by click or Enter', async () => {
+    const pagina = await abre(navegador, DEZ_MIL);
+    const inteira = await quadro(pagina);
+    // 10,000 ascending keys: the root 4096, then 2048 and 6144, then four
+    // more; below them eight subtrees, each its count of nodes and height.
+    assert.deepEqual(
+      inteira.nos.sort((a, b) => a - b),
+      ['1024', '2048', '3072', '4096', '5120', '6144', '8192'],
+    );
+    assert.equal(inteira.rotulos, 7);
+    assert.deepEqual(inteira.triangulos, [
+      '512: 1023, H(9)',
+      '1536: 1023, H(9)',
+      '2560: 1023, H(9)',
+      '3584: 1023, H(9)',
+      '4608: 1023, H(9)',
+      '5632: 1023, H(9)',
+      '7168: 2047, H(10)',
+      '9216: 1808, H(10)',
+    ]);
+    assert.equal(
+      await pagina.$eval('#arvore .triangulo', (t) => [t.getAttribute('aria-label'), t.textContent].join(' | ')),
+      'Subárvore de 512: 1.023 nós, altura 9. Enter a abre. | 1.023 nósH(9)',
+    );
+    // A click opens a triangle: its three levels, with triangles below.
+    await pagina.click('#arvore .triangulo[data-chave="512"] polygon');
+    const aberta = await quadro(pagina);
+    assert.deepEqual(
+      aberta.nos.filter((k) => k < 1024).sort((a, b) => a - b),
+      ['128', '256', '384', '512', '640', '768', '896'],
+    );
+    assert.equal(aberta.triangulos.length, 8 - 1 + 8);
+    // Enter on a focused triangle opens it, and the focus goes to its root.
+    await pagina.$eval('#arvore .triangulo[data-chave="9216"]', (t) => t.focus());
+    await pagina.keyboard.press('Enter');
+    assert.equal(await pagina.evaluate(() => document.activeElement.dataset.chave), '9216');
+    assert.ok((await quadro(pagina)).nos.includes('9728'));
+    // "ajustar" closes them and fits the whole again.
+    await pagina.click('#ajusta');
+    const ajustada = await quadro(pagina);
+    assert.deepEqual(
+      [ajustada.nos.sort((a, b) => a - b), ajustada.triangulos.sort(), ajustada.visao],
+      [inteira.nos, inteira.triangulos.sort(), inteira.visao],
+    );
+    assert.deepEqual(pagina.erros, []);
+    await pagina.close();
+  });
+
+  it("draws the nodes of a large tree's step, and the path to them, out of their triangles", async () => {
+    const pagina = await abre(navegador, `${DEZ_MIL};passo:10000,8`);
+    const { nos, triangulos } = await quadro(pagina);
+    assert.equal(await texto(pagina, 'titulo-passo'), '10000 > 9920');
+    for (const chave of ['4096', '6144', '8192', '9216', '9728', '9856', '9920']) assert.ok(nos.includes(chave), chave);
+    assert.equal(await pagina.$eval('#arvore .no.atual', (n) => n.dataset.chave), '9920');
+    assert.ok(triangulos.length > 8);
+    await pagina.close();
+  });
+
+  it('keeps the view over the tree: no zoom past the fit, and no wheel or drag onto an empty frame', async () => {
+    const pagina = await abre(navegador, DEZ_MIL);
+    const ajustada = (await quadro(pagina)).visao;
+    // Something of the tree lies in the view: a node or a triangle.
+    const algoAVista = () =>
+      pagina.evaluate(() => {
+        const svg = document.getElementById('arvore');
+        const v = svg.getBoundingClientRect();
+        return [...svg.querySelectorAll('.nos .no, .triangulo polygon')].some((e) => {
+          const r = e.getBoundingClientRect();
+          return r.right > v.left && r.left < v.right && r.bottom > v.top && r.top < v.bottom;
+        });
+      });
+    const caixa = await (await pagina.$('#arvore')).boundingBox();
+    await pagina.mouse.move(caixa.x + caixa.width / 2, caixa.y + caixa.height / 2);
+    for (let i = 0; i < 25; i++) {
+      await pagina.mouse.wheel({ deltaY: -240 });
+      assert.ok(await algoAVista(), `zoomed in ${i + 1} times: an empty frame`);
+    }
+    // Dragged far away, the view stays with the tree.
+    await pagina.mouse.down();
+    await pagina.mouse.move(caixa.x + caixa.width - 2, caixa.y + caixa.height - 2, { steps: 5 });
+    await pagina.mouse.move(caixa.x + 2, caixa.y + 2, { steps: 5 });
+    await pagina.mouse.up();
+    assert.ok(await algoAVista(), 'dragged: an empty frame');
+    for (let i = 0; i < 40; i++) await pagina.mouse.wheel({ deltaY: 240 });
+    const [, , w, h] = (await quadro(pagina)).visao.split(' ').map(Number);
+    const [, , wAjuste, hAjuste] = ajustada.split(' ').map(Number);
+    assert.ok(w <= wAjuste + 0.5 && h <= hAjuste + 0.5, `zoomed out past the fit: ${w} × ${h}`);
+    await pagina.click('#ajusta');
+    assert.equal((await quadro(pagina)).visao, ajustada);
     await pagina.close();
   });
 
