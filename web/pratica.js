@@ -369,6 +369,16 @@ const Pratica = (() => {
 
   /* ---- Drawing a question ------------------------------------------------------------ */
 
+  /* What the question area shows: a question, a note, or nothing. The
+   * page's layout follows it through the body's class com-pergunta. */
+  function poeNaArea(conteudo = null) {
+    const area = $('pergunta-area');
+    if (conteudo === null) area.replaceChildren();
+    else if (typeof conteudo === 'string') area.textContent = conteudo;
+    else area.replaceChildren(conteudo);
+    document.body.classList.toggle('com-pergunta', conteudo !== null && typeof conteudo !== 'string');
+  }
+
   function botao(texto, aoClicar) {
     const b = document.createElement('button');
     b.type = 'button';
@@ -378,7 +388,6 @@ const Pratica = (() => {
   }
 
   function desenhaPergunta(p, estado, aoResponder) {
-    const area = $('pergunta-area');
     const e = document.createElement('div');
     e.className = 'pergunta';
     e.dataset.pergunta = p.tipo;
@@ -475,7 +484,7 @@ const Pratica = (() => {
       proxima.id = 'proxima';
       retorno.append(proxima);
     }
-    area.replaceChildren(e);
+    poeNaArea(e);
     return e;
   }
 
@@ -693,7 +702,7 @@ const Pratica = (() => {
       return;
     }
     propria = null;
-    $('pergunta-area').replaceChildren();
+    poeNaArea();
     painel.toca(true);
   }
 
@@ -703,7 +712,7 @@ const Pratica = (() => {
    * that a copy or a printout says whose work it is. */
   function mostraResumo(gabarito) {
     const { perguntas } = serie;
-    $('pergunta-area').replaceChildren();
+    poeNaArea();
     const respostas = gabarito ? [] : serie.respostas;
     const acertos = perguntas.filter((p, i) => !p.erro && respostas[i] === p.certa).length;
     const resumo = document.createElement('div');
@@ -842,7 +851,7 @@ const Pratica = (() => {
     propria = null;
     delete document.body.dataset.pratica;
     $('pratica-sai').hidden = true;
-    $('pergunta-area').replaceChildren();
+    poeNaArea();
     $('resumo-area').replaceChildren();
   }
 
@@ -884,7 +893,7 @@ const Pratica = (() => {
       if (p.ponto > quadro) return false;
       perguntadas.add(chave);
       if (!p.erro && p.opcoes.length > NOS_PARA_BOTOES + 2) {
-        $('pergunta-area').textContent = t('pratica.semNos');
+        poeNaArea(t('pratica.semNos'));
         continue;
       }
       painel.toca(false);
@@ -918,7 +927,7 @@ const Pratica = (() => {
       desde = $('pratica-minhas').checked ? painel.sessao.total : Infinity;
       perguntadas.clear();
       propria = null;
-      $('pergunta-area').replaceChildren();
+      poeNaArea();
     });
     $('form-pratica').addEventListener('submit', async (ev) => {
       ev.preventDefault();
