@@ -2,9 +2,12 @@
  * Takes the README's screenshots from the built page in headless Chromium:
  *   docs/pagina.png          a left-right case at its first rotation, with the
  *                            module's source beside it
- *   docs/pratica-pergunta.png  a practice question waiting for its answer
+ *   docs/pratica-pergunta.png  a practice question waiting for its answer,
+ *                            beside its tree on a 1280 × 720 screen
  *   docs/pratica-resumo.png    the summary at the end of a set
  *   docs/celular.png         the first screen on a phone, 390 × 844
+ *   docs/grande.png          a tree of 10,000 keys: its top levels and the
+ *                            triangles below, one of them opened
  * Run it from web/ after building the page:  node captura.js
  */
 'use strict';
@@ -25,8 +28,7 @@ async function principal() {
   await pagina.screenshot({ path: saida('pagina.png'), clip: { x: 0, y: 0, width: 1440, height: 900 } });
   await pagina.close();
 
-  const pergunta = await abre(navegador, 'pratica:42,2', 1100, 900);
-  await pergunta.evaluate(() => document.getElementById('legenda').scrollIntoView());
+  const pergunta = await abre(navegador, 'pratica:42,2', 1280, 720);
   await espera(500);
   await pergunta.screenshot({ path: saida('pratica-pergunta.png') });
   await pergunta.close();
@@ -61,8 +63,22 @@ async function principal() {
   await celular.screenshot({ path: saida('celular.png') });
   await celular.close();
 
+  const chaves = `i:${Array.from({ length: 10000 }, (_, i) => i + 1).join(',')}`;
+  const grande = await abre(navegador, chaves, 1440, 900);
+  await grande.click('#mostra-fonte');
+  await grande.click('#arvore .triangulo[data-chave="9216"] polygon');
+  await espera(300);
+  const quadro = await grande.$eval('#quadro', (q) => {
+    const b = q.getBoundingClientRect();
+    return { x: 0, y: b.top + window.scrollY, width: 1440, height: Math.min(b.height, 900) };
+  });
+  await grande.screenshot({ path: saida('grande.png'), clip: quadro });
+  await grande.close();
+
   await navegador.close();
-  console.log(`wrote docs/pagina.png, docs/pratica-pergunta.png, docs/pratica-resumo.png, docs/celular.png`);
+  console.log(
+    'wrote docs/pagina.png, docs/pratica-pergunta.png, docs/pratica-resumo.png, docs/celular.png, docs/grande.png',
+  );
 }
 
 principal().catch((e) => {
