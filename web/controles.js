@@ -62,6 +62,7 @@ const Controles = (() => {
    * controle.parado stops it in turn; its progress shows after a moment. */
   async function muda(acao) {
     toca(false);
+    Pratica.antesDeMudar();
     if (trabalho !== null) {
       trabalho.parado = true;
       await trabalho.promessa;
@@ -127,6 +128,7 @@ const Controles = (() => {
   /* After the session changed: save the link, then show from action
    * primeira on (playing) or the end. */
   function depoisDeMudar(primeira) {
+    Pratica.depoisDeMudar(primeira);
     esqueceVista();
     guardaLink();
     const novas = sessao.total - primeira;

@@ -904,6 +904,21 @@ const Pratica = (() => {
     return false;
   }
 
+  /* Before the learner's session changes (an operation, undo, redo): a
+   * question on their own action that still waits is dropped, since its
+   * action may be gone and it must not hold the new steps. */
+  function antesDeMudar() {
+    if (propria === null) return;
+    propria = null;
+    poeNaArea();
+  }
+
+  /* After it changed from action primeira on: those actions are new, and
+   * their questions are still to be asked. */
+  function depoisDeMudar(primeira) {
+    for (const chave of [...perguntadas]) if (Number(chave.split(':')[0]) >= primeira) perguntadas.delete(chave);
+  }
+
   /* When the learner's own action on screen could not be followed, its
    * question is shown at once, with the reason it is not graded. */
   function aoMostrar(vista) {
@@ -961,6 +976,8 @@ const Pratica = (() => {
     link,
     segura,
     teto,
+    antesDeMudar,
+    depoisDeMudar,
     ativa: () => serie !== null,
     aoMostrar,
     aoTrocarIdioma,

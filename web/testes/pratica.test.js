@@ -301,6 +301,20 @@ describe('practice', () => {
     await pagina.close();
   });
 
+  it('drops a question on an own action that undo took away, and asks about the next operation', async () => {
+    const pagina = await propria(navegador, 'i:30,10', ['chaves', '20', 'insere']);
+    await pagina.waitForSelector('.pergunta:not([data-certa])');
+    await pagina.click('#desfaz');
+    assert.equal(await pagina.$$eval('.pergunta', (q) => q.length), 0);
+    await faz(pagina, 'chaves', '5', 'insere');
+    await pagina.waitForSelector('.pergunta:not([data-certa])');
+    assert.deepEqual(
+      [(await pergunta(pagina)).chave, await texto(pagina, 'posicao')],
+      ['5', 'ação 3 de 3 · passo 1 de 9'],
+    );
+    await pagina.close();
+  });
+
   it('offers a retry, which never changes the first grade', async () => {
     const pagina = await propria(navegador, 'i:30,10', ['chaves', '20', 'insere']);
     await respondeAte(pagina, 'onde', '10 esquerda');
