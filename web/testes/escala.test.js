@@ -138,7 +138,8 @@ describe('large trees and small screens', () => {
     }
     // Dragged far away, the view stays with the tree.
     await pagina.mouse.down();
-    await pagina.mouse.move(caixa.x + caixa.width - 2, caixa.y + caixa.height - 2, { steps: 5 });
+    // Far corner of the picture, as far as the window shows it.
+    await pagina.mouse.move(caixa.x + caixa.width - 2, Math.min(caixa.y + caixa.height, 900) - 2, { steps: 5 });
     await pagina.mouse.move(caixa.x + 2, caixa.y + 2, { steps: 5 });
     await pagina.mouse.up();
     assert.ok(await algoAVista(), 'dragged: an empty frame');

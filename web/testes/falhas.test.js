@@ -9,7 +9,7 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { abreNavegador, abre, faz, texto, figura, legenda, vaiAoPasso, copiado } = require('./pagina.js');
+const { abreNavegador, abre, faz, texto, figura, legenda, vaiAoPasso, copiado, comoImpresso } = require('./pagina.js');
 
 const espera = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -145,7 +145,9 @@ describe('the faults a learner met', () => {
           raiz.bottom <= quadro.bottom
         );
       });
-    const diametro = () => pagina.$eval('#arvore .no[data-chave="20"]', (c) => c.getBoundingClientRect().width);
+    // The circle's own size on screen, whatever its stroke (which some
+    // browsers count in its box).
+    const diametro = () => pagina.$eval('#arvore .no[data-chave="20"]', (c) => c.getBBox().width * c.getScreenCTM().a);
     const ajustado = await diametro();
     // The fit enlarges a small tree: the circles are drawn larger than their size.
     assert.ok(ajustado > 42 * 1.2, `a fitted three-node tree draws its nodes ${ajustado}px wide`);
@@ -366,7 +368,7 @@ describe('the faults a learner met', () => {
 
   it('prints the picture, the caption and the transcript, without the controls', async () => {
     const pagina = await abre(navegador, 'i:1,2,3');
-    await pagina.emulateMediaType('print');
+    await comoImpresso(pagina);
     const visivel = await pagina.evaluate(() =>
       Object.fromEntries(
         ['operacoes', 'reproducao', 'arvore', 'legenda', 'transcricao', 'mais', 'exporta', 'pratica-minhas'].map(

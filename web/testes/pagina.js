@@ -1,7 +1,8 @@
 /*
- * Opens the built page in the system's Chromium for the tests and for the
- * README's screenshot. The page is the real build (build-web/avl.html, or
- * the file AVL_PAGINA names), opened from disk as a learner would.
+ * Opens the built page in the system's browser for the tests and for the
+ * README's screenshots: Chromium, or Firefox when AVL_NAVEGADOR=firefox. The
+ * page is the real build (build-web/avl.html, or the file AVL_PAGINA names),
+ * opened from disk as a learner would.
  */
 'use strict';
 
@@ -13,21 +14,42 @@ const puppeteer = require('puppeteer-core');
 const RAIZ = path.resolve(__dirname, '..', '..');
 const PAGINA = process.env.AVL_PAGINA || path.join(RAIZ, 'build-web', 'avl.html');
 
-/* The browser: CHROMIUM names it, else the first chromium on the PATH. */
-function navegador() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const nome of ['chromium', 'chromium-browser', 'google-chrome']) {
+/* The browser the tests drive: chromium (the default) or firefox. */
+const NAVEGADOR = process.env.AVL_NAVEGADOR || 'chromium';
+const PROGRAMAS = {
+  chromium: { variavel: 'CHROMIUM', nomes: ['chromium', 'chromium-browser', 'google-chrome'] },
+  firefox: { variavel: 'FIREFOX', nomes: ['firefox-esr', 'firefox'] },
+};
+
+/* The browser's program: its variable (CHROMIUM, FIREFOX) names it, else
+ * the first of its names on the PATH. */
+function programa() {
+  const { variavel, nomes } = PROGRAMAS[NAVEGADOR];
+  if (process.env[variavel]) return process.env[variavel];
+  for (const nome of nomes) {
     try {
       return execFileSync('which', [nome], { encoding: 'utf8' }).trim();
     } catch (e) {
       // not this one
     }
   }
-  throw new Error('Chromium not found: install it or set CHROMIUM');
+  throw new Error(`${NAVEGADOR} not found: install it or set ${variavel}`);
 }
 
 async function abreNavegador() {
   if (!fs.existsSync(PAGINA)) throw new Error(`${PAGINA} is missing: build the page first`);
+  if (!(NAVEGADOR in PROGRAMAS)) throw new Error(`AVL_NAVEGADOR must be chromium or firefox, not ${NAVEGADOR}`);
+  // Firefox is driven through WebDriver BiDi, with a profile of its own
+  // whose scrollbars float over the page, as on phones and as Chromium's
+  // headless ones do, so that a page's width is its window's in both.
+  if (NAVEGADOR === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox',
+      executablePath: programa(),
+      headless: true,
+      extraPrefsFirefox: { 'ui.useOverlayScrollbars': 1 },
+    });
+  }
   const args = [
     '--disable-gpu',
     '--no-first-run',
@@ -38,7 +60,7 @@ async function abreNavegador() {
   ];
   // Chromium refuses to start as root with its sandbox on; only then is it off.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: navegador(), headless: true, args });
+  return puppeteer.launch({ executablePath: programa(), headless: true, args });
 }
 
 /* Put in every page the tests open: textoDoNo(no) is what a node of the
@@ -175,6 +197,47 @@ async function texto(pagina, id) {
   return pagina.$eval(`#${id}`, (e) => e.textContent);
 }
 
+/* What pressing a button that saves a file would save: { nome, texto }.
+ * The page makes the file as a Blob behind a link it clicks; the link's
+ * click is caught, so that the same file is read in every browser. */
+async function baixado(pagina, botao) {
+  await pagina.evaluate(() => {
+    window.baixados = [];
+    const cria = URL.createObjectURL.bind(URL);
+    const blobs = new Map();
+    URL.createObjectURL = (blob) => {
+      const url = cria(blob);
+      blobs.set(url, blob);
+      return url;
+    };
+    HTMLAnchorElement.prototype.click = function clica() {
+      const blob = blobs.get(this.href);
+      blob.text().then((texto) => window.baixados.push({ nome: this.download, texto }));
+    };
+  });
+  await pagina.click(`#${botao}`);
+  await pagina.waitForFunction(() => window.baixados.length === 1);
+  return pagina.evaluate(() => window.baixados[0]);
+}
+
+/* Lays the page out as it prints: the style sheet's print rules applied
+ * on screen, the same way in every browser. */
+async function comoImpresso(pagina) {
+  await pagina.evaluate(() => {
+    const regras = [];
+    for (const folha of document.styleSheets) {
+      for (const r of folha.cssRules) {
+        if (r instanceof CSSMediaRule && r.media.mediaText === 'print') {
+          for (const dentro of r.cssRules) regras.push(dentro.cssText);
+        }
+      }
+    }
+    const estilo = document.createElement('style');
+    estilo.textContent = regras.join('\n');
+    document.head.append(estilo);
+  });
+}
+
 /* Jumps to the end of the session, with no gliding left to wait for. */
 async function fim(pagina) {
   await pagina.evaluate(() => moveTempo(document.getElementById('tempo').max));
@@ -188,10 +251,13 @@ module.exports = {
   passosDaUltimaAcao,
   vaiAoPasso,
   copiado,
+  baixado,
+  comoImpresso,
   cola,
   faz,
   texto,
   fim,
   RAIZ,
   PAGINA,
+  NAVEGADOR,
 };

@@ -11,7 +11,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { abreNavegador, abre, faz, texto, PAGINA } = require('./pagina.js');
+const { abreNavegador, abre, faz, texto, baixado, PAGINA } = require('./pagina.js');
 
 describe('the page', () => {
   let navegador;
@@ -80,19 +80,13 @@ describe('the page', () => {
   });
 
   it('exports the picture as a standalone SVG file', async () => {
-    const pasta = fs.mkdtempSync(path.join(os.tmpdir(), 'avl-svg-'));
     const pagina = await abre(navegador, 'i:10,20,30,40');
-    const cdp = await pagina.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: pasta });
-    await pagina.click('#exporta');
+    const { nome, texto: svg } = await baixado(pagina, 'exporta');
     // Named after the action and step on screen: the last of inserting 40.
-    const arquivo = path.join(pasta, 'arvore-avl-acao-4-passo-7.svg');
-    for (let i = 0; i < 50 && !fs.existsSync(arquivo); i++) await new Promise((r) => setTimeout(r, 100));
-    const svg = fs.readFileSync(arquivo, 'utf8');
+    assert.equal(nome, 'arvore-avl-acao-4-passo-7.svg');
     assert.match(svg, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/);
     assert.match(svg, /<style>/);
     assert.deepEqual([...svg.matchAll(/data-chave="(-?\d+)"/g)].map((m) => m[1]).sort(), ['10', '20', '30', '40']);
-    fs.rmSync(pasta, { recursive: true });
     // It carries its caption, a legend and a background, and its title and
     // description are in the file.
     assert.match(svg, /<text [^>]*class="titulo-exportado"[^>]*>40 inserido<\/text>/);
@@ -111,14 +105,11 @@ describe('the page', () => {
     for (const idioma of ['pt', 'en']) {
       const pasta = fs.mkdtempSync(path.join(os.tmpdir(), 'avl-svg-'));
       const pagina = await abre(navegador, `i:2,1;idioma:${idioma}`);
-      const cdp = await pagina.createCDPSession();
-      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: pasta });
-      await pagina.click('#exporta');
-      const nome = () => fs.readdirSync(pasta).find((f) => f.endsWith('.svg'));
-      for (let i = 0; i < 50 && !nome(); i++) await new Promise((r) => setTimeout(r, 100));
+      const { nome, texto: svg } = await baixado(pagina, 'exporta');
+      fs.writeFileSync(path.join(pasta, nome), svg);
       // The file itself, opened as a picture of its own.
       const arquivo = await navegador.newPage();
-      await arquivo.goto(`file://${path.join(pasta, nome())}`);
+      await arquivo.goto(`file://${path.join(pasta, nome)}`);
       const { caixas, largura, altura, marcas } = await arquivo.evaluate(() => {
         const svg = document.documentElement;
         return {

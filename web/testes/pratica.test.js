@@ -11,7 +11,7 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { abreNavegador, abre, faz, texto, copiado } = require('./pagina.js');
+const { abreNavegador, abre, faz, texto, copiado, comoImpresso } = require('./pagina.js');
 
 /* The question waiting on the page. */
 const pergunta = (pagina) =>
@@ -30,8 +30,10 @@ const pergunta = (pagina) =>
 async function responde(pagina, resposta) {
   const campo = await pagina.$('.pergunta textarea');
   if (campo) {
-    await campo.click({ count: 3 });
-    await pagina.keyboard.press('Backspace');
+    await campo.evaluate((c) => {
+      c.value = '';
+    });
+    await campo.focus();
     // Shift+Enter starts a new line; Enter alone answers.
     const linhas = resposta.split('\n');
     for (let i = 0; i < linhas.length; i++) {
@@ -482,7 +484,7 @@ describe('practice', () => {
       });
       await pagina.click('#imprime-resumo');
       assert.equal(await pagina.evaluate(() => window.impresso), true);
-      await pagina.emulateMediaType('print');
+      await comoImpresso(pagina);
       const visiveis = await pagina.evaluate(() =>
         ['resumo', 'arvore', 'operacoes', 'reproducao', 'transcricao', 'copia-resumo'].map(
           (id) => `${id}:${document.getElementById(id).checkVisibility()}`,

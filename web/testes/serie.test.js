@@ -9,7 +9,7 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { abreNavegador, abre, texto, copiado } = require('./pagina.js');
+const { abreNavegador, abre, texto, copiado, comoImpresso } = require('./pagina.js');
 
 /* Answers every question of the set on the page with its first choice
  * (a typed pre-order with "1 0"), and returns the link of the finished set. */
@@ -155,7 +155,7 @@ describe('a practice set', () => {
     const celulas = await pagina.$$eval('#resumo tbody tr', (trs) => trs.map((tr) => tr.cells[1].textContent));
     for (const c of celulas) assert.match(c, /^(✓ .* \(right\)|✗ .* \(wrong\))$/);
     // Printed, every column has something in it.
-    await pagina.emulateMediaType('print');
+    await comoImpresso(pagina);
     const vazias = await pagina.$$eval('#resumo th', (ths) =>
       ths.filter((th) => th.checkVisibility()).map((th) => th.textContent),
     );
