@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web page with Emscripten, checks its JavaScript with ESLint and
-# Prettier, runs its tests in headless Chromium and its speed script once on
-# small sizes, installing what the machine lacks (Debian packages, and the
+# Prettier, runs its tests in headless Chromium and in headless Firefox ESR
+# and its speed script once on small sizes, installing what the machine lacks (Debian packages, and the
 # pinned npm packages with npm ci). The seeded-keys test compares with
 # avl_shell, which is built natively first when missing.
 set -euo pipefail
@@ -16,6 +16,7 @@ want() {
 want emcc emscripten
 want /usr/share/nodejs/acorn node-acorn
 want chromium chromium
+want firefox-esr firefox-esr
 want npm npm
 want /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf fonts-dejavu-core
 if [ "${#missing[@]}" -gt 0 ]; then
@@ -43,6 +44,9 @@ npx prettier --check .
 
 echo "== the page's tests in headless Chromium"
 AVL_SHELL="$PWD/../build/avl_shell" node --test testes/
+
+echo "== the page's tests in headless Firefox ESR"
+AVL_NAVEGADOR=firefox AVL_SHELL="$PWD/../build/avl_shell" node --test testes/
 
 echo "== the speed script, once, on small sizes (the figures are printed, not checked)"
 node medida.js --pequeno --antes ../build-web/avl.html
