@@ -53,6 +53,7 @@ const Desenho = (() => {
   const PONTO_PX = 2.5; // a dot's radius on screen
   const ESCALA_DE_LEITURA = 1.2; // the zoom that find-key and reading go to
   const ESCALA_DE_PERTO = 6; // the closest the view zooms in
+  const RESERVA_DOS_BOTOES = 40; // px at the top of the frame, under the zoom buttons
   const GRANDE = 4095; // larger trees draw their deep subtrees as triangles
   const NIVEIS_ABERTOS = 3; // levels drawn from the root, or from an opened triangle's
   const TRIANGULO = 2; // the columns a triangle takes
@@ -724,7 +725,15 @@ const Desenho = (() => {
       const { largura, altura } = this.medidas;
       const escala = this.escalaDoAjuste();
       const [vw, vh] = [w / escala, h / escala];
-      this.defineVisao({ x: (largura - vw) / 2, y: (altura - vh) / 2, w: vw, h: vh });
+      // The band the zoom buttons stand on is left out of the tree's room.
+      const reserva = this.reservaNoTopo() / escala;
+      this.defineVisao({ x: (largura - vw) / 2, y: (altura - vh - reserva) / 2, w: vw, h: vh });
+    }
+
+    /* The pixels at the top of the frame that the zoom buttons stand over:
+     * none where they sit in a row of their own above it, on a phone. */
+    reservaNoTopo() {
+      return matchMedia('(max-width: 700px)').matches ? 0 : RESERVA_DOS_BOTOES;
     }
 
     /* Fits the whole tree again; a large one closes what was opened. */
@@ -738,11 +747,11 @@ const Desenho = (() => {
       this.enquadra();
     }
 
-    /* The scale of the fit. */
+    /* The scale of the fit, below the zoom buttons' band. */
     escalaDoAjuste() {
       const { w, h } = this.caixa();
       const { largura, altura } = this.medidas;
-      return Math.min(w / largura, h / altura, ESCALA_MAXIMA);
+      return Math.min(w / largura, (h - this.reservaNoTopo()) / altura, ESCALA_MAXIMA);
     }
 
     /* Sets the view, its centre kept over the tree; a view moved by the

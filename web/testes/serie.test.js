@@ -264,21 +264,34 @@ describe('a practice question on one screen', () => {
     await pagina.close();
   });
 
-  it('gives play and step forward their own glyphs and names on a phone, and keeps the zoom off the picture', async () => {
+  it('gives play and step forward their own glyphs and names on a phone', async () => {
     const pagina = await abre(navegador, 'i:30,10,20', 390, 844);
     const [toca, seguinte] = await pagina.$$eval('#toca, #seguinte', (bs) =>
       bs.map((b) => ({ visto: b.innerText.trim(), nome: b.getAttribute('aria-label') })),
     );
     assert.notEqual(toca.visto, seguinte.visto);
     assert.notEqual(toca.nome, seguinte.nome);
-    const sobrepoe = await pagina.evaluate(() => {
-      const svg = document.getElementById('arvore').getBoundingClientRect();
-      return [...document.querySelectorAll('.zoom button')].some((b) => {
-        const r = b.getBoundingClientRect();
-        return r.bottom > svg.top && r.top < svg.bottom && r.right > svg.left && r.left < svg.right;
-      });
-    });
-    assert.equal(sobrepoe, false);
     await pagina.close();
   });
+
+  for (const [largura, altura, onde] of [
+    [390, 844, 'off the picture on a phone'],
+    [1280, 720, 'off the nodes of the fitted tree on a wide screen'],
+  ]) {
+    it(`keeps the zoom buttons ${onde}`, async () => {
+      const pagina = await abre(navegador, 'i:50,30,70,20,40,60,80,10,25;i:27', largura, altura);
+      const cobertos = await pagina.evaluate(() => {
+        const cruza = (a, b) => a.right > b.left && a.left < b.right && a.bottom > b.top && a.top < b.bottom;
+        const botoes = [...document.querySelectorAll('.zoom button')].map((b) => b.getBoundingClientRect());
+        const svg = document.getElementById('arvore').getBoundingClientRect();
+        const alvos =
+          innerWidth <= 700
+            ? [svg]
+            : [...document.querySelectorAll('#arvore .nos .no')].map((n) => n.getBoundingClientRect());
+        return alvos.filter((a) => botoes.some((b) => cruza(a, b))).length;
+      });
+      assert.equal(cobertos, 0);
+      await pagina.close();
+    });
+  }
 });
