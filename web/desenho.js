@@ -81,6 +81,10 @@ const Desenho = (() => {
     };
   }
 
+  /* Where a triangle of a large tree stands: its apex's column centre and
+   * its level's y, as a node's would. */
+  const centroDoTriangulo = (t) => [xDe(t.inicio + (TRIANGULO - 1) / 2), yDe(t.nivel)];
+
   /* What a large tree shows: its nodes drawn ({ n, ordem, nivel, pai }, the
    * column in ordem) and its triangles ({ n, inicio, nivel, pai }, n the
    * subtree's root, from column inicio), walked in key order. A node is
@@ -467,11 +471,7 @@ const Desenho = (() => {
       }
 
       // Edges that touch a node placed anew: its own, and its children's.
-      for (const id of vistos) {
-        const v = this.nos.get(id);
-        if (v.pai === null) this.tiraAresta(id);
-        else this.poeAresta(id, v.pai);
-      }
+      this.ligaAoPai(vistos);
       const filhos = (n) => [n.esq, n.dir].filter((f) => f !== null);
       const pilhaDeArestas = forma === null ? [] : [forma];
       while (pilhaDeArestas.length > 0) {
@@ -539,11 +539,7 @@ const Desenho = (() => {
         vistos.add(n.id);
       }
       for (const id of [...this.nos.keys()]) if (!vistos.has(id)) this.removeNo(id);
-      for (const id of vistos) {
-        const v = this.nos.get(id);
-        if (v.pai === null) this.tiraAresta(id);
-        else this.poeAresta(id, v.pai);
-      }
+      this.ligaAoPai(vistos);
       const triangulos = new Set();
       for (const t of this.plano.triangulos) {
         triangulos.add(t.n.id);
@@ -573,8 +569,7 @@ const Desenho = (() => {
         this.gTriangulos.append(g);
         this.triangulos.set(n.id, e);
       }
-      const x = xDe(inicio + (TRIANGULO - 1) / 2);
-      const y = yDe(nivel);
+      const [x, y] = centroDoTriangulo({ inicio, nivel });
       const meia = (TRIANGULO * COLUNA) / 2 - 4;
       const base = (y + BAIXO_DO_ROTULO).toFixed(1);
       e.forma.setAttribute(
@@ -598,7 +593,7 @@ const Desenho = (() => {
         Textos.t('desenho.triangulo', { chave: n.chave, nos: n.tamanho, altura: n.altura }),
       );
       const p = this.nos.get(pai);
-      const y1 = this.semRotulos() ? p.y : p.y + BAIXO_DO_ROTULO;
+      const [y1] = alturasDaAresta(p, { y }, !this.semRotulos());
       for (const [k, valor] of [
         ['x1', p.x],
         ['y1', y1],
@@ -655,6 +650,15 @@ const Desenho = (() => {
       this.tiraRotulos(v);
       this.tiraAresta(id);
       this.nos.delete(id);
+    }
+
+    /* Each node of ids gets its edge up to its parent (the root none). */
+    ligaAoPai(ids) {
+      for (const id of ids) {
+        const v = this.nos.get(id);
+        if (v.pai === null) this.tiraAresta(id);
+        else this.poeAresta(id, v.pai);
+      }
     }
 
     /* The edge from a node up to its parent, made or moved as needed. */
@@ -792,9 +796,7 @@ const Desenho = (() => {
      * would hold no node nor triangle, the nearest of them. */
     centroComAlgo(cx, cy, w, h) {
       const lugares = [...this.nos.values()].map((v) => [v.x, v.y]);
-      for (const t of this.plano === null ? [] : this.plano.triangulos) {
-        lugares.push([xDe(t.inicio + (TRIANGULO - 1) / 2), yDe(t.nivel)]);
-      }
+      for (const t of this.plano === null ? [] : this.plano.triangulos) lugares.push(centroDoTriangulo(t));
       let perto = null;
       let distancia = Infinity;
       for (const [x, y] of lugares) {
@@ -1017,7 +1019,7 @@ const Desenho = (() => {
       if (e === null) return;
       this.tornaFocavel(alvo);
       const v = this.nos.get(alvo);
-      const [x, y] = v ? [v.x, v.y] : this.centroDoTriangulo(alvo);
+      const [x, y] = v ? [v.x, v.y] : centroDoTriangulo(this.plano.triangulos.find((t) => t.n.id === alvo));
       const [fx, fy] = this.fracaoDe(x, y);
       if (fx < 0 || fx > 1 || fy < 0 || fy > 1) {
         this.ajustada = false;
@@ -1031,11 +1033,6 @@ const Desenho = (() => {
       const caminho = (this.plano !== null && caminhoAte(this.forma, id)) || [];
       const raiz = caminho.find((n) => this.triangulos.has(n.id));
       return raiz === undefined ? null : raiz.id;
-    }
-
-    centroDoTriangulo(id) {
-      const t = this.plano.triangulos.find((tr) => tr.n.id === id);
-      return [xDe(t.inicio + (TRIANGULO - 1) / 2), yDe(t.nivel)];
     }
 
     /* The element of a node, or of a triangle, drawn for id. */
