@@ -13,7 +13,7 @@ cmake --preset cobertura
 cmake --build --preset cobertura -j "$(nproc)"
 ctest --preset cobertura -j "$(nproc)"
 
-filtro=(--root . --filter 'src/ArvoreAVL\.cpp' --object-directory build-cov --exclude-throw-branches)
+filtro=(--root . --filter 'src/biblioteca/ArvoreAVL\.cpp' --object-directory build-cov --exclude-throw-branches)
 echo "== lines"
 gcovr "${filtro[@]}" --txt
 echo "== branches"

@@ -49,4 +49,4 @@ echo "== the page's tests in headless Firefox ESR"
 AVL_NAVEGADOR=firefox AVL_SHELL="$PWD/../build/avl_shell" node --test testes/
 
 echo "== the speed script, once, on small sizes (the figures are printed, not checked)"
-node medida.js --pequeno --antes ../build-web/avl.html
+node medidas/medida.js --pequeno --antes ../build-web/avl.html

@@ -68,7 +68,7 @@ cmake --build --preset windows-dll -j "$(nproc)"
 i686-w64-mingw32-objdump -p build-win-dll/libarvore_avl.dll \
     | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | awk '/^\t\[ *[0-9]+\]/ { print $NF }' \
     | sort >"$scratch/exportadas"
-sed -n 's/^[a-zA-Z].* \**\([a-zA-Z_]*_ArvAVL\)(.*/\1/p' src/ArvoreAVL.h | sort >"$scratch/declaradas"
+sed -n 's/^[a-zA-Z].* \**\([a-zA-Z_]*_ArvAVL\)(.*/\1/p' src/biblioteca/ArvoreAVL.h | sort >"$scratch/declaradas"
 cmp "$scratch/exportadas" "$scratch/declaradas"
 echo "the DLL exports exactly the header's $(wc -l <"$scratch/declaradas") functions"
 confere_demo build-win-dll/avl_demo.exe

@@ -11,6 +11,7 @@
 
 #include "apoio.h"
 #include "entrada.h"
+#include "exercicios.h"
 
 namespace {
 

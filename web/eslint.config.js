@@ -2,29 +2,14 @@
  * ESLint for the page's JavaScript, as clang-format and the compiler's
  * warnings are for the C++: `npx eslint .` in web/.
  *
- * The page's scripts are classic scripts that share one global scope: each
- * defines one object (exported with an "exported" comment) that the others
- * use. The tests, the speed script and the build's locator run in Node;
- * the tests also hand functions to the browser, hence its globals there.
+ * The page's files (pagina/) are ES modules that import what they use; the
+ * build tools, the measurement scripts and the tests run in Node, and the
+ * browser tests also hand functions to the page, hence its globals there.
  */
 'use strict';
 
 const js = require('@eslint/js');
 const globals = require('globals');
-
-const PAGINA = {
-  criaModuloAVL: 'readonly',
-  ModuloAVL: 'readonly',
-  Textos: 'readonly',
-  Repeticao: 'readonly',
-  Desenho: 'readonly',
-  Sessao: 'readonly',
-  Fonte: 'readonly',
-  FonteAVL: 'readonly',
-  Prism: 'readonly',
-  Pratica: 'readonly',
-  Controles: 'readonly',
-};
 
 const REGRAS = {
   eqeqeq: 'error',
@@ -37,22 +22,27 @@ module.exports = [
   { ignores: ['node_modules/'] },
   js.configs.recommended,
   {
-    files: ['*.js'],
-    ignores: ['eslint.config.js', 'medida.js', 'captura.js', 'localiza_fonte.js'],
-    languageOptions: { sourceType: 'script', globals: { ...globals.browser, ...PAGINA } },
-    // A script defines the one global of its own that PAGINA lists.
-    rules: { ...REGRAS, 'no-redeclare': ['error', { builtinGlobals: false }] },
+    files: ['pagina/**/*.js'],
+    languageOptions: { sourceType: 'module', globals: globals.browser },
+    rules: REGRAS,
   },
   {
-    files: ['eslint.config.js', 'medida.js', 'captura.js', 'localiza_fonte.js', 'testes/**/*.js'],
-    // textoDoNo, moveTempo and passosDaUltima are what the tests put in
-    // every page they open.
+    files: ['testes/puros/**/*.mjs'],
+    languageOptions: { sourceType: 'module', globals: globals.node },
+    rules: REGRAS,
+  },
+  {
+    files: ['eslint.config.js', 'ferramentas/**/*.js', 'medidas/**/*.js', 'testes/*.js'],
+    // PaginaAVL is the bundle's one global, the test hook; textoDoNo,
+    // moveTempo and passosDaUltima are what the tests put in every page
+    // they open.
     languageOptions: {
       sourceType: 'commonjs',
       globals: {
         ...globals.node,
         ...globals.browser,
-        ...PAGINA,
+        PaginaAVL: 'readonly',
+        Sessao: 'readonly',
         textoDoNo: 'readonly',
         moveTempo: 'readonly',
         passosDaUltima: 'readonly',

@@ -137,8 +137,9 @@ describe('the picture against the module', () => {
     const pagina = await abre(navegador);
     // A fault on the way from the module to the replay: trace lines lost.
     await pagina.evaluate(() => {
-      const insere = ModuloAVL.Arvore.prototype.insere;
-      ModuloAVL.Arvore.prototype.insere = function (chave) {
+      const { Arvore } = PaginaAVL.ModuloAVL;
+      const insere = Arvore.prototype.insere;
+      Arvore.prototype.insere = function (chave) {
         const r = insere.call(this, chave);
         return { ...r, saida: r.saida.replace(/^Rotacao.*\n/gm, '') };
       };

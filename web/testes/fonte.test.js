@@ -1,5 +1,5 @@
 /*
- * The module's source beside each step: the panel holds src/ArvoreAVL.cpp
+ * The module's source beside each step: the panel holds src/biblioteca/ArvoreAVL.cpp
  * byte for byte; each step lights the lines that did it, named here by
  * their function and their text, as the file has them; the call-stack strip
  * follows the recursion down and back up; and a copy of the module whose
@@ -15,7 +15,7 @@ const path = require('node:path');
 const { execFileSync, spawnSync } = require('node:child_process');
 const { abreNavegador, abre, RAIZ } = require('./pagina.js');
 
-const FONTE = fs.readFileSync(path.join(RAIZ, 'src', 'ArvoreAVL.cpp'), 'utf8');
+const FONTE = fs.readFileSync(path.join(RAIZ, 'src', 'biblioteca', 'ArvoreAVL.cpp'), 'utf8');
 const LINHAS = FONTE.split('\n');
 
 /* The function a line of the file lies in: the last signature above it. */
@@ -71,7 +71,7 @@ describe('the source panel', () => {
     await navegador.close();
   });
 
-  it('holds src/ArvoreAVL.cpp byte for byte, one element a line', async () => {
+  it('holds src/biblioteca/ArvoreAVL.cpp byte for byte, one element a line', async () => {
     const pagina = await abre(navegador);
     const linhas = await pagina.$$eval('#fonte-codigo [data-linha]', (ls) =>
       ls.map((l) => [Number(l.dataset.linha), l.textContent]),
@@ -353,7 +353,7 @@ describe('the source panel', () => {
           filter: (f) => !f.includes(`${path.sep}node_modules`) && !f.includes(`${path.sep}testes`),
         });
       }
-      const modulo = path.join(copia, 'src', 'ArvoreAVL.cpp');
+      const modulo = path.join(copia, 'src', 'biblioteca', 'ArvoreAVL.cpp');
       const texto = fs.readFileSync(modulo, 'utf8');
       assert.ok(texto.includes('    } else if (valor > atual->info) {\n'));
       fs.writeFileSync(

@@ -410,8 +410,9 @@ describe('practice', () => {
   it('refuses to grade an action whose replay does not follow the module, and says why', async () => {
     const pagina = await abre(navegador, 'i:30,10');
     await pagina.evaluate(() => {
-      const insere = ModuloAVL.Arvore.prototype.insere;
-      ModuloAVL.Arvore.prototype.insere = function (chave) {
+      const { Arvore } = PaginaAVL.ModuloAVL;
+      const insere = Arvore.prototype.insere;
+      Arvore.prototype.insere = function (chave) {
         const r = insere.call(this, chave);
         return { ...r, saida: r.saida.replace(/^Rotacao.*\n/gm, '') };
       };

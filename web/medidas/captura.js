@@ -8,12 +8,12 @@
  *   docs/celular.png         the first screen on a phone, 390 × 844
  *   docs/grande.png          a tree of 10,000 keys: its top levels and the
  *                            triangles below, one of them opened
- * Run it from web/ after building the page:  node captura.js
+ * Run it from web/ after building the page:  node medidas/captura.js
  */
 'use strict';
 
 const path = require('node:path');
-const { abreNavegador, abre, vaiAoPasso, RAIZ } = require('./testes/pagina.js');
+const { abreNavegador, abre, vaiAoPasso, RAIZ } = require('../testes/pagina.js');
 
 const espera = (ms) => new Promise((r) => setTimeout(r, ms));
 const saida = (nome) => path.join(RAIZ, 'docs', nome);

@@ -13,19 +13,19 @@
  * the word. A refusal comes back as the rule's name and the bad word, cut
  * from the text as the learner typed it.
  */
-'use strict';
-/* exported ModuloAVL */
 
-const ModuloAVL = (() => {
+export const ModuloAVL = (() => {
   const decodificador = new TextDecoder('windows-1252');
   const utf8 = new TextEncoder();
   const deUtf8 = new TextDecoder('utf-8');
   let wasm = null;
   let bytes = [];
 
-  /* Starts the module; resolves when it can be called. */
-  async function carrega() {
-    wasm = await criaModuloAVL({
+  /* Starts the module that criaModulo, its Emscripten loader, makes (the one
+   * embedded in the page, or a build of it for Node); resolves when it can
+   * be called. */
+  async function carrega(criaModulo) {
+    wasm = await criaModulo({
       stdout: (byte) => bytes.push(byte & 0xff),
       stderr: () => {}, // the module never writes there
     });
@@ -141,8 +141,8 @@ const ModuloAVL = (() => {
   }
 
   /* Runs a check of the module on texto. Returns the count it gave and, when
-   * it refused the text, { regra, palavra, bytes }: the rule's name, the bad
-   * word as typed and the text's length in bytes. */
+   * it refused the text, { regra, palavra, bytes, maximo }: the rule's name,
+   * the bad word as typed, the text's length in bytes and the most it takes. */
   function verifica(funcao, texto, ...outros) {
     const codificado = utf8.encode(texto);
     const lugar = wasm._malloc(codificado.length + 1);
@@ -154,7 +154,8 @@ const ModuloAVL = (() => {
       if (total >= 0) return { total };
       const inicio = wasm._ponte_inicio();
       const palavra = deUtf8.decode(codificado.subarray(inicio, inicio + wasm._ponte_tamanho()));
-      return { recusa: { regra: wasm.UTF8ToString(wasm._ponte_regra()), palavra, bytes: codificado.length } };
+      const regra = wasm.UTF8ToString(wasm._ponte_regra());
+      return { recusa: { regra, palavra, bytes: codificado.length, maximo: wasm._ponte_entradaMaxima() } };
     } finally {
       wasm._free(lugar);
     }
@@ -201,10 +202,6 @@ const ModuloAVL = (() => {
     return lista(wasm._ponte_exercicio(semente, nivel, indice, tentativa));
   }
 
-  function entradaMaxima() {
-    return wasm._ponte_entradaMaxima();
-  }
-
   return {
     carrega,
     Arvore,
@@ -214,6 +211,5 @@ const ModuloAVL = (() => {
     lePreOrdem,
     chavesAleatorias,
     exercicio,
-    entradaMaxima,
   };
 })();

@@ -1,21 +1,16 @@
 /*
- * The language tables, without a browser: both hold the same keys, of the
- * same kind, and every key the page names in its HTML or in its scripts is
- * in them.
+ * The language tables: both hold the same keys, of the same kind, and every
+ * key the page names in its HTML or in its modules is in them.
  */
-'use strict';
 
-const { describe, it } = require('node:test');
-const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
-const vm = require('node:vm');
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { Textos } from '../../pagina/textos.js';
 
-const WEB = path.resolve(__dirname, '..');
-const contexto = { Intl, console };
-vm.createContext(contexto);
-vm.runInContext(`${fs.readFileSync(path.join(WEB, 'textos.js'), 'utf8')}\nthis.Textos = Textos;`, contexto);
-const { TABELAS, IDIOMAS } = contexto.Textos;
+const PAGINA = path.join(import.meta.dirname, '..', '..', 'pagina');
+const { TABELAS, IDIOMAS } = Textos;
 
 describe('the language tables', () => {
   it('hold the same keys in every language, each a text of the same kind', () => {
@@ -33,10 +28,10 @@ describe('the language tables', () => {
   });
 
   it('hold every key the page names', () => {
-    const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
+    const html = fs.readFileSync(path.join(PAGINA, 'index.html'), 'utf8');
     const nomeadas = [...html.matchAll(/data-t(?:-title|-aria-label|-placeholder)?="([^"]+)"/g)].map((m) => m[1]);
-    for (const arquivo of fs.readdirSync(WEB).filter((a) => a.endsWith('.js'))) {
-      const js = fs.readFileSync(path.join(WEB, arquivo), 'utf8');
+    for (const arquivo of fs.readdirSync(PAGINA, { recursive: true }).filter((a) => a.endsWith('.js'))) {
+      const js = fs.readFileSync(path.join(PAGINA, arquivo), 'utf8');
       nomeadas.push(...[...js.matchAll(/\b(?:t|T|Textos\.t)\(\s*'([a-z][\w.-]*)'/g)].map((m) => m[1]));
       nomeadas.push(...[...js.matchAll(/\bDivergencia\(\s*'([a-z][\w.-]*)'/g)].map((m) => m[1]));
     }

@@ -92,12 +92,4 @@ Recusa lePreOrdem(const std::string &texto, std::vector<int> &chaves, std::vecto
  * every platform, since std::mt19937 and this reduction of its output are. */
 std::vector<int> chavesAleatorias(int quantidade, uint32_t semente);
 
-/* One candidate practice exercise for a seed, a level (1 and 2: an insertion,
- * 3: a removal), the exercise's place in its set and the attempt: the keys of
- * a tree, in an order whose insertion turns nothing, then the key of the
- * action as the last element. Keys run from 1 to 99. The same arguments give
- * the same keys on every platform; the page tries one attempt after another
- * until the module's answer for the action is the kind the place asks for. */
-std::vector<int> chavesDoExercicio(uint32_t semente, int nivel, int indice, int tentativa);
-
 #endif /* ENTRADA_H */

@@ -1,9 +1,9 @@
 /*
  * localiza_fonte.js: run when the page is built. Reads the module's source
- * (src/ArvoreAVL.cpp) and writes it, with the lines each step of the replay
- * stands for, as a script the page embeds:
+ * (src/biblioteca/ArvoreAVL.cpp) and writes it, with the lines each step of the replay
+ * stands for, as a module the page's bundle imports:
  *
- *   node localiza_fonte.js src/ArvoreAVL.cpp fonte_avl.js
+ *   node localiza_fonte.js ../../src/biblioteca/ArvoreAVL.cpp fonte_avl.js
  *
  * The lines are found from the source's own text: a function by its
  * signature, then statements and the step comments inside it, by their text.
@@ -246,13 +246,13 @@ function principal([entrada, saida]) {
   const lugares = {};
   for (const [nome, lugar] of Object.entries(LUGARES)) lugares[nome] = localiza(linhas, nome, lugar);
   // "<" written as an escape, so that nothing in the source can end the
-  // page's <script> element early.
+  // page's <script> element early (the bundler keeps the escapes).
   const js = JSON.stringify({ texto, lugares }).replace(/</g, '\\u003c');
   fs.writeFileSync(
     saida,
     `/* Generated when the page is built, from ${entrada.split('/').pop()}: the module's source as compiled, ` +
       'and the lines each step stands for. */\n' +
-      `'use strict';\n\nconst FonteAVL = ${js};\n`,
+      `export const FonteAVL = ${js};\n`,
   );
 }
 

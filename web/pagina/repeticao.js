@@ -15,14 +15,10 @@
  * from the module; so is any difference between the replayed tree and the
  * module's own pre-order, keys and stored heights, after the action (confere).
  *
- * A shape is null (empty) or a node { chave, altura, esq, dir, id, fantasma,
- * tamanho, profundidade } that is never changed once made: a step that changes a node makes new ones
- * along the path from the root and shares every other subtree with the step
- * before. altura is the stored height as the module has it at that moment,
- * so during the climb the picture shows old heights above the level being
- * refreshed, as the module's nodes hold them. id names the node for the
- * drawing; it is the key, except for the husk that a two-children removal
- * leaves behind for a moment, whose key has moved up (fantasma).
+ * The shapes are forma.js's: immutable, sharing every subtree a step does
+ * not change, with the heights the module's nodes store at that moment, so
+ * that during the climb the picture shows old heights above the level being
+ * refreshed, as the module's nodes hold them.
  *
  * Each step (quadro) holds its shape, the nodes to highlight, the caption (a
  * title and an explanation, each a text key with its values, or the module's
@@ -30,65 +26,21 @@
  * frames of the module's recursion at that moment (pilha), and how many of
  * the module's own lines (trace lines, messages) it has printed by then.
  */
-'use strict';
-/* exported Repeticao */
 
-const Repeticao = (() => {
-  /* ---- Nodes ---------------------------------------------------------------- */
+import { T, L } from './textos.js';
+import {
+  Divergencia,
+  divergenciaDe,
+  no,
+  alturaDe as h,
+  fatorDe,
+  alturaCerta,
+  comFilho,
+  comAltura,
+  outro,
+} from './forma.js';
 
-  /* A node also knows its subtree's size and true height (profundidade),
-   * so that a drawing can place a whole subtree without walking it. */
-  function no(chave, altura, esq = null, dir = null, id = String(chave), fantasma = false) {
-    const tamanho = 1 + (esq === null ? 0 : esq.tamanho) + (dir === null ? 0 : dir.tamanho);
-    const profundidade = 1 + Math.max(esq === null ? -1 : esq.profundidade, dir === null ? -1 : dir.profundidade);
-    return { chave, altura, esq, dir, id, fantasma, tamanho, profundidade };
-  }
-
-  /* Heights count edges: a leaf has 0, an empty subtree -1. */
-  const h = (n) => (n === null ? -1 : n.altura);
-  const fatorDe = (n) => Math.abs(h(n.esq) - h(n.dir));
-  const alturaCerta = (n) => 1 + Math.max(h(n.esq), h(n.dir));
-
-  function comFilho(n, lado, filho) {
-    return lado === 'esq'
-      ? no(n.chave, n.altura, filho, n.dir, n.id, n.fantasma)
-      : no(n.chave, n.altura, n.esq, filho, n.id, n.fantasma);
-  }
-
-  function comAltura(n, altura) {
-    return altura === n.altura ? n : no(n.chave, altura, n.esq, n.dir, n.id, n.fantasma);
-  }
-
-  const outro = (lado) => (lado === 'esq' ? 'dir' : 'esq');
-
-  /* ---- Texts ------------------------------------------------------------------
-   * Captions and differences are kept as a text key with its values, worded
-   * in the page's language when shown; the module's own lines stay as they
-   * are. */
-
-  const T = (k, p = {}) => ({ k, p });
-  const L = (literal) => ({ literal });
-
-  /* A difference between the replay and the module. */
-  class Divergencia extends Error {
-    constructor(k, p = {}) {
-      super(k);
-      this.texto = T(k, p);
-    }
-  }
-
-  /* Runs faz; returns null, or the text of the difference from the module
-   * that it threw. Any other error goes on up. */
-  function divergenciaDe(faz) {
-    try {
-      faz();
-      return null;
-    } catch (e) {
-      if (e instanceof Divergencia) return e.texto;
-      throw e;
-    }
-  }
-
+export const Repeticao = (() => {
   /* The lines the module prints during a change: a rotation's trace line,
    * and its messages for a refused insertion or removal. */
   const GIRO = /^Rotacao(LL|RR): (-?\d+)$/;
@@ -636,97 +588,6 @@ const Repeticao = (() => {
     return T('resumo.reparos', { reparos: reparos.map(({ caso, linhas }) => ({ caso, linhas })) });
   }
 
-  /* ---- The check against the module ------------------------------------------------- */
-
-  /* The shape of the module's tree from its pre-order copy: keys and stored
-   * heights, in pre-order. Throws a Divergencia when the keys cannot be a
-   * binary search tree's pre-order. */
-  function daCopia({ total, chaves, alturas }) {
-    // A key greater than the top of the stack belongs to the right of the
-    // last node it passes; a smaller one to the left of the top. The nodes
-    // are made bottom-up afterwards, since a node is never changed once made.
-    const esq = new Int32Array(total).fill(-1);
-    const dir = new Int32Array(total).fill(-1);
-    const pilha = [];
-    let minimo = -Infinity;
-    for (let i = 0; i < total; i++) {
-      const chave = chaves[i];
-      if (chave <= minimo) throw new Divergencia('divergencia.preOrdemFora', { chave });
-      let pai = -1;
-      while (pilha.length > 0 && chaves[pilha[pilha.length - 1]] < chave) pai = pilha.pop();
-      if (pai >= 0) {
-        if (dir[pai] >= 0) throw new Divergencia('divergencia.preOrdemFora', { chave });
-        dir[pai] = i;
-        minimo = chaves[pai];
-      } else if (pilha.length > 0) {
-        const topo = pilha[pilha.length - 1];
-        if (chaves[topo] === chave || esq[topo] >= 0) throw new Divergencia('divergencia.preOrdemFora', { chave });
-        esq[topo] = i;
-      }
-      pilha.push(i);
-    }
-    const nos = new Array(total);
-    for (let i = total - 1; i >= 0; i--) {
-      nos[i] = no(chaves[i], alturas[i], esq[i] < 0 ? null : nos[esq[i]], dir[i] < 0 ? null : nos[dir[i]]);
-    }
-    return total === 0 ? null : nos[0];
-  }
-
-  /* Walks the replayed shape r and the module's tree m together and throws
-   * a Divergencia at the first difference; onde says where they are. Also
-   * checks the module's tree itself: every stored height its true height,
-   * every factor at most 1. Returns the true height. */
-  function comparaFormas(r, m, onde) {
-    if (r === null && m === null) return -1;
-    if (r === null) throw new Divergencia('divergencia.soNoModulo', { chave: m.chave, onde });
-    if (m === null) throw new Divergencia('divergencia.soNaRepeticao', { chave: r.chave, onde });
-    if (r.chave !== m.chave)
-      throw new Divergencia('divergencia.outraChave', { modulo: m.chave, replay: r.chave, onde });
-    const e = comparaFormas(r.esq, m.esq, T('onde.esquerda', { chave: m.chave }));
-    const d = comparaFormas(r.dir, m.dir, T('onde.direita', { chave: m.chave }));
-    const altura = 1 + Math.max(e, d);
-    if (m.altura !== altura) {
-      throw new Divergencia('divergencia.altura', { chave: m.chave, guardada: m.altura, altura });
-    }
-    if (r.altura !== m.altura) {
-      throw new Divergencia('divergencia.alturaRepetida', { chave: m.chave, modulo: m.altura, replay: r.altura });
-    }
-    if (Math.abs(e - d) > 1) throw new Divergencia('divergencia.fator', { chave: m.chave, fb: Math.abs(e - d) });
-    return altura;
-  }
-
-  /* Compares a replayed shape with the module's pre-order copy. Returns
-   * null when they agree (the same keys in the same places, the same stored
-   * heights, each the true height, and every factor at most 1), otherwise
-   * the difference as a text. The walk is the cheap common case; the words
-   * come from a second, slower look only when something differs. */
-  function confere(forma, copia) {
-    const { total, chaves, alturas } = copia;
-    let i = 0;
-    const pilha = forma === null ? [] : [forma];
-    let igual = true;
-    while (pilha.length > 0) {
-      const n = pilha.pop();
-      const e = h(n.esq);
-      const d = h(n.dir);
-      if (
-        i >= total ||
-        chaves[i] !== n.chave ||
-        alturas[i] !== n.altura ||
-        n.altura !== 1 + Math.max(e, d) ||
-        Math.abs(e - d) > 1
-      ) {
-        igual = false;
-        break;
-      }
-      i++;
-      if (n.dir !== null) pilha.push(n.dir);
-      if (n.esq !== null) pilha.push(n.esq);
-    }
-    if (igual && i === total) return null;
-    return divergenciaDe(() => comparaFormas(forma, daCopia(copia), T('onde.raiz'))) || T('divergencia.desconhecida');
-  }
-
   /* Replays one action on forma. acao is { tipo, chave } with tipo one of
    * insere, remove, consulta, limpa; registro is what the module answered,
    * { resultado, saida }. Returns { forma, quadros, fatos, pontos, erro }:
@@ -770,5 +631,5 @@ const Repeticao = (() => {
     };
   }
 
-  return { repete, confere, daCopia, quadroDeAviso, leGiros, ehLinhaDoModulo, alturaDe: h, fatorDe, T, L };
+  return { repete, quadroDeAviso, leGiros, ehLinhaDoModulo };
 })();

@@ -11,9 +11,18 @@
  * any work still running, then acts, then shows the new state, so no control
  * can act on steps that belong to a session that is gone.
  */
-'use strict';
 
-const Controles = (() => {
+import { Textos, T } from './textos.js';
+import { Repeticao } from './repeticao.js';
+import { ModuloAVL } from './modulo.js';
+import { Desenho } from './desenho.js';
+import { Sessao } from './sessao.js';
+import { Fonte } from './fonte.js';
+import { Pratica } from './pratica.js';
+import { escreveLink, idiomaDoLink, leLink } from './link.js';
+import { MAXIMO_ACOES } from './operacoes.js';
+
+export const Controles = (() => {
   const $ = (id) => document.getElementById(id);
   const { t } = Textos;
   const PASSO_MS = 1100; // one step at speed 1
@@ -34,8 +43,9 @@ const Controles = (() => {
   let transcritoAte = ''; // what the transcript shows now
   const OPERACOES = ['insere', 'remove', 'consulta', 'demonstracao', 'limpa', 'aleatorio'];
 
-  async function inicia() {
-    await ModuloAVL.carrega();
+  /* Starts the page on the module that criaModulo (its loader) makes. */
+  async function inicia(criaModulo) {
+    await ModuloAVL.carrega(criaModulo);
     Textos.define(idiomaInicial());
     $('idioma').value = Textos.atual();
     Textos.poeNaPagina();
@@ -159,7 +169,7 @@ const Controles = (() => {
 
   async function aleatorio() {
     // A batch may fill the session, whose limit then says why no more.
-    const quantidade = ModuloAVL.leQuantidade($('quantidade').value.trim(), Sessao.MAXIMO_ACOES);
+    const quantidade = ModuloAVL.leQuantidade($('quantidade').value.trim(), MAXIMO_ACOES);
     let semente = $('semente').value.trim();
     if (semente === '') semente = String(crypto.getRandomValues(new Uint32Array(1))[0]);
     const lida = quantidade.recusa ? null : ModuloAVL.leSemente(semente);
@@ -235,8 +245,8 @@ const Controles = (() => {
   function quadroInicial() {
     return {
       forma: null,
-      titulo: Repeticao.T('quadro.inicial.titulo'),
-      explicacao: Repeticao.T('quadro.inicial.explica'),
+      titulo: T('quadro.inicial.titulo'),
+      explicacao: T('quadro.inicial.explica'),
       destaque: {},
       codigo: [],
       pilha: [],
@@ -638,8 +648,8 @@ const Controles = (() => {
 
   /* The link's language, else the one kept in the browser, else Portuguese. */
   function idiomaInicial() {
-    const m = /(?:^|;)idioma:([a-z]+)(?:;|$)/.exec(fragmento());
-    if (m && Textos.IDIOMAS.includes(m[1])) return m[1];
+    const doLink = idiomaDoLink(fragmento());
+    if (doLink !== null) return doLink;
     try {
       const guardado = localStorage.getItem(CHAVE_DO_IDIOMA);
       if (Textos.IDIOMAS.includes(guardado)) return guardado;
@@ -670,17 +680,12 @@ const Controles = (() => {
     return location.hash.replace(/^#/, '');
   }
 
-  /* The fragment for the session as it is: its operations (or the practice
-   * set and its answers) and the language, when it is not the default. */
-  function enderecoDaSessao() {
-    return itens(
-      Pratica.ativa() ? Pratica.link() : sessao.link(),
-      Textos.atual() === 'pt' ? '' : `idioma:${Textos.atual()}`,
-    );
-  }
+  /* What the link keeps of the page as it is: the session's operations (or
+   * the practice set and its answers) and the language. */
+  const doLink = () => ({ ...(Pratica.link() || { operacoes: sessao.operacoes }), idioma: Textos.atual() });
 
-  /* A fragment's items joined, the empty ones left out. */
-  const itens = (...partes) => partes.filter((p) => p !== '').join(';');
+  /* The fragment for the session as it is. */
+  const enderecoDaSessao = () => escreveLink(doLink());
 
   /* This page's address with the fragment link (none when empty). */
   const enderecoCom = (link) => location.href.replace(/#.*$/, '') + (link ? `#${link}` : '');
@@ -702,8 +707,8 @@ const Controles = (() => {
   }
 
   function linkDoPasso() {
-    const passo = vista.acao < 0 ? '' : `passo:${vista.acao + 1},${vista.quadro + 1}`;
-    return enderecoCom(itens(enderecoDaSessao(), passo));
+    const passo = vista.acao < 0 ? null : { acao: vista.acao + 1, quadro: vista.quadro + 1 };
+    return enderecoCom(escreveLink({ ...doLink(), passo }));
   }
 
   /* Says above the page why a link was refused (erro, a text), or, for
@@ -717,7 +722,7 @@ const Controles = (() => {
    * refused whole, said so above the page, and leaves an empty tree. */
   async function abreLink() {
     const texto = fragmento();
-    const lido = Sessao.leLink(texto);
+    const lido = leLink(texto, ModuloAVL);
     avisoDoLink(lido.erro || null);
     if (!lido.erro && lido.idioma && lido.idioma !== Textos.atual()) {
       Textos.define(lido.idioma);
@@ -753,7 +758,7 @@ const Controles = (() => {
       if (quadro <= vista.repeticao.quadros.length) return;
     }
     const item = texto.split(';').find((i) => i.startsWith('passo:'));
-    avisoDoLink(Repeticao.T('link.semPasso', { item }));
+    avisoDoLink(T('link.semPasso', { item }));
     mostraFim();
   }
 
@@ -820,11 +825,3 @@ const Controles = (() => {
 
   return { inicia };
 })();
-
-Controles.inicia().catch((e) => {
-  document.getElementById('titulo-passo').textContent =
-    'O módulo não pôde ser carregado · The module could not be loaded';
-  document.getElementById('explicacao-passo').textContent = String(e && e.message ? e.message : e);
-  document.body.dataset.pronta = 'erro';
-  throw e;
-});

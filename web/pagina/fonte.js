@@ -1,5 +1,5 @@
 /*
- * fonte.js: the source panel, the module's src/ArvoreAVL.cpp exactly as it
+ * fonte.js: the source panel, the module's src/biblioteca/ArvoreAVL.cpp exactly as it
  * was compiled into the page (FonteAVL, written when the page is built),
  * coloured by Prism and with the lines of the step on screen lit.
  *
@@ -9,10 +9,12 @@
  * comes from Prism's tokens, split at line ends and put in with textContent,
  * never as markup.
  */
-'use strict';
-/* exported Fonte */
 
-const Fonte = (() => {
+import { Textos } from './textos.js';
+import { FonteAVL } from '@gerado/fonte_avl.js';
+import { Prism } from './realce.js';
+
+export const Fonte = (() => {
   let pre = null;
   let linhas = [];
   let acesas = [];

@@ -1,23 +1,12 @@
 /*
- * sessao.js: the learner's session, the one piece of state of the page.
+ * sessao.js: the learner's session: the operation log, which this file alone
+ * owns and changes.
  *
- * The state is the list of operations the learner made (operacoes) and the
- * ones undone since (desfeitas). Everything else is derived from it: the
- * single-key actions each operation expands into, what the module answered
- * for each (its result and printed text), the replayed shapes and the link.
- *
- * Operations, and how they are written in the link's fragment, joined by ";":
- *   { tipo: 'insere', chaves }                    i:10,20,30
- *   { tipo: 'remove', chaves }                    r:6
- *   { tipo: 'consulta', chaves }                  c:5
- *   { tipo: 'aleatorio', quantidade, semente }    a:N,SEMENTE
- *   { tipo: 'limpa' }                             l
- *   { tipo: 'demonstracao' }                      d   (what avl_demo does)
- * Besides the operations a link may name the step to open on (passo:A,Q,
- * action and step counted from 1), the language (idioma:en) and a practice
- * set (pratica:SEMENTE,NIVEL, then respostas:...) or its answer key
- * (gabarito:SEMENTE,NIVEL), which stands instead of operations. Keys, counts and seeds in a link are checked by the same code
- * as typed ones; a link that breaks any rule is refused whole.
+ * The state is the list of operations the learner made (operacoes, as
+ * operacoes.js describes them) and the ones undone since (desfeitas).
+ * Everything else is derived from it: the single-key actions each operation
+ * expands into, what the module answered for each (its result and printed
+ * text) and the replayed shapes.
  *
  * Every action is checked against the module's own tree as it is run: the
  * replay's shape must equal the module's pre-order copy. The actions are
@@ -26,18 +15,14 @@
  * away. Long work runs in slices, so the page stays responsive, reports its
  * progress and can be stopped.
  */
-'use strict';
-/* exported Sessao */
 
-const Sessao = (() => {
-  const { T } = Repeticao;
+import { T } from './textos.js';
+import { Repeticao } from './repeticao.js';
+import { confere, daCopia } from './forma.js';
+import { ModuloAVL } from './modulo.js';
+import { DEMONSTRACAO, MAXIMO_ACOES, tamanho } from './operacoes.js';
 
-  /* The keys avl_demo inserts, and the one it removes. */
-  const DEMONSTRACAO = { insere: [1, 2, 3, 4, 5, 6, 7, 8, 9], remove: 6 };
-  /* Beyond these a session (or a link) is refused: every action stays on the
-   * timeline, and a link must stay a link. */
-  const MAXIMO_ACOES = 100000;
-  const MAXIMO_LINK = 1000000;
+export const Sessao = (() => {
   /* A replayed shape is kept after every MARCO-th action. */
   const MARCO = 256;
   /* Work runs in slices of about this many milliseconds. */
@@ -67,14 +52,6 @@ const Sessao = (() => {
       default:
         throw new Error(`operação desconhecida ${op.tipo}`);
     }
-  }
-
-  /* How many actions an operation expands into, without expanding it. */
-  function tamanho(op) {
-    if (op.tipo === 'aleatorio') return op.quantidade;
-    if (op.tipo === 'limpa') return 1;
-    if (op.tipo === 'demonstracao') return DEMONSTRACAO.insere.length + 2;
-    return op.chaves.length;
   }
 
   /* Asks the module to do one action on arvore (a clear gives it a new,
@@ -197,11 +174,11 @@ const Sessao = (() => {
       // A look-up changes nothing: its answer was checked by the replay.
       if (acao.tipo !== 'consulta' || erro) {
         const copia = this.arvore.copiaPreOrdem();
-        erro = erro || Repeticao.confere(forma, copia);
+        erro = erro || confere(forma, copia);
         if (erro) {
           let formaDoModulo = null;
           try {
-            formaDoModulo = Repeticao.daCopia(copia);
+            formaDoModulo = daCopia(copia);
           } catch (e) {
             // the module's own pre-order is no tree: draw nothing
           }
@@ -375,100 +352,7 @@ const Sessao = (() => {
       for (let i = de; i < ate; i++) partes.push(this.texto(i));
       return partes.join('');
     }
-
-    link() {
-      return this.operacoes.map(codifica).join(';');
-    }
   }
 
-  /* The letter of each operation on keys, in a link. */
-  const LETRAS = { insere: 'i', remove: 'r', consulta: 'c' };
-  const TIPO_DA_LETRA = new Map(Object.entries(LETRAS).map(([tipo, letra]) => [letra, tipo]));
-
-  function codifica(op) {
-    switch (op.tipo) {
-      case 'insere':
-      case 'remove':
-      case 'consulta':
-        return `${LETRAS[op.tipo]}:${op.chaves.join(',')}`;
-      case 'aleatorio':
-        return `a:${op.quantidade},${op.semente}`;
-      case 'limpa':
-        return 'l';
-      default:
-        return 'd';
-    }
-  }
-
-  /* Reads a whole number from 1 up for a link's item. */
-  const natural = (texto) => (/^[1-9]\d{0,8}$/.test(texto) ? Number(texto) : null);
-
-  /* Reads a link's fragment (without "#"). Returns { operacoes, passo,
-   * idioma, pratica, respostas } or { erro }, erro naming what is wrong.
-   * Nothing of it is run before all of it passed. */
-  function leLink(fragmento) {
-    if (fragmento.length > MAXIMO_LINK) return { erro: T('link.longo', { maximo: MAXIMO_LINK }) };
-    const lido = { operacoes: [], passo: null, idioma: null, pratica: null, respostas: [] };
-    let total = 0;
-    for (const cru of fragmento.split(';')) {
-      let item;
-      try {
-        item = decodeURIComponent(cru);
-      } catch (e) {
-        return { erro: T('link.escape', { item: cru }) };
-      }
-      if (item === '') continue;
-      const m = /^([a-z]+):(.*)$/s.exec(item);
-      const [nome, valor] = m ? [m[1], m[2]] : [item, null];
-      let op = null;
-      if (item === 'l') {
-        op = { tipo: 'limpa' };
-      } else if (item === 'd') {
-        op = { tipo: 'demonstracao' };
-      } else if (valor !== null && TIPO_DA_LETRA.has(nome)) {
-        const lidas = ModuloAVL.leChaves(valor);
-        if (lidas.recusa) return { erro: T('link.recusa', { item, recusa: lidas.recusa }) };
-        op = { tipo: TIPO_DA_LETRA.get(nome), chaves: lidas.chaves };
-      } else if (valor !== null && nome === 'a') {
-        const partes = valor.split(',');
-        if (partes.length !== 2) return { erro: T('link.aleatorio', { item }) };
-        const quantidade = ModuloAVL.leQuantidade(partes[0], MAXIMO_ACOES);
-        if (quantidade.recusa) return { erro: T('link.recusa', { item, recusa: quantidade.recusa }) };
-        const semente = ModuloAVL.leSemente(partes[1]);
-        if (semente.recusa) return { erro: T('link.recusa', { item, recusa: semente.recusa }) };
-        op = { tipo: 'aleatorio', quantidade: quantidade.quantidade, semente: semente.semente };
-      } else if (nome === 'passo' && valor !== null) {
-        const [acao, quadro, resto] = valor.split(',');
-        if (resto !== undefined || natural(acao) === null || natural(quadro || '') === null) {
-          return { erro: T('link.passo', { item }) };
-        }
-        lido.passo = { acao: natural(acao), quadro: natural(quadro) };
-      } else if (nome === 'idioma' && valor !== null) {
-        if (!Textos.IDIOMAS.includes(valor)) return { erro: T('link.idioma', { item }) };
-        lido.idioma = valor;
-      } else if ((nome === 'pratica' || nome === 'gabarito') && valor !== null) {
-        const partes = valor.split(',');
-        const semente = partes.length === 2 ? ModuloAVL.leSemente(partes[0]) : null;
-        if (semente === null || semente.recusa || !/^[123]$/.test(partes[1])) {
-          return { erro: T('link.pratica', { item }) };
-        }
-        lido.pratica = { semente: semente.semente, nivel: Number(partes[1]) };
-        lido.gabarito = nome === 'gabarito';
-      } else if (nome === 'respostas' && valor !== null) {
-        lido.respostas = valor.split('|');
-      } else {
-        return { erro: T('link.desconhecido', { item }) };
-      }
-      if (op) {
-        total += tamanho(op);
-        if (total > MAXIMO_ACOES) return { erro: T('link.passos', { maximo: MAXIMO_ACOES }) };
-        lido.operacoes.push(op);
-      }
-    }
-    if (lido.pratica && lido.operacoes.length > 0) return { erro: T('link.praticaComOperacoes') };
-    if ((!lido.pratica || lido.gabarito) && lido.respostas.length > 0) return { erro: T('link.respostasSemPratica') };
-    return lido;
-  }
-
-  return { Sessao, leLink, expande, MAXIMO_ACOES, MAXIMO_LINK };
+  return { Sessao };
 })();

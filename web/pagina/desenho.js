@@ -32,11 +32,11 @@
  * levels of its own; the nodes a step is about, and the path to them, are
  * always drawn. "ajustar" closes what was opened and fits the whole again.
  */
-'use strict';
-/* exported Desenho */
 
-const Desenho = (() => {
-  const { alturaDe, fatorDe } = Repeticao;
+import { Textos } from './textos.js';
+import { alturaDe, fatorDe } from './forma.js';
+
+export const Desenho = (() => {
   const SVG = 'http://www.w3.org/2000/svg';
   const COLUNA = 42; // x distance between neighbours in key order
   const NIVEL = 110; // y distance between levels

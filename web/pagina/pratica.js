@@ -22,13 +22,16 @@
  * text field; once answered, data-certa is sim or nao for the first answer;
  * #proxima goes on; at the end #resumo carries data-acertos and data-total.
  */
-'use strict';
-/* exported Pratica */
 
-const Pratica = (() => {
+import { Textos, T } from './textos.js';
+import { Repeticao } from './repeticao.js';
+import { ModuloAVL } from './modulo.js';
+import { escreveLink } from './link.js';
+import { confere, emOrdem, preOrdem } from './forma.js';
+
+export const Pratica = (() => {
   const $ = (id) => document.getElementById(id);
   const { t } = Textos;
-  const { T } = Repeticao;
   const POR_SERIE = 10;
   const TENTATIVAS = 4000; // candidate exercises tried per place before the need is relaxed
   const NOS_PARA_BOTOES = 63; // above this, a question on the learner's own tree is not asked
@@ -87,31 +90,6 @@ const Pratica = (() => {
   /* Whether the action was a two-children removal, whose successor moved up
    * (fatos is {} for an action the replay could not follow). */
   const temSucessor = (fatos) => fatos.sobe !== null && fatos.sobe !== undefined;
-  const preOrdem = (forma) => {
-    const palavras = [];
-    const pilha = forma === null ? [] : [forma];
-    while (pilha.length > 0) {
-      const n = pilha.pop();
-      palavras.push(`${n.chave}:${n.altura}`);
-      if (n.dir !== null) pilha.push(n.dir);
-      if (n.esq !== null) pilha.push(n.esq);
-    }
-    return palavras.join(' ');
-  };
-  const emOrdem = (forma) => {
-    const nos = [];
-    const pilha = [];
-    for (let n = forma; n !== null || pilha.length > 0;) {
-      while (n !== null) {
-        pilha.push(n);
-        n = n.esq;
-      }
-      n = pilha.pop();
-      nos.push(n);
-      n = n.dir;
-    }
-    return nos;
-  };
   const tituloK = (q) => (q.titulo && q.titulo.k) || null;
   const ehGiro = (q) => q.titulo && q.titulo.literal && q.titulo.literal.startsWith('Rotacao');
 
@@ -547,7 +525,7 @@ const Pratica = (() => {
       const registro = arvore[acaoTipo](chave);
       // The facts of the action are enough here: no steps are drawn.
       const replay = Repeticao.repete(forma, { tipo: acaoTipo, chave }, registro, false);
-      const erro = replay.erro || Repeticao.confere(replay.forma, arvore.copiaPreOrdem());
+      const erro = replay.erro || confere(replay.forma, arvore.copiaPreOrdem());
       return { registro, replay, erro, linhas: giros(registro.saida) };
     } finally {
       arvore.libera();
@@ -796,7 +774,7 @@ const Pratica = (() => {
       // The key opens from its own link, offered once the set is done.
       const chave = document.createElement('a');
       chave.id = 'abre-gabarito';
-      chave.href = `#${linkDoGabarito()}`;
+      chave.href = `#${escreveLink({ pratica: { semente: serie.semente, nivel: serie.nivel }, gabarito: true })}`;
       chave.textContent = t('pratica.gabarito');
       botoes.append(chave);
     }
@@ -855,14 +833,13 @@ const Pratica = (() => {
     $('resumo-area').replaceChildren();
   }
 
+  /* What the link keeps of the set on screen: the set, its key or its
+   * answers so far (see link.js); null outside a set. */
   function link() {
-    if (serie === null) return '';
-    if (serie.gabarito) return linkDoGabarito();
-    const respostas = serie.respostas.filter((r) => r !== undefined).map(encodeURIComponent);
-    return `pratica:${serie.semente},${serie.nivel}${respostas.length ? `;respostas:${respostas.join('|')}` : ''}`;
+    if (serie === null) return null;
+    const pratica = { semente: serie.semente, nivel: serie.nivel };
+    return { pratica, gabarito: Boolean(serie.gabarito), respostas: serie.respostas };
   }
-
-  const linkDoGabarito = () => `gabarito:${serie.semente},${serie.nivel}`;
 
   /* Whether starting anew would throw away answers of a set not finished. */
   const perdeRespostas = () =>

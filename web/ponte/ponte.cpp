@@ -22,6 +22,7 @@
 #include "ArvoreAVL.h"
 #include "demonstracao.h"
 #include "entrada.h"
+#include "exercicios.h"
 
 namespace {
 

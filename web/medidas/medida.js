@@ -2,7 +2,7 @@
  * medida.js: measures the built page in headless Chromium and prints a
  * table of its speed, beside an older build of the page when one is given:
  *
- *   node medida.js [--antes OLDER.html] [--pagina PAGE.html] [--pequeno]
+ *   node medidas/medida.js [--antes OLDER.html] [--pagina PAGE.html] [--pequeno]
  *
  * Figures: the time until a link is ready (a link of ascending keys, and
  * ten batches of random keys), the time of one step back or forward on a
@@ -15,7 +15,7 @@
 'use strict';
 
 const path = require('node:path');
-const { abreNavegador, PAGINA } = require('./testes/pagina.js');
+const { abreNavegador, PAGINA } = require('../testes/pagina.js');
 
 function opcoes(argv) {
   const lidas = { antes: null, pagina: PAGINA, pequeno: false };
@@ -98,7 +98,14 @@ async function mede(navegador, pagina, tamanhos) {
   figuras.crescentes = grande.pronta;
   figuras.passoGrande = await passo(grande.aba, tamanhos.vezes);
   figuras.heap = await heap(grande.aba);
-  figuras.limite = await grande.aba.evaluate(() => (typeof Sessao !== 'undefined' ? Sessao.MAXIMO_ACOES : null));
+  // A page from before its modules were bundled kept the session in a global.
+  figuras.limite = await grande.aba.evaluate(() =>
+    typeof PaginaAVL !== 'undefined'
+      ? PaginaAVL.Sessao.MAXIMO_ACOES
+      : typeof Sessao !== 'undefined'
+        ? Sessao.MAXIMO_ACOES
+        : null,
+  );
   await grande.aba.close();
   const lotes = await abreMedindo(navegador, pagina, aleatorias(tamanhos.lotes, tamanhos.porLote));
   figuras.aleatorias = lotes.pronta;

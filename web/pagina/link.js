@@ -1,0 +1,164 @@
+/*
+ * link.js: the page's link, read and written by this one codec. The
+ * fragment is a list of items joined by ";", each written with
+ * encodeURIComponent's escapes:
+ *   the learner's operations, in order (operacoes.js: i:10,20 r:6 c:5
+ *     a:N,SEMENTE l d),
+ *   or a practice set, pratica:SEMENTE,NIVEL, with the first answer to each
+ *     of its questions so far, respostas:R1|R2|...,
+ *   or a set's answer key, gabarito:SEMENTE,NIVEL;
+ *   then the language when it is not Portuguese, idioma:en,
+ *   and the step to open on, passo:ACAO,PASSO (both counted from 1).
+ *
+ * Keys, counts and seeds are checked by the module's own checks (handed in
+ * as verifica: leChaves, leQuantidade, leSemente, as the module's bridge
+ * offers them), the same as for typed ones. A link that breaks any rule is
+ * refused whole, with the reason as a text; nothing of it is used before
+ * all of it passed.
+ */
+
+import { Textos, T } from './textos.js';
+import { MAXIMO_ACOES, tamanho } from './operacoes.js';
+
+/* A fragment longer than this is refused before it is read. */
+export const MAXIMO_LINK = 1000000;
+
+const { IDIOMAS } = Textos;
+const IDIOMA_PADRAO = 'pt';
+
+/* The letter of each operation on keys. */
+const LETRAS = { insere: 'i', remove: 'r', consulta: 'c' };
+const TIPO_DA_LETRA = new Map(Object.entries(LETRAS).map(([tipo, letra]) => [letra, tipo]));
+
+/* Reads a whole number from 1 up. */
+const natural = (texto) => (/^[1-9]\d{0,8}$/.test(texto) ? Number(texto) : null);
+
+function operacaoEscrita(op) {
+  switch (op.tipo) {
+    case 'insere':
+    case 'remove':
+    case 'consulta':
+      return `${LETRAS[op.tipo]}:${op.chaves.join(',')}`;
+    case 'aleatorio':
+      return `a:${op.quantidade},${op.semente}`;
+    case 'limpa':
+      return 'l';
+    case 'demonstracao':
+      return 'd';
+    default:
+      throw new Error(`unknown operation ${op.tipo}`);
+  }
+}
+
+/* The fragment (without "#") for what the page shows: operacoes, or a
+ * practice set { semente, nivel } with its answers (undefined for a
+ * question not answered yet, left out), or its key when gabarito; the
+ * language; and the step { acao, quadro }, counted from 1, or null. */
+export function escreveLink({
+  operacoes = [],
+  pratica = null,
+  gabarito = false,
+  respostas = [],
+  idioma = IDIOMA_PADRAO,
+  passo = null,
+}) {
+  const itens = [];
+  if (pratica !== null) {
+    const serie = `${pratica.semente},${pratica.nivel}`;
+    if (gabarito) {
+      itens.push(`gabarito:${serie}`);
+    } else {
+      itens.push(`pratica:${serie}`);
+      const dadas = respostas.filter((r) => r !== undefined).map(encodeURIComponent);
+      if (dadas.length > 0) itens.push(`respostas:${dadas.join('|')}`);
+    }
+  } else {
+    itens.push(...operacoes.map(operacaoEscrita));
+  }
+  if (idioma !== IDIOMA_PADRAO) itens.push(`idioma:${idioma}`);
+  if (passo !== null) itens.push(`passo:${passo.acao},${passo.quadro}`);
+  return itens.join(';');
+}
+
+/* The language a fragment names, read even when the rest of it is refused,
+ * so that the refusal is said in that language; null when none. */
+export function idiomaDoLink(fragmento) {
+  const m = /(?:^|;)idioma:([a-z]+)(?:;|$)/.exec(fragmento);
+  return m && IDIOMAS.includes(m[1]) ? m[1] : null;
+}
+
+/* Reads one item (already decoded); returns what it sets, or { erro }. */
+function leItem(item, verifica) {
+  const m = /^([a-z]+):(.*)$/s.exec(item);
+  const [nome, valor] = m ? [m[1], m[2]] : [item, null];
+  if (item === 'l') return { op: { tipo: 'limpa' } };
+  if (item === 'd') return { op: { tipo: 'demonstracao' } };
+  if (valor === null) return { erro: T('link.desconhecido', { item }) };
+  if (TIPO_DA_LETRA.has(nome)) {
+    const lidas = verifica.leChaves(valor);
+    if (lidas.recusa) return { erro: T('link.recusa', { item, recusa: lidas.recusa }) };
+    return { op: { tipo: TIPO_DA_LETRA.get(nome), chaves: lidas.chaves } };
+  }
+  switch (nome) {
+    case 'a': {
+      const partes = valor.split(',');
+      if (partes.length !== 2) return { erro: T('link.aleatorio', { item }) };
+      const quantidade = verifica.leQuantidade(partes[0], MAXIMO_ACOES);
+      if (quantidade.recusa) return { erro: T('link.recusa', { item, recusa: quantidade.recusa }) };
+      const semente = verifica.leSemente(partes[1]);
+      if (semente.recusa) return { erro: T('link.recusa', { item, recusa: semente.recusa }) };
+      return { op: { tipo: 'aleatorio', quantidade: quantidade.quantidade, semente: semente.semente } };
+    }
+    case 'passo': {
+      const [acao, quadro, resto] = valor.split(',');
+      if (resto !== undefined || natural(acao) === null || natural(quadro || '') === null) {
+        return { erro: T('link.passo', { item }) };
+      }
+      return { passo: { acao: natural(acao), quadro: natural(quadro) } };
+    }
+    case 'idioma':
+      return IDIOMAS.includes(valor) ? { idioma: valor } : { erro: T('link.idioma', { item }) };
+    case 'pratica':
+    case 'gabarito': {
+      const partes = valor.split(',');
+      const semente = partes.length === 2 ? verifica.leSemente(partes[0]) : null;
+      if (semente === null || semente.recusa || !/^[123]$/.test(partes[1])) {
+        return { erro: T('link.pratica', { item }) };
+      }
+      return { pratica: { semente: semente.semente, nivel: Number(partes[1]) }, gabarito: nome === 'gabarito' };
+    }
+    case 'respostas':
+      return { respostas: valor.split('|') };
+    default:
+      return { erro: T('link.desconhecido', { item }) };
+  }
+}
+
+/* Reads a fragment (without "#"). Returns { operacoes, passo, idioma,
+ * pratica, gabarito, respostas } (idioma, passo and pratica null when the
+ * link names none), or { erro } naming what is wrong. */
+export function leLink(fragmento, verifica) {
+  if (fragmento.length > MAXIMO_LINK) return { erro: T('link.longo', { maximo: MAXIMO_LINK }) };
+  const lido = { operacoes: [], passo: null, idioma: null, pratica: null, gabarito: false, respostas: [] };
+  let total = 0;
+  for (const cru of fragmento.split(';')) {
+    let item;
+    try {
+      item = decodeURIComponent(cru);
+    } catch (e) {
+      return { erro: T('link.escape', { item: cru }) };
+    }
+    if (item === '') continue;
+    const { op, erro, ...valores } = leItem(item, verifica);
+    if (erro) return { erro };
+    Object.assign(lido, valores);
+    if (op) {
+      total += tamanho(op);
+      if (total > MAXIMO_ACOES) return { erro: T('link.passos', { maximo: MAXIMO_ACOES }) };
+      lido.operacoes.push(op);
+    }
+  }
+  if (lido.pratica && lido.operacoes.length > 0) return { erro: T('link.praticaComOperacoes') };
+  if ((!lido.pratica || lido.gabarito) && lido.respostas.length > 0) return { erro: T('link.respostasSemPratica') };
+  return lido;
+}

@@ -1,0 +1,398 @@
+/*
+ * textos/en.js: every text of the page in English, one a key; textos.js
+ * says how a text takes its values.
+ */
+
+import { palavra } from './palavra.js';
+
+const n = new Intl.NumberFormat('en').format;
+const pl = (k, um, varios) => `${n(k)} ${k === 1 ? um : varios}`;
+const lado = (l) => (l === 'esquerda' ? 'left' : 'right');
+const altura = (a) => (a === -1 ? '-1 (empty)' : String(a));
+
+export const en = {
+  'pagina.titulo': 'AVL tree step by step',
+  'pagina.subtitulo':
+    "Every step is what the project's C++ module did, compiled to WebAssembly: the rotations come from the " +
+    'lines it prints, and every action is checked against its own tree.',
+  'idioma.rotulo': 'Language',
+
+  'operacoes.rotulo': 'Operations',
+  'operacoes.chaves': 'Keys',
+  'operacoes.chaves.exemplo': 'e.g. 10 20 30 or 10, 20, 30',
+  'operacoes.inserir': 'Insert',
+  'operacoes.remover': 'Remove',
+  'operacoes.menu': 'More operations',
+  'operacoes.consultar': 'Look up',
+  'operacoes.demonstracao': 'Demonstration',
+  'operacoes.limpar': 'Clear',
+  'operacoes.semente': 'seed',
+  'operacoes.semente.exemplo': 'at random',
+  'operacoes.aleatorias': 'Insert N random keys',
+  'procura.rotulo': 'Find key',
+  'procura.botao': 'Find',
+  'procura.achou': ({ chave }) => `${chave} is in the tree: centred in the picture.`,
+  'procura.ausente': ({ chave }) => `${chave} is not in the tree (the module's look-up says 0).`,
+  'procura.foraDoPasso': ({ chave }) =>
+    `${chave} is in the tree, but not in this step's picture; go to the end of the action to see it.`,
+  'procura.umaChave': 'Type just one key.',
+  'trabalho.parar': 'Stop',
+  'trabalho.progresso': ({ feitas, total }) => `Working: ${n(feitas)} of ${n(total)} actions…`,
+  'trabalho.parado': 'Stopped: nothing was applied.',
+
+  'reproducao.rotulo': 'Playback',
+  'reproducao.inicio': 'start',
+  'reproducao.inicio.dica': 'Start (Home)',
+  'reproducao.passo': 'step',
+  'reproducao.anterior.dica': 'Previous step (←)',
+  'reproducao.toca.dica': 'Play or pause (space)',
+  'reproducao.seguinte.dica': 'Next step (→)',
+  'reproducao.fim': 'end',
+  'reproducao.fim.dica': 'End (End)',
+  'reproducao.tocar': '▶ play',
+  'reproducao.pausar': '❚❚ pause',
+  'reproducao.velocidade': 'speed',
+  'reproducao.meio': '0.5×',
+  'reproducao.desfazer': 'Undo',
+  'reproducao.refazer': 'Redo',
+  'reproducao.linhaDoTempo': 'timeline',
+  'posicao.inicio': ({ total }) => `start · ${pl(total, 'action', 'actions')}`,
+  'posicao.passo': ({ acao, total, quadro, quadros }) =>
+    `action ${n(acao)} of ${n(total)} · step ${n(quadro)} of ${n(quadros)}`,
+
+  'quadro.rotulo': 'The tree',
+  'pilha.rotulo': 'Calls in progress in the module:',
+  'pilha.publica': ({ funcao, chave }) => `${funcao}(${chave})`,
+  'pilha.no': ({ funcao, chave }) => `${funcao} at node ${chave}`,
+  'pilha.vazio': ({ funcao }) => `${funcao} at an empty slot`,
+  'arvore.titulo': ({ passo }) => `The AVL tree — ${passo}`,
+  'zoom.mais': 'Zoom in',
+  'zoom.mais.dica': 'Zoom in (+)',
+  'zoom.menos': 'Zoom out',
+  'zoom.menos.dica': 'Zoom out (−)',
+  'zoom.ajustar': 'fit',
+  'zoom.ajustar.dica': 'Fit to the frame (0)',
+  'cores.rotulo': 'Colour legend',
+  'cores.titulo': 'Legend',
+  'cores.caminho': 'path of the comparisons',
+  'cores.atual': "the step's node (this level's call)",
+  'cores.novo': 'new or found node',
+  'cores.desbalanceado': 'unbalanced node',
+  'cores.girando': 'node just turned',
+  'cores.sucessor': 'successor and the key moving up',
+  'cores.fantasma': "the successor's old node, leaving",
+  'cores.lado': 'taller side (fb has no sign)',
+  'cores.velha': 'old height: the climb has not refreshed it yet',
+  'quadro.exportar': 'Export SVG',
+  'quadro.copiaPasso': 'Copy the link to this step',
+  'quadro.dica':
+    "Drag to move; the mouse wheel zooms at the pointer, the buttons at the step's node. With the tree focused, " +
+    'the arrows move it; Tab enters the nodes, and the arrows go from node to node.',
+  'quadro.textoAlternativo': 'Text description (the sideways drawing, as the module draws it)',
+  'quadro.inicial.titulo': 'Empty tree',
+  'quadro.inicial.explica': 'Type keys and choose an operation, or watch the demonstration.',
+  'descricao.passo': ({ titulo, explicacao }) => `${titulo}. ${explicacao}`,
+  'descricao.marcados': ({ lista }) => `Highlighted: ${lista}.`,
+  'descricao.nenhum': 'No node highlighted.',
+  'descricao.caminho': ({ chaves }) => `path ${chaves}`,
+  'descricao.atual': ({ chave }) => `step's node ${chave}`,
+  'descricao.novo': ({ chave }) => `new ${chave}`,
+  'descricao.encontrado': ({ chave }) => `found ${chave}`,
+  'descricao.desbalanceado': ({ chave }) => `unbalanced ${chave}`,
+  'descricao.girando': ({ chave }) => `turned ${chave}`,
+  'descricao.sucessor': ({ chave }) => `successor ${chave}`,
+  'descricao.subiu': ({ chave }) => `moved up ${chave}`,
+  'descricao.fantasma': ({ chave }) => `old node of ${chave}, leaving`,
+  'desenho.sai': 'leaving',
+  'desenho.velha': '(old height, not refreshed yet)',
+  'desenho.triangulo.nos': ({ nos }) => pl(nos, 'node', 'nodes'),
+  'desenho.triangulo': ({ chave, nos, altura }) =>
+    `Subtree of ${chave}: ${pl(nos, 'node', 'nodes')}, height ${altura}. Enter opens it.`,
+  'fonte.rotulo': "The module's code",
+  'fonte.codigo': 'src/biblioteca/ArvoreAVL.cpp, as compiled into this page',
+  'fonte.mostrar': 'Show the code',
+  'fonte.esconder': 'Hide the code',
+  'fonte.lugar': ({ linhas, texto }) => `${linhas}: ${texto}`,
+  'fonte.linha': ({ linha }) => `Line ${linha}`,
+  'fonte.linhas': ({ faixas }) => `Lines ${faixas}`,
+
+  'textos.rotulo': "The module's texts",
+  'textos.saida': "The module's output",
+  'textos.copiaTranscricao': 'Copy the transcript',
+  'textos.copiaLink': 'Copy the link to this session',
+  'textos.transcricao': 'Transcript: what the module printed',
+  'textos.perguntas': 'Ask the module',
+  'textos.pre': 'Pre-order',
+  'textos.em': 'In order',
+  'textos.pos': 'Post-order',
+  'textos.info': 'Info',
+  'textos.resposta': "The module's answer",
+  'transcricao.cortada': ({ acoes }) =>
+    `(… ${pl(acoes, 'earlier action', 'earlier actions')}: the copy has everything)\n`,
+  'estado.transcricao': 'Transcript copied.',
+  'estado.link': 'Link copied.',
+  'estado.linkPasso': 'Link to this step copied.',
+  'estado.exportado': ({ nome }) => `Picture exported as ${nome}.`,
+  'estado.naoCopiou': 'Could not copy; select the text and copy it by hand.',
+  'estado.resumo': 'Summary copied.',
+  'exporta.nome': ({ acao, quadro }) => `avl-tree-action-${acao}-step-${quadro}.svg`,
+  'exporta.inicio': 'avl-tree-start.svg',
+
+  'ajuda.rotulo': 'Help',
+  'ajuda.comoLer': 'How to read it',
+  'ajuda.comoLer.texto':
+    'Each node shows its key and, as the module prints them, H(height) fb(factor): the height counts edges (a ' +
+    'leaf has 0) and the factor is the unsigned difference between the heights of the two children; the small ' +
+    'arrow beside the factor points to the taller side. The heights are those the module stores at that ' +
+    'moment: on the way back up, each level refreshes its own, bottom up. Across, the nodes follow key order; ' +
+    'down, their depth.',
+  'ajuda.atalhos': 'Shortcuts',
+  'ajuda.atalhos.texto':
+    'Outside the text fields: → next step, ← previous step, space play or pause, Home start, End end, + and − ' +
+    "zoom, 0 fit. Enter in the keys field inserts. The page's address keeps the session: reloading or sending " +
+    'the link rebuilds the same tree.',
+
+  'passo.inserir': ({ chave }) => `Insert ${chave}`,
+  'passo.inserir.vazia': 'The tree is empty: the new node will be the root.',
+  'passo.inserir.busca': "The search for the key's place starts at the root.",
+  'passo.segue.esq': ({ chave }) => `Goes on to the left of ${chave}.`,
+  'passo.segue.dir': ({ chave }) => `Goes on to the right of ${chave}.`,
+  'passo.duplicado':
+    'The module refuses the repeated key ("Valor duplicado!!": duplicate value); the tree does not change.',
+  'passo.duplicado.fim': ({ chave }) => `${chave} was in the tree already`,
+  'passo.nadaMuda': 'The refusal goes back through every level without touching anything.',
+  'passo.semMemoria': ({ chave }) => `${chave} not inserted`,
+  'passo.semMemoria.explica': 'The module could not get memory for the node; the tree does not change.',
+  'passo.novoNo': ({ chave }) => `New node ${chave}`,
+  'passo.pendurado.raiz': "Hung in the root's empty slot.",
+  'passo.pendurado.esq': ({ pai }) => `Hung to the left of ${pai}, as a leaf.`,
+  'passo.pendurado.dir': ({ pai }) => `Hung to the right of ${pai}, as a leaf.`,
+  'passo.inserido': ({ chave }) => `${chave} inserted`,
+  'passo.subida': ({ chave, antes, depois }) => `${chave}: height ${antes} → ${depois}`,
+  'passo.subida.explica': ({ chave, fb }) =>
+    `Back at ${chave}: fb(${fb}), not above 1. The height changed, so the level above checks its factor.`,
+  'passo.subida.raiz': ({ chave, fb }) =>
+    `Back at the root ${chave}: fb(${fb}), not above 1. The height changed; there is nothing above the root.`,
+  'passo.subida.girada': ({ chave, antes, depois }) => `Subtree of ${chave}: height ${antes} → ${depois}`,
+  'passo.subida.girada.explica': ({ chave, fb }) =>
+    `After the rotation ${chave} is on top, with fb(${fb}), and the subtree got shorter: the level above checks ` +
+    'its factor.',
+  'passo.para': ({ chave }) => `height of ${chave} did not change: nothing above can have changed`,
+  'passo.para.explica': ({ chave, altura: a, fb }) =>
+    `${chave}: fb(${fb}), height still ${a}. A node's factor and height depend only on its children's heights, ` +
+    'so the way back up stops here: the levels above return without doing anything.',
+  'passo.para.rotacao': ({ chave }) => `The rotation puts ${chave} on top: the climb stops`,
+  'passo.para.rotacao.explica': ({ altura: a }) =>
+    `On insertion, the rotation gives the subtree back the height it had before (${a}): nothing above can have changed.`,
+  'passo.desbalanceado': ({ chave, fb }) => `Node ${chave} unbalanced: fb(${fb})`,
+  'passo.desbalanceado.explica': ({ chave, e, d }) => {
+    const [alto, baixo] = e > d ? ['left', 'right'] : ['right', 'left'];
+    return (
+      `The ${alto} subtree of ${chave} has height ${altura(Math.max(e, d))}; the ${baixo} one, ` +
+      `${altura(Math.min(e, d))}. The difference is above 1: the node is about to turn.`
+    );
+  },
+  'texto.dois': ({ a, b }) => `${a} ${b}`,
+  'caso.porque.insere.simples': ({ chave, filho, lado: l, caso }) =>
+    `The key ${chave} went in on the outer side of the child ${filho} (to its ${lado(l)}): ${caso} case, a single rotation.`,
+  'caso.porque.insere.dupla': ({ chave, filho, lado: l, caso }) =>
+    `The key ${chave} went in on the inner side of the ${lado(l)} child ${filho}: ${caso} case, a double rotation.`,
+  'caso.porque.remove.simples': ({ filho, caso, interna, externa }) =>
+    `In the child ${filho}, on the taller side, the outer subtree (${altura(externa)}) is taller than the inner ` +
+    `one (${altura(interna)}): ${caso} case, a single rotation.`,
+  'caso.porque.remove.dupla': ({ filho, caso, interna, externa }) =>
+    `In the child ${filho}, on the taller side, the inner subtree (${altura(interna)}) is taller than the outer ` +
+    `one (${altura(externa)}): ${caso} case, a double rotation.`,
+  'caso.porque.remove.iguais': ({ filho, caso, externa }) =>
+    `The two subtrees of ${filho}, the child on the taller side, are equally tall (${altura(externa)}), which only ` +
+    `a removal can leave: the single rotation balances them already, and the module takes it (${caso} case).`,
+  'giro.LL': ({ chave }) =>
+    `Rotation LL at ${chave}: turn ${chave} right; the left child rises and ${chave} goes down to the right.`,
+  'giro.RR': ({ chave }) =>
+    `Rotation RR at ${chave}: turn ${chave} left; the right child rises and ${chave} goes down to the left.`,
+  'giro.LL.iguais': ({ chave, filho }) =>
+    `Rotation LL at ${chave}: turn ${chave} right; ${filho} rises and ${chave} goes down to the right, taking ` +
+    `${filho}'s right subtree.`,
+  'giro.RR.iguais': ({ chave, filho }) =>
+    `Rotation RR at ${chave}: turn ${chave} left; ${filho} rises and ${chave} goes down to the left, taking ` +
+    `${filho}'s left subtree.`,
+  'giro.LR.1': ({ chave }) =>
+    `Rotation RR at ${chave}, the 1st of the LR case (RR then LL): turn the left child ${chave} left; the ` +
+    'grandchild rises and the case becomes LL.',
+  'giro.LR.2': ({ chave }) =>
+    `Rotation LL at ${chave}, the 2nd of the LR case (RR then LL): turn ${chave} right; the grandchild rises to the top.`,
+  'giro.RL.1': ({ chave }) =>
+    `Rotation LL at ${chave}, the 1st of the RL case (LL then RR): turn the right child ${chave} right; the ` +
+    'grandchild rises and the case becomes RR.',
+  'giro.RL.2': ({ chave }) =>
+    `Rotation RR at ${chave}, the 2nd of the RL case (LL then RR): turn ${chave} left; the grandchild rises to the top.`,
+  'passo.remover': ({ chave }) => `Remove ${chave}`,
+  'passo.remover.busca': 'The search for the key starts at the root.',
+  'passo.achou': 'Found the key.',
+  'passo.achouAntigo': ({ chave }) => `Found the old node of ${chave}, which has no left child.`,
+  'passo.naoExiste':
+    'The search reached an empty slot: the key is not in the tree ("valor não existe!!": value does not exist).',
+  'passo.naoExiste.fim': ({ chave }) => `${chave} was not in the tree`,
+  'passo.folhaSai': ({ chave }) => `Leaf ${chave} removed`,
+  'passo.noSai': ({ chave }) => `Node ${chave} removed`,
+  'passo.desliga.vazio': 'Its slot becomes empty.',
+  'passo.desliga.filho': ({ filho }) => `Its only child, ${filho}, moves up into its slot.`,
+  'passo.removido': ({ chave }) => `${chave} removed`,
+  'passo.sucessor': ({ chave, sucessor }) => `Successor of ${chave}: ${sucessor}`,
+  'passo.sucessor.explica': ({ chave }) =>
+    `${chave} has two children: the successor is the smallest key to its right (one step right, then always left).`,
+  'passo.sobe': ({ sucessor }) => `The key ${sucessor} moves up`,
+  'passo.sobe.explica': ({ chave, sucessor }) =>
+    `${sucessor} takes the place of ${chave} in the same node; then the module removes ${sucessor} from the right ` +
+    'subtree, where its old node stayed.',
+  'passo.antigoSai': ({ sucessor }) => `The old node of ${sucessor} goes`,
+  'passo.consultar': ({ chave }) => `Look up ${chave}`,
+  'passo.consultar.busca': 'The search starts at the root.',
+  'passo.esta': ({ chave }) => `${chave} is in the tree`,
+  'passo.naoEsta': ({ chave }) => `${chave} is not in the tree`,
+  'passo.esta.explica': ({ comparacoes }) => `Found after ${pl(comparacoes, 'comparison', 'comparisons')}.`,
+  'passo.naoEsta.explica': ({ comparacoes }) =>
+    comparacoes === 0
+      ? 'The tree is empty: no comparison.'
+      : `The search reached an empty slot after ${pl(comparacoes, 'comparison', 'comparisons')}.`,
+  'passo.limpar': 'Clear',
+  'passo.limpar.explica': 'The whole tree is about to be freed.',
+  'passo.vazia': 'Empty tree',
+  'passo.vazia.explica': 'A new tree, without any node.',
+  'resumo.nenhuma': 'No node became unbalanced: nothing turned.',
+  'resumo.reparos': ({ reparos }) => {
+    const um = ({ caso, linhas }) =>
+      linhas.length === 1
+        ? `single rotation ${caso}: ${linhas[0]}`
+        : `double rotation ${caso}: ${linhas[0]}, then ${linhas[1]}`;
+    if (reparos.length === 1) return `One ${um(reparos[0])}.`;
+    return `${n(reparos.length)} levels turned, in the module's order: ${reparos.map(um).join('; ')}.`;
+  },
+
+  'aviso.titulo': 'The replay does not match the module',
+  'aviso.explica': ({ erro }) =>
+    `${erro[0].toUpperCase()}${erro.slice(1)}. The picture shows the tree the module produced.`,
+  'onde.raiz': 'at the root',
+  'onde.esquerda': ({ chave }) => `to the left of ${chave}`,
+  'onde.direita': ({ chave }) => `to the right of ${chave}`,
+  'divergencia.semMensagem': 'the module refused the change without its message',
+  'divergencia.semFilho': ({ caso, chave }) => `Rotacao${caso} at ${chave}, which lacks the child that would rise`,
+  'divergencia.semRotacao': ({ chave }) => `node ${chave} reached fb(2), but the module turned nothing there`,
+  'divergencia.rotacaoInesperada': ({ linha, chave }) =>
+    `the module printed "${linha}" while the climb was at the unbalanced node ${chave}`,
+  'divergencia.inseriuRepetida': ({ chave }) => `the module inserted ${chave}, which was in the tree already`,
+  'divergencia.removeuAusente': ({ chave }) => `the module removed ${chave}, which was not in the tree`,
+  'divergencia.naoRemoveu': ({ chave }) => `the module did not remove ${chave}, which was in the tree`,
+  'divergencia.semSucessor': ({ chave }) => `the old node of ${chave} is not where the successor was`,
+  'divergencia.consultaSim': ({ chave }) => `the module says ${chave} is in the tree`,
+  'divergencia.consultaNao': ({ chave }) => `the module says ${chave} is not in the tree`,
+  'divergencia.girosSobrando': ({ linha }) => `the module printed "${linha}", which the climb did not reach`,
+  'divergencia.preOrdemFora': ({ chave }) => `the module's pre-order goes out of order at key ${chave}`,
+  'divergencia.soNoModulo': ({ chave, onde }) => `the module has node ${chave} ${onde}, the replay does not`,
+  'divergencia.soNaRepeticao': ({ chave, onde }) => `the replay has node ${chave} ${onde}, the module does not`,
+  'divergencia.outraChave': ({ modulo, replay, onde }) => `${onde}, the module has ${modulo} and the replay ${replay}`,
+  'divergencia.altura': ({ chave, guardada, altura: a }) =>
+    `the module stores height ${guardada} in node ${chave}, but its height is ${a}`,
+  'divergencia.alturaRepetida': ({ chave, modulo, replay }) =>
+    `the module stores height ${modulo} in node ${chave}, and the replay ${replay}`,
+  'divergencia.fator': ({ chave, fb }) => `the module's node ${chave} is left with fb(${fb})`,
+  'divergencia.desconhecida': "the module's tree differs from the replay",
+
+  'entrada.nao-inteiro': ({ palavra: p }) => `invalid key ${palavra(p)}: not a decimal integer`,
+  'entrada.fora-do-int': ({ palavra: p }) =>
+    `key outside the range of int ${palavra(p)}: it runs from -2147483648 to 2147483647`,
+  'entrada.quantidade': ({ palavra: p, limite }) => `invalid N ${palavra(p)}: must be from 1 to ${n(limite)}`,
+  'entrada.semente': ({ palavra: p }) => `invalid seed ${palavra(p)}: must be from 0 to ${n(4294967295)}`,
+  'entrada.falta-altura': ({ palavra: p }) => `${palavra(p)} has no height`,
+  'entrada.falta-chave': 'no key: type one or more, separated by spaces or commas',
+  'entrada.longa': ({ bytes, maximo }) =>
+    `input too long: ${n(bytes)} bytes, and the most is ${n(maximo)}; nothing was applied`,
+  'sessao.cheia': ({ maximo }) => `the session would pass ${n(maximo)} actions; use clear or undo`,
+  'link.recusado': ({ erro }) => `Link refused: ${erro}.`,
+  'link.longo': ({ maximo }) => `link too long (more than ${n(maximo)} characters)`,
+  'link.escape': ({ item }) => `malformed link at ${palavra(item)} (bad % escape)`,
+  'link.recusa': ({ item, recusa }) => `at ${palavra(item)}, ${recusa}`,
+  'link.aleatorio': ({ item }) => `random needs N and the seed: ${palavra(item)}`,
+  'link.passo': ({ item }) => `invalid step ${palavra(item)}: must be passo:ACTION,STEP, counted from 1`,
+  'link.semPasso': ({ item }) => `${palavra(item)} points to a step the session does not have`,
+  'link.idioma': ({ item }) => `unknown language ${palavra(item)}: use pt or en`,
+  'link.pratica': ({ item }) => `invalid practice ${palavra(item)}: must be pratica:SEED,LEVEL, level 1, 2 or 3`,
+  'link.desconhecido': ({ item }) => `unknown operation ${palavra(item)}`,
+  'link.passos': ({ maximo }) => `the link passes ${n(maximo)} actions`,
+  'link.praticaComOperacoes': 'a practice link carries no operations',
+  'link.respostasSemPratica': 'answers without the practice they belong to',
+  'link.respostaRuim': ({ item }) => `invalid answer ${palavra(item)}`,
+  'link.respostasDemais': 'more answers than questions',
+
+  'pratica.rotulo': 'Practice',
+  'pratica.titulo': 'Practice: predict the step, the module grades it',
+  'pratica.minhas': 'Ask before each decisive step of my insertions and removals',
+  'pratica.serie': 'Exercise set:',
+  'pratica.nivel': 'level',
+  'pratica.nivel.1': '1 · single rotations on insertion',
+  'pratica.nivel.2': '2 · double rotations',
+  'pratica.nivel.3': '3 · removals',
+  'pratica.comecar': 'Start',
+  'pratica.gabarito': 'Answer key',
+  'pratica.sair': 'Leave the practice',
+  'pratica.exercicio': ({ indice, total }) => `Exercise ${n(indice)} of ${n(total)}`,
+  'pratica.acao.insere': ({ chave }) => `insert ${chave}`,
+  'pratica.acao.remove': ({ chave }) => `remove ${chave}`,
+  'pratica.pergunta.onde': ({ chave }) => `Where does ${chave} go? Under which node, and on which side?`,
+  'pratica.pergunta.existe': ({ chave }) => `Is ${chave} in the tree?`,
+  'pratica.pergunta.desbalanceado': 'On the way back up, which node is the first to go out of balance (fb 2)?',
+  'pratica.pergunta.rotacoes': 'Which rotation lines will the module print, in order?',
+  'pratica.pergunta.sobe': ({ chave }) => `${chave} has two children. Which key moves up into its place?`,
+  'pratica.pergunta.preordem': 'What is the tree afterwards, in pre-order with heights?',
+  'pratica.preordem.vazia': 'The answer is empty: write each key with its height.',
+  'pratica.preordem.ajuda': 'One "No k: h" line per node, or just keys and heights: "20 1 10 0 30 0". Enter answers.',
+  'pratica.responder': 'Answer',
+  'pratica.opcao.raiz': 'the root (empty tree)',
+  'pratica.opcao.duplicado': 'it is in the tree already (Valor duplicado!!)',
+  'pratica.opcao.lado': ({ chave, lado: l }) => `under ${chave}, to the ${lado(l)}`,
+  'pratica.opcao.sim': 'yes',
+  'pratica.opcao.nao': 'no (valor não existe!!)',
+  'pratica.opcao.nenhum': 'none',
+  'pratica.opcao.nenhuma': 'none',
+  'pratica.certo': 'Right!',
+  'pratica.marca.certa': '✓ the right one',
+  'pratica.marca.sua': 'your answer',
+  'pratica.errado': 'No.',
+  'pratica.certa': ({ resposta }) => `The right answer: ${resposta}.`,
+  'pratica.sua': ({ resposta }) => `You answered: ${resposta}.`,
+  'pratica.tentar': 'Try again',
+  'pratica.proxima': 'Next',
+  'pratica.fimDaSerie': 'See the summary',
+  'pratica.naoCorrige': ({ erro }) =>
+    `This question cannot be graded: the replay does not match the module (${erro}). Nothing was counted.`,
+  'pratica.explica.busca': ({ comparacoes }) => `Comparisons: ${comparacoes}.`,
+  'pratica.explica.rotacoes': ({ resposta }) => `The module printed: ${resposta}.`,
+  'pratica.explica.preordem': ({ resposta }) => `The module's pre-order: ${resposta}.`,
+  'pratica.arvoreVazia': 'the empty tree',
+  'pratica.resposta.rotacoes': ({ linhas }) => linhas.replace(/; /g, ', then '),
+  'pratica.resposta.raiz': 'at the root',
+  'pratica.resposta.duplicado': 'nowhere: the key was there already (Valor duplicado!!)',
+  'pratica.resposta.lado': ({ chave, lado: l }) => `under ${chave}, to the ${lado(l)}`,
+  'pratica.resposta.sim': 'yes, it is',
+  'pratica.resposta.nao': 'it is not (valor não existe!!)',
+  'pratica.resposta.nenhum': 'none',
+  'pratica.resposta.nenhuma': 'no rotation',
+  'pratica.resumo.titulo': ({ acertos, total }) =>
+    `Summary: ${n(acertos)} of ${pl(total, 'question right', 'questions right')}`,
+  'pratica.resumo.titulo.gabarito': ({ semente, nivel }) => `Answer key of set ${semente}, level ${nivel}`,
+  'pratica.resumo.serie': ({ semente, nivel }) => `Set ${semente}, level ${nivel}`,
+  'pratica.confirmaRecomeco':
+    'Starting another set throws away the answers of this one, which is not finished. Start anyway?',
+  'pratica.nome': 'Your name (optional)',
+  'pratica.resumo.pergunta': 'Question',
+  'pratica.resumo.sua': 'Your answer',
+  'pratica.resumo.certa': 'Right answer',
+  'pratica.resumo.passo': 'Step',
+  'pratica.resumo.ir': 'see the step',
+  'pratica.resumo.copiar': 'Copy the summary',
+  'pratica.resumo.imprimir': 'Print',
+  'pratica.resumo.nada': '—',
+  'pratica.resumo.certo': 'right',
+  'pratica.resumo.errado': 'wrong',
+  'pratica.semNos': 'This tree has too many nodes to offer buttons; practice on your operations asks up to 63 nodes.',
+};

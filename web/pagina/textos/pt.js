@@ -1,0 +1,393 @@
+/*
+ * textos/pt.js: every text of the page in Portuguese, one a key; textos.js
+ * says how a text takes its values.
+ */
+
+import { palavra } from './palavra.js';
+
+const n = new Intl.NumberFormat('pt-BR').format;
+const pl = (k, um, varios) => `${n(k)} ${k === 1 ? um : varios}`;
+const lado = (l) => (l === 'esquerda' ? 'esquerda' : 'direita');
+const altura = (a) => (a === -1 ? '-1 (vazia)' : String(a));
+
+export const pt = {
+  'pagina.titulo': 'Árvore AVL passo a passo',
+  'pagina.subtitulo':
+    'Cada passo é o que o módulo em C++ do projeto fez, compilado para WebAssembly: as rotações vêm das linhas ' +
+    'que ele imprime, e cada ação é conferida com a árvore dele.',
+  'idioma.rotulo': 'Idioma',
+
+  'operacoes.rotulo': 'Operações',
+  'operacoes.chaves': 'Chaves',
+  'operacoes.chaves.exemplo': 'ex.: 10 20 30 ou 10, 20, 30',
+  'operacoes.inserir': 'Inserir',
+  'operacoes.remover': 'Remover',
+  'operacoes.menu': 'Mais operações',
+  'operacoes.consultar': 'Consultar',
+  'operacoes.demonstracao': 'Demonstração',
+  'operacoes.limpar': 'Limpar',
+  'operacoes.semente': 'semente',
+  'operacoes.semente.exemplo': 'ao acaso',
+  'operacoes.aleatorias': 'Inserir N aleatórias',
+  'procura.rotulo': 'Achar a chave',
+  'procura.botao': 'Achar',
+  'procura.achou': ({ chave }) => `${chave} está na árvore: centrada no desenho.`,
+  'procura.ausente': ({ chave }) => `${chave} não está na árvore (o módulo consultou: 0).`,
+  'procura.foraDoPasso': ({ chave }) =>
+    `${chave} está na árvore, mas não no desenho deste passo; vá ao fim da ação para vê-la.`,
+  'procura.umaChave': 'Digite uma chave só.',
+  'trabalho.parar': 'Parar',
+  'trabalho.progresso': ({ feitas, total }) => `Trabalhando: ${n(feitas)} de ${n(total)} ações…`,
+  'trabalho.parado': 'Parado: nada foi aplicado.',
+
+  'reproducao.rotulo': 'Reprodução',
+  'reproducao.inicio': 'início',
+  'reproducao.inicio.dica': 'Início (Home)',
+  'reproducao.passo': 'passo',
+  'reproducao.anterior.dica': 'Passo anterior (←)',
+  'reproducao.toca.dica': 'Tocar ou pausar (espaço)',
+  'reproducao.seguinte.dica': 'Passo seguinte (→)',
+  'reproducao.fim': 'fim',
+  'reproducao.fim.dica': 'Fim (End)',
+  'reproducao.tocar': '▶ tocar',
+  'reproducao.pausar': '❚❚ pausar',
+  'reproducao.velocidade': 'velocidade',
+  'reproducao.meio': '0,5×',
+  'reproducao.desfazer': 'Desfazer',
+  'reproducao.refazer': 'Refazer',
+  'reproducao.linhaDoTempo': 'linha do tempo',
+  'posicao.inicio': ({ total }) => `início · ${pl(total, 'ação', 'ações')}`,
+  'posicao.passo': ({ acao, total, quadro, quadros }) =>
+    `ação ${n(acao)} de ${n(total)} · passo ${n(quadro)} de ${n(quadros)}`,
+
+  'quadro.rotulo': 'A árvore',
+  'pilha.rotulo': 'Chamadas em curso no módulo:',
+  'pilha.publica': ({ funcao, chave }) => `${funcao}(${chave})`,
+  'pilha.no': ({ funcao, chave }) => `${funcao} no nó ${chave}`,
+  'pilha.vazio': ({ funcao }) => `${funcao} num lugar vazio`,
+  'arvore.titulo': ({ passo }) => `A árvore AVL — ${passo}`,
+  'zoom.mais': 'Aproximar',
+  'zoom.mais.dica': 'Aproximar (+)',
+  'zoom.menos': 'Afastar',
+  'zoom.menos.dica': 'Afastar (−)',
+  'zoom.ajustar': 'ajustar',
+  'zoom.ajustar.dica': 'Ajustar ao quadro (0)',
+  'cores.rotulo': 'Legenda das cores',
+  'cores.titulo': 'Legenda',
+  'cores.caminho': 'caminho das comparações',
+  'cores.atual': 'nó do passo (a chamada deste nível)',
+  'cores.novo': 'nó novo ou encontrado',
+  'cores.desbalanceado': 'nó desbalanceado',
+  'cores.girando': 'nó que acabou de girar',
+  'cores.sucessor': 'sucessor e a chave que sobe',
+  'cores.fantasma': 'nó antigo do sucessor, que sai',
+  'cores.lado': 'lado mais alto (o fb não tem sinal)',
+  'cores.velha': 'altura antiga: a subida ainda não a refez',
+  'quadro.exportar': 'Exportar SVG',
+  'quadro.copiaPasso': 'Copiar o link deste passo',
+  'quadro.dica':
+    'Arraste para mover; a roda do mouse aproxima no ponteiro, os botões no nó do passo. Com a árvore em foco, ' +
+    'as setas a movem; Tab entra nos nós, e as setas vão de nó em nó.',
+  'quadro.textoAlternativo': 'Descrição em texto (o desenho deitado, como o módulo desenha)',
+  'quadro.inicial.titulo': 'Árvore vazia',
+  'quadro.inicial.explica': 'Digite chaves e escolha uma operação, ou veja a demonstração.',
+  'descricao.passo': ({ titulo, explicacao }) => `${titulo}. ${explicacao}`,
+  'descricao.marcados': ({ lista }) => `Destacados: ${lista}.`,
+  'descricao.nenhum': 'Nenhum nó destacado.',
+  'descricao.caminho': ({ chaves }) => `caminho ${chaves}`,
+  'descricao.atual': ({ chave }) => `nó do passo ${chave}`,
+  'descricao.novo': ({ chave }) => `novo ${chave}`,
+  'descricao.encontrado': ({ chave }) => `encontrado ${chave}`,
+  'descricao.desbalanceado': ({ chave }) => `desbalanceado ${chave}`,
+  'descricao.girando': ({ chave }) => `girou ${chave}`,
+  'descricao.sucessor': ({ chave }) => `sucessor ${chave}`,
+  'descricao.subiu': ({ chave }) => `subiu ${chave}`,
+  'descricao.fantasma': ({ chave }) => `nó antigo de ${chave}, que sai`,
+  'desenho.sai': 'sai',
+  'desenho.velha': '(altura antiga, ainda não refeita)',
+  'desenho.triangulo.nos': ({ nos }) => pl(nos, 'nó', 'nós'),
+  'desenho.triangulo': ({ chave, nos, altura }) =>
+    `Subárvore de ${chave}: ${pl(nos, 'nó', 'nós')}, altura ${altura}. Enter a abre.`,
+  'fonte.rotulo': 'O código do módulo',
+  'fonte.codigo': 'src/biblioteca/ArvoreAVL.cpp, como foi compilado nesta página',
+  'fonte.mostrar': 'Mostrar o código',
+  'fonte.esconder': 'Esconder o código',
+  'fonte.lugar': ({ linhas, texto }) => `${linhas}: ${texto}`,
+  'fonte.linha': ({ linha }) => `Linha ${linha}`,
+  'fonte.linhas': ({ faixas }) => `Linhas ${faixas}`,
+
+  'textos.rotulo': 'Textos do módulo',
+  'textos.saida': 'Saída do módulo',
+  'textos.copiaTranscricao': 'Copiar a transcrição',
+  'textos.copiaLink': 'Copiar o link desta sessão',
+  'textos.transcricao': 'Transcrição: o que o módulo imprimiu',
+  'textos.perguntas': 'Perguntas ao módulo',
+  'textos.pre': 'Pré-ordem',
+  'textos.em': 'Em ordem',
+  'textos.pos': 'Pós-ordem',
+  'textos.info': 'Info',
+  'textos.resposta': 'Resposta do módulo',
+  'transcricao.cortada': ({ acoes }) => `(… ${pl(acoes, 'ação anterior', 'ações anteriores')}: a cópia leva tudo)\n`,
+  'estado.transcricao': 'Transcrição copiada.',
+  'estado.link': 'Link copiado.',
+  'estado.linkPasso': 'Link deste passo copiado.',
+  'estado.exportado': ({ nome }) => `Desenho exportado como ${nome}.`,
+  'estado.naoCopiou': 'Não foi possível copiar; selecione o texto e copie à mão.',
+  'estado.resumo': 'Resumo copiado.',
+  'exporta.nome': ({ acao, quadro }) => `arvore-avl-acao-${acao}-passo-${quadro}.svg`,
+  'exporta.inicio': 'arvore-avl-inicio.svg',
+
+  'ajuda.rotulo': 'Ajuda',
+  'ajuda.comoLer': 'Como ler',
+  'ajuda.comoLer.texto':
+    'Cada nó mostra a chave e, como o módulo imprime, H(altura) fb(fator): a altura conta arestas (uma folha tem ' +
+    '0) e o fator é a diferença, sem sinal, entre as alturas dos dois filhos; a setinha ao lado do fator aponta ' +
+    'o lado mais alto. As alturas são as que o módulo guarda naquele momento: na volta, cada nível atualiza a ' +
+    'sua, de baixo para cima. Na horizontal, os nós seguem a ordem das chaves; na vertical, a profundidade.',
+  'ajuda.atalhos': 'Atalhos',
+  'ajuda.atalhos.texto':
+    'Fora dos campos de texto: → passo seguinte, ← passo anterior, espaço tocar ou pausar, Home início, End ' +
+    'fim, + e − zoom, 0 ajustar. Enter no campo de chaves insere. O endereço da página guarda a sessão: ' +
+    'recarregar ou enviar o link refaz a mesma árvore.',
+
+  // The steps. K, k: keys.
+  'passo.inserir': ({ chave }) => `Inserir ${chave}`,
+  'passo.inserir.vazia': 'A árvore está vazia: o novo nó será a raiz.',
+  'passo.inserir.busca': 'A busca pelo lugar da chave começa na raiz.',
+  'passo.segue.esq': ({ chave }) => `Segue pela esquerda de ${chave}.`,
+  'passo.segue.dir': ({ chave }) => `Segue pela direita de ${chave}.`,
+  'passo.duplicado': 'O módulo recusa a chave repetida; a árvore não muda.',
+  'passo.duplicado.fim': ({ chave }) => `${chave} já estava na árvore`,
+  'passo.nadaMuda': 'A recusa volta por todos os níveis sem mexer em nada.',
+  'passo.semMemoria': ({ chave }) => `${chave} não inserido`,
+  'passo.semMemoria.explica': 'O módulo não conseguiu memória para o nó; a árvore não muda.',
+  'passo.novoNo': ({ chave }) => `Novo nó ${chave}`,
+  'passo.pendurado.raiz': 'Pendurado no lugar vazio da raiz.',
+  'passo.pendurado.esq': ({ pai }) => `Pendurado à esquerda de ${pai}, como folha.`,
+  'passo.pendurado.dir': ({ pai }) => `Pendurado à direita de ${pai}, como folha.`,
+  'passo.inserido': ({ chave }) => `${chave} inserido`,
+  'passo.subida': ({ chave, antes, depois }) => `${chave}: altura ${antes} → ${depois}`,
+  'passo.subida.explica': ({ chave, fb }) =>
+    `De volta a ${chave}: fb(${fb}), não passa de 1. A altura mudou, então o nível de cima confere o seu fator.`,
+  'passo.subida.raiz': ({ chave, fb }) =>
+    `De volta à raiz ${chave}: fb(${fb}), não passa de 1. A altura mudou; acima da raiz não há mais nada.`,
+  'passo.subida.girada': ({ chave, antes, depois }) => `Subárvore de ${chave}: altura ${antes} → ${depois}`,
+  'passo.subida.girada.explica': ({ chave, fb }) =>
+    `Depois da rotação, ${chave} está no topo, com fb(${fb}), e a subárvore ficou mais baixa: o nível de cima ` +
+    'confere o seu fator.',
+  'passo.para': ({ chave }) => `altura de ${chave} não mudou: nada acima pode ter mudado`,
+  'passo.para.explica': ({ chave, altura: a, fb }) =>
+    `${chave}: fb(${fb}), altura continua ${a}. O fator e a altura de um nó dependem só das alturas dos filhos, ` +
+    'então a volta para aqui: os níveis de cima retornam sem fazer nada.',
+  'passo.para.rotacao': ({ chave }) => `A rotação põe ${chave} no topo: a subida para`,
+  'passo.para.rotacao.explica': ({ altura: a }) =>
+    `Na inserção, a rotação devolve à subárvore a altura que ela tinha antes (${a}): nada acima pode ter mudado.`,
+  'passo.desbalanceado': ({ chave, fb }) => `Nó ${chave} desbalanceado: fb(${fb})`,
+  'passo.desbalanceado.explica': ({ chave, e, d }) => {
+    const [alto, baixo] = e > d ? ['esquerda', 'direita'] : ['direita', 'esquerda'];
+    return (
+      `A subárvore ${alto} de ${chave} tem altura ${altura(Math.max(e, d))}; a ${baixo}, ` +
+      `${altura(Math.min(e, d))}. A diferença passa de 1: o nó vai girar.`
+    );
+  },
+  'texto.dois': ({ a, b }) => `${a} ${b}`,
+  'caso.porque.insere.simples': ({ chave, filho, lado: l, caso }) =>
+    `A chave ${chave} entrou do lado de fora do filho ${filho} (à ${lado(l)} dele): caso ${caso}, uma rotação simples.`,
+  'caso.porque.insere.dupla': ({ chave, filho, lado: l, caso }) =>
+    `A chave ${chave} entrou do lado de dentro do filho ${filho}, o da ${lado(l)}: caso ${caso}, uma rotação dupla.`,
+  'caso.porque.remove.simples': ({ filho, caso, interna, externa }) =>
+    `No filho ${filho}, do lado mais alto, a subárvore de fora (${altura(externa)}) é mais alta que a de dentro ` +
+    `(${altura(interna)}): caso ${caso}, uma rotação simples.`,
+  'caso.porque.remove.dupla': ({ filho, caso, interna, externa }) =>
+    `No filho ${filho}, do lado mais alto, a subárvore de dentro (${altura(interna)}) é mais alta que a de fora ` +
+    `(${altura(externa)}): caso ${caso}, uma rotação dupla.`,
+  'caso.porque.remove.iguais': ({ filho, caso, externa }) =>
+    `As duas subárvores de ${filho}, o filho do lado mais alto, têm a mesma altura (${altura(externa)}), caso que ` +
+    `só uma remoção produz: a rotação simples já equilibra, e o módulo a escolhe (caso ${caso}).`,
+  'giro.LL': ({ chave }) => `Gira ${chave} à direita: o filho esquerdo sobe e ${chave} desce à direita.`,
+  'giro.RR': ({ chave }) => `Gira ${chave} à esquerda: o filho direito sobe e ${chave} desce à esquerda.`,
+  'giro.LL.iguais': ({ chave, filho }) =>
+    `Gira ${chave} à direita: ${filho} sobe e ${chave} desce à direita, levando a subárvore direita de ${filho}.`,
+  'giro.RR.iguais': ({ chave, filho }) =>
+    `Gira ${chave} à esquerda: ${filho} sobe e ${chave} desce à esquerda, levando a subárvore esquerda de ${filho}.`,
+  'giro.LR.1': ({ chave }) =>
+    `1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo ${chave}; o neto sobe e o caso vira LL.`,
+  'giro.LR.2': ({ chave }) => `2ª rotação do caso LR (RR e depois LL): gira ${chave} à direita; o neto sobe ao topo.`,
+  'giro.RL.1': ({ chave }) =>
+    `1ª rotação do caso RL (LL e depois RR): gira à direita o filho direito ${chave}; o neto sobe e o caso vira RR.`,
+  'giro.RL.2': ({ chave }) => `2ª rotação do caso RL (LL e depois RR): gira ${chave} à esquerda; o neto sobe ao topo.`,
+  'passo.remover': ({ chave }) => `Remover ${chave}`,
+  'passo.remover.busca': 'A busca pela chave começa na raiz.',
+  'passo.achou': 'Encontrou a chave.',
+  'passo.achouAntigo': ({ chave }) => `Encontrou o nó antigo de ${chave}, que não tem filho esquerdo.`,
+  'passo.naoExiste': 'A busca chegou a um lugar vazio: a chave não está na árvore.',
+  'passo.naoExiste.fim': ({ chave }) => `${chave} não estava na árvore`,
+  'passo.folhaSai': ({ chave }) => `Folha ${chave} removida`,
+  'passo.noSai': ({ chave }) => `Nó ${chave} removido`,
+  'passo.desliga.vazio': 'O lugar dele fica vazio.',
+  'passo.desliga.filho': ({ filho }) => `Seu único filho, ${filho}, sobe para o lugar dele.`,
+  'passo.removido': ({ chave }) => `${chave} removido`,
+  'passo.sucessor': ({ chave, sucessor }) => `Sucessor de ${chave}: ${sucessor}`,
+  'passo.sucessor.explica': ({ chave }) =>
+    `${chave} tem dois filhos: o sucessor é a menor chave à sua direita (um passo à direita, depois sempre à ` +
+    'esquerda).',
+  'passo.sobe': ({ sucessor }) => `A chave ${sucessor} sobe`,
+  'passo.sobe.explica': ({ chave, sucessor }) =>
+    `${sucessor} toma o lugar de ${chave} no mesmo nó; depois o módulo remove ${sucessor} da subárvore direita, ` +
+    'onde ficou o nó antigo dela.',
+  'passo.antigoSai': ({ sucessor }) => `O nó antigo de ${sucessor} sai`,
+  'passo.consultar': ({ chave }) => `Consultar ${chave}`,
+  'passo.consultar.busca': 'A busca começa na raiz.',
+  'passo.esta': ({ chave }) => `${chave} está na árvore`,
+  'passo.naoEsta': ({ chave }) => `${chave} não está na árvore`,
+  'passo.esta.explica': ({ comparacoes }) => `Encontrada depois de ${pl(comparacoes, 'comparação', 'comparações')}.`,
+  'passo.naoEsta.explica': ({ comparacoes }) =>
+    comparacoes === 0
+      ? 'A árvore está vazia: nenhuma comparação.'
+      : `A busca chegou a um lugar vazio depois de ${pl(comparacoes, 'comparação', 'comparações')}.`,
+  'passo.limpar': 'Limpar',
+  'passo.limpar.explica': 'A árvore inteira vai ser liberada.',
+  'passo.vazia': 'Árvore vazia',
+  'passo.vazia.explica': 'Uma nova árvore, sem nenhum nó.',
+  'resumo.nenhuma': 'Nenhum nó ficou desbalanceado: nada girou.',
+  'resumo.reparos': ({ reparos }) => {
+    const um = ({ caso, linhas }) =>
+      linhas.length === 1
+        ? `rotação simples ${caso}: ${linhas[0]}`
+        : `rotação dupla ${caso}: ${linhas[0]}, depois ${linhas[1]}`;
+    if (reparos.length === 1) return `Uma ${um(reparos[0])}.`;
+    return `${n(reparos.length)} níveis giraram, na ordem do módulo: ${reparos.map(um).join('; ')}.`;
+  },
+
+  // A replay that does not follow the module.
+  'aviso.titulo': 'A reprodução não confere com o módulo',
+  'aviso.explica': ({ erro }) =>
+    `${erro[0].toUpperCase()}${erro.slice(1)}. O desenho mostra a árvore que o módulo produziu.`,
+  'onde.raiz': 'na raiz',
+  'onde.esquerda': ({ chave }) => `à esquerda de ${chave}`,
+  'onde.direita': ({ chave }) => `à direita de ${chave}`,
+  'divergencia.semMensagem': 'o módulo recusou a mudança sem dar sua mensagem',
+  'divergencia.semFilho': ({ caso, chave }) => `Rotacao${caso} em ${chave}, que não tem o filho que subiria`,
+  'divergencia.semRotacao': ({ chave }) => `o nó ${chave} ficou com fb(2), mas o módulo não girou nada ali`,
+  'divergencia.rotacaoInesperada': ({ linha, chave }) =>
+    `o módulo imprimiu "${linha}" quando a volta estava no nó desbalanceado ${chave}`,
+  'divergencia.inseriuRepetida': ({ chave }) => `o módulo inseriu ${chave}, que já estava na árvore`,
+  'divergencia.removeuAusente': ({ chave }) => `o módulo removeu ${chave}, que não estava na árvore`,
+  'divergencia.naoRemoveu': ({ chave }) => `o módulo não removeu ${chave}, que estava na árvore`,
+  'divergencia.semSucessor': ({ chave }) => `o nó antigo de ${chave} não está onde o sucessor estava`,
+  'divergencia.consultaSim': ({ chave }) => `o módulo diz que ${chave} está na árvore`,
+  'divergencia.consultaNao': ({ chave }) => `o módulo diz que ${chave} não está na árvore`,
+  'divergencia.girosSobrando': ({ linha }) => `o módulo imprimiu "${linha}", que a volta não alcançou`,
+  'divergencia.preOrdemFora': ({ chave }) => `a pré-ordem do módulo sai de ordem na chave ${chave}`,
+  'divergencia.soNoModulo': ({ chave, onde }) => `o módulo tem o nó ${chave} ${onde}, a reprodução não`,
+  'divergencia.soNaRepeticao': ({ chave, onde }) => `a reprodução tem o nó ${chave} ${onde}, o módulo não`,
+  'divergencia.outraChave': ({ modulo, replay, onde }) => `${onde}, o módulo tem ${modulo} e a reprodução ${replay}`,
+  'divergencia.altura': ({ chave, guardada, altura: a }) =>
+    `o módulo guarda altura ${guardada} no nó ${chave}, mas a altura é ${a}`,
+  'divergencia.alturaRepetida': ({ chave, modulo, replay }) =>
+    `o módulo guarda altura ${modulo} no nó ${chave}, e a reprodução ${replay}`,
+  'divergencia.fator': ({ chave, fb }) => `o nó ${chave} do módulo ficou com fb(${fb})`,
+  'divergencia.desconhecida': 'a árvore do módulo difere da reprodução',
+
+  // Input and links.
+  'entrada.nao-inteiro': ({ palavra: p }) => `chave inválida ${palavra(p)}: não é um inteiro decimal`,
+  'entrada.fora-do-int': ({ palavra: p }) =>
+    `chave fora do intervalo de int ${palavra(p)}: vai de -2147483648 a 2147483647`,
+  'entrada.quantidade': ({ palavra: p, limite }) => `N inválido ${palavra(p)}: deve ir de 1 a ${n(limite)}`,
+  'entrada.semente': ({ palavra: p }) => `semente inválida ${palavra(p)}: deve ir de 0 a ${n(4294967295)}`,
+  'entrada.falta-altura': ({ palavra: p }) => `${palavra(p)} não tem altura`,
+  'entrada.falta-chave': 'falta a chave: digite uma ou mais, separadas por espaço ou vírgula',
+  'entrada.longa': ({ bytes, maximo }) =>
+    `entrada longa demais: ${n(bytes)} bytes, e o máximo é ${n(maximo)}; nada foi aplicado`,
+  'sessao.cheia': ({ maximo }) => `a sessão passaria de ${n(maximo)} ações; use limpar ou desfazer`,
+  'link.recusado': ({ erro }) => `Link recusado: ${erro}.`,
+  'link.longo': ({ maximo }) => `link longo demais (mais de ${n(maximo)} caracteres)`,
+  'link.escape': ({ item }) => `link mal formado em ${palavra(item)} (escape % inválido)`,
+  'link.recusa': ({ item, recusa }) => `em ${palavra(item)}, ${recusa}`,
+  'link.aleatorio': ({ item }) => `aleatório precisa de N e da semente: ${palavra(item)}`,
+  'link.passo': ({ item }) => `passo inválido ${palavra(item)}: deve ser passo:AÇÃO,PASSO, contados de 1`,
+  'link.semPasso': ({ item }) => `${palavra(item)} aponta para um passo que a sessão não tem`,
+  'link.idioma': ({ item }) => `idioma desconhecido ${palavra(item)}: use pt ou en`,
+  'link.pratica': ({ item }) =>
+    `prática inválida ${palavra(item)}: deve ser pratica:SEMENTE,NÍVEL, com nível 1, 2 ou 3`,
+  'link.desconhecido': ({ item }) => `operação desconhecida ${palavra(item)}`,
+  'link.passos': ({ maximo }) => `o link passa de ${n(maximo)} ações`,
+  'link.praticaComOperacoes': 'um link de prática não leva operações',
+  'link.respostasSemPratica': 'respostas sem a prática a que pertencem',
+  'link.respostaRuim': ({ item }) => `resposta inválida ${palavra(item)}`,
+  'link.respostasDemais': 'mais respostas do que perguntas',
+
+  // Practice.
+  'pratica.rotulo': 'Praticar',
+  'pratica.titulo': 'Praticar: preveja o passo, o módulo corrige',
+  'pratica.minhas': 'Perguntar antes de cada passo decisivo das minhas inserções e remoções',
+  'pratica.serie': 'Série de exercícios:',
+  'pratica.nivel': 'nível',
+  'pratica.nivel.1': '1 · rotações simples na inserção',
+  'pratica.nivel.2': '2 · rotações duplas',
+  'pratica.nivel.3': '3 · remoções',
+  'pratica.comecar': 'Começar',
+  'pratica.gabarito': 'Gabarito',
+  'pratica.sair': 'Sair da prática',
+  'pratica.exercicio': ({ indice, total }) => `Exercício ${n(indice)} de ${n(total)}`,
+  'pratica.acao.insere': ({ chave }) => `inserir ${chave}`,
+  'pratica.acao.remove': ({ chave }) => `remover ${chave}`,
+  'pratica.pergunta.onde': ({ chave }) => `Onde entra ${chave}? Abaixo de que nó, e de que lado?`,
+  'pratica.pergunta.existe': ({ chave }) => `${chave} está na árvore?`,
+  'pratica.pergunta.desbalanceado': 'Na volta, qual é o primeiro nó a ficar desbalanceado (fb 2)?',
+  'pratica.pergunta.rotacoes': 'Que linhas de rotação o módulo vai imprimir, na ordem?',
+  'pratica.pergunta.sobe': ({ chave }) => `${chave} tem dois filhos. Que chave sobe para o lugar dela?`,
+  'pratica.pergunta.preordem': 'Como fica a árvore depois, em pré-ordem com as alturas?',
+  'pratica.preordem.vazia': 'A resposta está vazia: escreva cada chave com a sua altura.',
+  'pratica.preordem.ajuda': 'Uma linha "No k: h" por nó, ou só chaves e alturas: "20 1 10 0 30 0". Enter responde.',
+  'pratica.responder': 'Responder',
+  'pratica.opcao.raiz': 'a raiz (árvore vazia)',
+  'pratica.opcao.duplicado': 'já está na árvore (Valor duplicado!!)',
+  'pratica.opcao.lado': ({ chave, lado: l }) => `abaixo de ${chave}, à ${lado(l)}`,
+  'pratica.opcao.sim': 'sim',
+  'pratica.opcao.nao': 'não (valor não existe!!)',
+  'pratica.opcao.nenhum': 'nenhum',
+  'pratica.opcao.nenhuma': 'nenhuma',
+  'pratica.certo': 'Certo!',
+  'pratica.marca.certa': '✓ a certa',
+  'pratica.marca.sua': 'a sua resposta',
+  'pratica.errado': 'Não.',
+  'pratica.certa': ({ resposta }) => `A resposta certa: ${resposta}.`,
+  'pratica.sua': ({ resposta }) => `Você respondeu: ${resposta}.`,
+  'pratica.tentar': 'Tentar de novo',
+  'pratica.proxima': 'Próxima',
+  'pratica.fimDaSerie': 'Ver o resumo',
+  'pratica.naoCorrige': ({ erro }) =>
+    `Esta pergunta não pode ser corrigida: a reprodução não confere com o módulo (${erro}). Nada foi contado.`,
+  'pratica.explica.busca': ({ comparacoes }) => `Comparações: ${comparacoes}.`,
+  'pratica.explica.rotacoes': ({ resposta }) => `O módulo imprimiu: ${resposta}.`,
+  'pratica.explica.preordem': ({ resposta }) => `A pré-ordem do módulo: ${resposta}.`,
+  'pratica.arvoreVazia': 'a árvore vazia',
+  'pratica.resposta.rotacoes': ({ linhas }) => linhas.replace(/; /g, ', depois '),
+  'pratica.resposta.raiz': 'na raiz',
+  'pratica.resposta.duplicado': 'em lugar nenhum: a chave já estava lá (Valor duplicado!!)',
+  'pratica.resposta.lado': ({ chave, lado: l }) => `abaixo de ${chave}, à ${lado(l)}`,
+  'pratica.resposta.sim': 'sim, está',
+  'pratica.resposta.nao': 'não está (valor não existe!!)',
+  'pratica.resposta.nenhum': 'nenhum',
+  'pratica.resposta.nenhuma': 'nenhuma rotação',
+  'pratica.resumo.titulo': ({ acertos, total }) =>
+    `Resumo: ${n(acertos)} de ${pl(total, 'pergunta certa', 'perguntas certas')}`,
+  'pratica.resumo.titulo.gabarito': ({ semente, nivel }) => `Gabarito da série ${semente}, nível ${nivel}`,
+  'pratica.resumo.serie': ({ semente, nivel }) => `Série ${semente}, nível ${nivel}`,
+  'pratica.confirmaRecomeco':
+    'Começar outra série joga fora as respostas desta, que não terminou. Começar mesmo assim?',
+  'pratica.nome': 'Seu nome (opcional)',
+  'pratica.resumo.pergunta': 'Pergunta',
+  'pratica.resumo.sua': 'Sua resposta',
+  'pratica.resumo.certa': 'Resposta certa',
+  'pratica.resumo.passo': 'Passo',
+  'pratica.resumo.ir': 'ver o passo',
+  'pratica.resumo.copiar': 'Copiar o resumo',
+  'pratica.resumo.imprimir': 'Imprimir',
+  'pratica.resumo.nada': '—',
+  'pratica.resumo.certo': 'certa',
+  'pratica.resumo.errado': 'errada',
+  'pratica.semNos':
+    'Nesta árvore há nós demais para oferecer botões; a prática nas suas operações pergunta até 63 nós.',
+};

@@ -1,0 +1,84 @@
+/*
+ * The tree's shape: made from the module's pre-order copy, walked, changed
+ * without touching what was there, and compared with the module's tree,
+ * each difference named.
+ */
+
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { comAltura, comFilho, confere, daCopia, emOrdem, fatorDe, alturaDe, no, preOrdem } from '../../pagina/forma.js';
+
+/* A pre-order copy as the module's bridge gives it, from "k:h" words. */
+function copia(texto) {
+  const palavras = texto === '' ? [] : texto.split(' ').map((p) => p.split(':').map(Number));
+  return { total: palavras.length, chaves: palavras.map(([k]) => k), alturas: palavras.map(([, a]) => a) };
+}
+
+//      20
+//     /  \
+//   10    30
+//           \
+//            40
+const ARVORE = '20:2 10:0 30:1 40:0';
+
+describe('the shape', () => {
+  it("is read from the module's pre-order copy and walked in both orders", () => {
+    for (const texto of ['', '5:0', ARVORE, '50:3 30:2 20:1 10:0 40:0 70:1 60:0']) {
+      const forma = daCopia(copia(texto));
+      assert.equal(preOrdem(forma), texto);
+      const chaves = emOrdem(forma).map((n) => n.chave);
+      assert.deepEqual(
+        chaves,
+        [...chaves].sort((a, b) => a - b),
+      );
+    }
+    const forma = daCopia(copia(ARVORE));
+    assert.deepEqual([forma.tamanho, forma.profundidade, forma.dir.tamanho], [4, 2, 2]);
+  });
+
+  it('counts heights in edges, a leaf 0 and an empty tree -1, and the factor from them', () => {
+    const forma = daCopia(copia(ARVORE));
+    assert.deepEqual([alturaDe(null), alturaDe(forma.esq), alturaDe(forma)], [-1, 0, 2]);
+    assert.deepEqual([fatorDe(forma), fatorDe(forma.dir), fatorDe(forma.esq)], [1, 1, 0]);
+  });
+
+  it('is never changed: a changed node is a new one, sharing the subtrees it keeps', () => {
+    const forma = daCopia(copia(ARVORE));
+    const outra = comFilho(forma, 'esq', no(5, 0));
+    assert.equal(preOrdem(forma), ARVORE);
+    assert.equal(preOrdem(outra), '20:2 5:0 30:1 40:0');
+    assert.equal(outra.dir, forma.dir);
+    assert.equal(comAltura(forma, 2), forma);
+    assert.equal(comAltura(forma, 3).altura, 3);
+    assert.equal(forma.altura, 2);
+  });
+
+  it("agrees with the module's copy only when keys, places and stored heights are all the same", () => {
+    const forma = daCopia(copia(ARVORE));
+    assert.equal(confere(forma, copia(ARVORE)), null);
+    assert.equal(confere(null, copia('')), null);
+    const casos = [
+      ['20:1 10:0 30:1 40:0', 'divergencia.altura'], // the module's own heights are wrong
+      ['20:2 10:0 30:1 40:0 50:0', 'divergencia.soNoModulo'],
+      ['20:2 10:0 30:1', 'divergencia.soNaRepeticao'],
+      ['20:2 10:1 5:0 30:1 40:0', 'divergencia.soNoModulo'],
+      ['20:2 10:0 35:1 40:0', 'divergencia.outraChave'],
+      ['20:2 10:0 30:1 50:0', 'divergencia.outraChave'],
+      ['30:2 20:1 10:0', 'divergencia.outraChave'],
+      ['20:2 10:0 30:1 25:0', 'divergencia.soNoModulo'],
+      ['20:2 10:0 30:1 40:0 5:0', 'divergencia.preOrdemFora'], // not a search tree's pre-order
+      ['20:2 10:0 10:0', 'divergencia.preOrdemFora'],
+    ];
+    for (const [texto, chave] of casos) assert.equal(confere(forma, copia(texto)).k, chave, texto);
+  });
+
+  it('names a stale stored height, and a module tree out of balance', () => {
+    const velha = comAltura(daCopia(copia(ARVORE)), 1);
+    assert.equal(confere(velha, copia(ARVORE)).k, 'divergencia.alturaRepetida');
+    const torta = daCopia(copia('10:2 20:1 30:0'));
+    assert.deepEqual(confere(torta, copia('10:2 20:1 30:0')), {
+      k: 'divergencia.fator',
+      p: { chave: 10, fb: 2 },
+    });
+  });
+});

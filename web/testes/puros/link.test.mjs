@@ -1,0 +1,111 @@
+/*
+ * The link codec: every item read and written both ways, and every rule
+ * that refuses a link whole, with the module's own checks of keys, counts
+ * and seeds.
+ */
+
+import { before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { escreveLink, idiomaDoLink, leLink, MAXIMO_LINK } from '../../pagina/link.js';
+import { modulo } from './apoio.mjs';
+
+let verifica;
+before(async () => {
+  verifica = await modulo();
+});
+
+const VAZIO = { operacoes: [], passo: null, idioma: null, pratica: null, gabarito: false, respostas: [] };
+
+describe('the link', () => {
+  it('reads every item, and writes it back as it was', () => {
+    const casos = [
+      ['', {}],
+      [
+        'i:10,20,-3;r:6;c:5;a:40,7;l;d',
+        {
+          operacoes: [
+            { tipo: 'insere', chaves: [10, 20, -3] },
+            { tipo: 'remove', chaves: [6] },
+            { tipo: 'consulta', chaves: [5] },
+            { tipo: 'aleatorio', quantidade: 40, semente: 7 },
+            { tipo: 'limpa' },
+            { tipo: 'demonstracao' },
+          ],
+        },
+      ],
+      [
+        'i:1;idioma:en;passo:1,3',
+        { operacoes: [{ tipo: 'insere', chaves: [1] }], idioma: 'en', passo: { acao: 1, quadro: 3 } },
+      ],
+      ['pratica:42,2', { pratica: { semente: 42, nivel: 2 } }],
+      [
+        // An answer keeps its ";", "|" and spaces through its escapes.
+        'pratica:4294967295,3;respostas:10%20esquerda|RotacaoRR%3A%2010%3B%20RotacaoLL%3A%2030;idioma:en',
+        {
+          pratica: { semente: 4294967295, nivel: 3 },
+          respostas: ['10 esquerda', 'RotacaoRR: 10; RotacaoLL: 30'],
+          idioma: 'en',
+        },
+      ],
+      ['gabarito:9,1', { pratica: { semente: 9, nivel: 1 }, gabarito: true }],
+    ];
+    for (const [fragmento, esperado] of casos) {
+      const lido = leLink(fragmento, verifica);
+      assert.deepEqual(lido, { ...VAZIO, ...esperado }, fragmento);
+      assert.equal(escreveLink({ ...lido, idioma: lido.idioma || 'pt' }), fragmento);
+    }
+  });
+
+  it('writes a set without the questions not answered yet, and Portuguese without its item', () => {
+    const pratica = { semente: 5, nivel: 1 };
+    assert.equal(escreveLink({ pratica, respostas: ['sim', undefined, 'nao'] }), 'pratica:5,1;respostas:sim|nao');
+    assert.equal(escreveLink({ pratica, respostas: [] }), 'pratica:5,1');
+    assert.equal(escreveLink({ pratica, gabarito: true, respostas: ['sim'] }), 'gabarito:5,1');
+    assert.equal(escreveLink({ operacoes: [{ tipo: 'limpa' }], idioma: 'pt' }), 'l');
+  });
+
+  it('takes items in any order, escaped or not, and skips empty ones', () => {
+    assert.deepEqual(leLink(';passo:2,1;;%69:7;idioma:en;', verifica), {
+      ...VAZIO,
+      operacoes: [{ tipo: 'insere', chaves: [7] }],
+      passo: { acao: 2, quadro: 1 },
+      idioma: 'en',
+    });
+  });
+
+  it('refuses a link whole, saying which rule it broke', () => {
+    const casos = [
+      ['i:10;i:x', 'link.recusa', 'nao-inteiro'],
+      ['r:99999999999', 'link.recusa', 'fora-do-int'],
+      ['a:0,5', 'link.recusa'],
+      ['a:5,-1', 'link.recusa'],
+      ['a:5', 'link.aleatorio'],
+      ['passo:0,1', 'link.passo'],
+      ['passo:1', 'link.passo'],
+      ['passo:1,2,3', 'link.passo'],
+      ['idioma:fr', 'link.idioma'],
+      ['pratica:1,4', 'link.pratica'],
+      ['gabarito:x,1', 'link.pratica'],
+      ['zz', 'link.desconhecido'],
+      ['l:1', 'link.desconhecido'],
+      ['i:1;%E0%A4%A', 'link.escape'],
+      ['a:100000,1;i:1', 'link.passos'],
+      ['pratica:1,1;i:5', 'link.praticaComOperacoes'],
+      ['respostas:sim', 'link.respostasSemPratica'],
+      ['gabarito:1,1;respostas:sim', 'link.respostasSemPratica'],
+      ['i:' + '1,'.repeat(MAXIMO_LINK / 2), 'link.longo'],
+    ];
+    for (const [fragmento, chave, regra] of casos) {
+      const { erro, ...resto } = leLink(fragmento, verifica);
+      assert.deepEqual(resto, {}, fragmento.slice(0, 40));
+      assert.equal(erro.k, chave, fragmento.slice(0, 40));
+      if (regra) assert.equal(erro.p.recusa.regra, regra, fragmento);
+    }
+  });
+
+  it('finds the language even of a link it refuses, so that the refusal is said in it', () => {
+    assert.equal(idiomaDoLink('i:x;idioma:en'), 'en');
+    assert.equal(idiomaDoLink('idioma:fr'), null);
+    assert.equal(idiomaDoLink('i:1'), null);
+  });
+});
