@@ -21,25 +21,20 @@ import { Fonte } from './fonte.js';
 import { Pratica } from './pratica.js';
 import { escreveLink, idiomaDoLink, leLink } from './link.js';
 import { MAXIMO_ACOES } from './operacoes.js';
+import { Reproducao } from './reproducao.js';
 
 export const Controles = (() => {
   const $ = (id) => document.getElementById(id);
   const { t } = Textos;
-  const PASSO_MS = 1100; // one step at speed 1
   const TOCA_ATE = 50; // longer operations jump to their end; play them from the timeline
   const TRANSCRICAO_ATE = 300; // the transcript shows this many actions at most; the copy has all
   const DESENHO_TEXTO_ATE = 200; // larger trees get their sideways drawing when it is opened
-  const PROGRESSO_APOS_MS = 250; // work that lasts longer shows its progress
 
   let sessao = null;
+  let reproducao = null; // the timeline: the step on screen, playing, work running
+  let vista = null; // reproducao's step on screen, read here to show it
   let arvore = null; // the drawing
-  /* The step on screen: action vista.acao (-1: before the first) and its
-   * step vista.quadro; repeticao is that action's replay. */
-  const vista = { acao: -1, quadro: 0, repeticao: null };
-  let tocando = false;
-  let relogio = 0;
   let atrasado = 0;
-  let trabalho = null; // the change in progress: { parado, promessa }
   let transcritoAte = ''; // what the transcript shows now
   const OPERACOES = ['insere', 'remove', 'consulta', 'demonstracao', 'limpa', 'aleatorio'];
 
@@ -50,6 +45,9 @@ export const Controles = (() => {
     $('idioma').value = Textos.atual();
     Textos.poeNaPagina();
     sessao = new Sessao.Sessao();
+    reproducao = new Reproducao(sessao, { mostra: mostraQuadro, tocou, trabalha, progresso: mostraProgresso });
+    vista = reproducao.vista;
+    $('velocidade').value = String(reproducao.velocidade);
     arvore = new Desenho.Arvore($('arvore'), $('dica-no'));
     Fonte.monta($('fonte-codigo'));
     Pratica.inicia(painel);
@@ -67,36 +65,17 @@ export const Controles = (() => {
 
   /* ---- Changes ------------------------------------------------------------- */
 
-  /* Runs acao(controle), a change of the session, after stopping the
-   * playback and any change still running (which then undoes itself).
-   * controle.parado stops it in turn; its progress shows after a moment. */
-  async function muda(acao) {
-    toca(false);
-    Pratica.antesDeMudar();
-    if (trabalho !== null) {
-      trabalho.parado = true;
-      await trabalho.promessa;
-    }
-    const inicio = performance.now();
-    const controle = {
-      parado: false,
-      progresso: (feitas, total) => {
-        if (performance.now() - inicio > PROGRESSO_APOS_MS) mostraProgresso(feitas, total);
-      },
-    };
-    trabalho = controle;
-    document.body.dataset.trabalhando = 'sim';
-    atualizaPosicao();
-    const promessa = acao(controle);
-    controle.promessa = promessa.catch(() => {});
-    try {
-      return await promessa;
-    } finally {
-      if (trabalho === controle) {
-        trabalho = null;
-        delete document.body.dataset.trabalhando;
-        $('trabalho').hidden = true;
-      }
+  /* Every change of the session goes through the timeline's muda. */
+  const muda = (acao) => reproducao.muda(acao);
+
+  /* A change of the session started (controle) or ended (null). */
+  function trabalha(controle) {
+    if (controle !== null) {
+      document.body.dataset.trabalhando = 'sim';
+      atualizaPosicao();
+    } else {
+      delete document.body.dataset.trabalhando;
+      $('trabalho').hidden = true;
     }
   }
 
@@ -127,13 +106,7 @@ export const Controles = (() => {
     return null;
   }
 
-  /* The steps on screen belong to the session as it was: forget them. */
-  function esqueceVista() {
-    toca(false);
-    vista.acao = -1;
-    vista.quadro = 0;
-    vista.repeticao = null;
-  }
+  const esqueceVista = () => reproducao.esquece();
 
   /* After the session changed: save the link, then show from action
    * primeira on (playing) or the end. */
@@ -200,9 +173,7 @@ export const Controles = (() => {
       ev.preventDefault();
       procura();
     });
-    $('para').addEventListener('click', () => {
-      if (trabalho !== null) trabalho.parado = true;
-    });
+    $('para').addEventListener('click', () => reproducao.para());
     $('mais-operacoes').addEventListener('click', () => {
       const aberto = $('mais-operacoes').getAttribute('aria-expanded') !== 'true';
       $('mais-operacoes').setAttribute('aria-expanded', String(aberto));
@@ -234,50 +205,10 @@ export const Controles = (() => {
 
   /* ---- Playback ------------------------------------------------------------------ */
 
-  function velocidade() {
-    return Number($('velocidade').value);
-  }
-
-  function duracaoDoPasso() {
-    return PASSO_MS / velocidade();
-  }
-
-  function quadroInicial() {
-    return {
-      forma: null,
-      titulo: T('quadro.inicial.titulo'),
-      explicacao: T('quadro.inicial.explica'),
-      destaque: {},
-      codigo: [],
-      pilha: [],
-    };
-  }
-
-  const ultimo = (repeticao) => repeticao.quadros[repeticao.quadros.length - 1];
-  const quadroAtual = () => vista.repeticao.quadros[vista.quadro];
-
-  /* Whether step (acao, quadro) lies after step teto (quadro -1: the last). */
-  const alem = (acao, quadro, teto) => acao > teto.acao || (acao === teto.acao && (quadro < 0 || quadro > teto.quadro));
-
-  /* Shows step quadro of action acao (quadro -1: its last), gliding for
-   * duracao milliseconds; never past the step a waiting question holds. */
-  function irPara(acao, quadro, duracao) {
-    const teto = Pratica.teto();
-    if (teto !== null && alem(acao, quadro, teto)) [acao, quadro] = [teto.acao, teto.quadro];
-    if (acao !== vista.acao || vista.repeticao === null) {
-      // Walking forward needs only the last shape; anything else replays
-      // from the nearest kept shape (the module's answers are kept).
-      let formaAntes = null;
-      if (acao === vista.acao + 1 && vista.repeticao !== null) formaAntes = ultimo(vista.repeticao).forma;
-      else if (acao > 0) formaAntes = sessao.formaAntes(acao);
-      vista.repeticao =
-        acao < 0 ? { quadros: [quadroInicial()], fatos: {}, pontos: {} } : sessao.repeticao(acao, formaAntes);
-      vista.acao = acao;
-    }
-    const quadros = vista.repeticao.quadros;
-    vista.quadro = quadro < 0 ? quadros.length - 1 : Math.min(quadro, quadros.length - 1);
-    mostraQuadro(duracao);
-  }
+  const quadroAtual = () => reproducao.quadroAtual();
+  const irPara = (acao, quadro, duracao) => reproducao.irPara(acao, quadro, duracao);
+  const mostraFim = () => reproducao.mostraFim();
+  const toca = (ligado) => reproducao.toca(ligado);
 
   function mostraQuadro(duracao) {
     const q = quadroAtual();
@@ -291,7 +222,7 @@ export const Controles = (() => {
     atualizaPosicao();
     Pratica.aoMostrar(vista);
     clearTimeout(atrasado);
-    if (tocando) atrasado = setTimeout(atualizaTextos, 250);
+    if (reproducao.tocando) atrasado = setTimeout(atualizaTextos, 250);
     else atualizaTextos();
   }
 
@@ -311,16 +242,12 @@ export const Controles = (() => {
     $('pilha-area').hidden = itens.length === 0;
   }
 
-  /* The number of actions whose result is on screen. */
-  function acoesFeitas() {
-    if (vista.acao < 0) return 0;
-    return vista.quadro === vista.repeticao.quadros.length - 1 ? vista.acao + 1 : vista.acao;
-  }
+  const acoesFeitas = () => reproducao.acoesFeitas();
 
   function atualizaPosicao() {
     const ativo = document.activeElement;
     const total = sessao.total;
-    const ocupado = trabalho !== null;
+    const ocupado = reproducao.ocupada;
     const tempo = $('tempo');
     tempo.max = total;
     tempo.value = acoesFeitas();
@@ -334,10 +261,8 @@ export const Controles = (() => {
             quadro: vista.quadro + 1,
             quadros: vista.repeticao.quadros.length,
           });
-    const teto = Pratica.teto();
-    const noFim =
-      (vista.repeticao !== null && vista.acao === total - 1 && vista.quadro === vista.repeticao.quadros.length - 1) ||
-      (teto !== null && !alem(teto.acao, teto.quadro, vista));
+    const teto = reproducao.teto();
+    const noFim = reproducao.noFim();
     $('anterior').disabled = ocupado || vista.acao < 0;
     $('inicio').disabled = ocupado || vista.acao < 0;
     $('seguinte').disabled = ocupado || noFim || total === 0;
@@ -364,59 +289,15 @@ export const Controles = (() => {
     (perto[0] || $('chaves')).focus();
   }
 
-  /* The next step, or the first of the next action. While playing faster
-   * than 1×, a run of levels on the way back up goes by in one step. */
-  function seguinte(duracao = duracaoDoPasso() * 0.7) {
-    let [acao, quadro] = [vista.acao, vista.quadro + 1];
-    if (vista.acao < 0 || quadro >= vista.repeticao.quadros.length) [acao, quadro] = [vista.acao + 1, 0];
-    if (acao >= sessao.total) return false;
-    if (Pratica.segura(acao, quadro)) return false;
-    if (acao === vista.acao && tocando && velocidade() > 1) {
-      const quadros = vista.repeticao.quadros;
-      while (quadros[quadro].subida && quadros[quadro + 1] && quadros[quadro + 1].subida) quadro++;
-    }
-    irPara(acao, quadro, duracao);
-    return true;
-  }
-
-  function anterior() {
-    const duracao = duracaoDoPasso() * 0.5;
-    if (vista.acao >= 0 && vista.quadro > 0) irPara(vista.acao, vista.quadro - 1, duracao);
-    else if (vista.acao > 0) irPara(vista.acao - 1, -1, duracao);
-    else if (vista.acao === 0) irPara(-1, 0, duracao);
-  }
-
-  function mostraFim() {
-    toca(false);
-    irPara(sessao.total - 1, -1, 0);
-  }
-
-  /* Goes to the state after n actions (0: the empty start). */
-  function vaiAoEstado(n) {
-    toca(false);
-    irPara(n - 1, -1, 0);
-  }
-
-  function toca(ligado) {
-    const parou = tocando && !ligado;
-    tocando = ligado;
-    clearTimeout(relogio);
-    if (sessao !== null) rotulaToca();
-    if (!ligado) {
-      if (parou) atualizaTextos(); // they waited while it played
-      return;
-    }
-    const tique = () => {
-      if (!tocando) return;
-      if (seguinte()) relogio = setTimeout(tique, duracaoDoPasso());
-      else toca(false);
-    };
-    relogio = setTimeout(tique, duracaoDoPasso());
+  /* Playing started or stopped; the texts waited while it played. */
+  function tocou(tocando) {
+    rotulaToca();
+    if (!tocando) atualizaTextos();
   }
 
   /* "▶ tocar" or "❚❚ pausar": the sign, then the word, which a phone hides. */
   function rotulaToca() {
-    const [sinal, ...palavras] = t(tocando ? 'reproducao.pausar' : 'reproducao.tocar').split(' ');
+    const [sinal, ...palavras] = t(reproducao.tocando ? 'reproducao.pausar' : 'reproducao.tocar').split(' ');
     const texto = document.createElement('span');
     texto.className = 'texto-botao';
     texto.textContent = ` ${palavras.join(' ')}`;
@@ -424,25 +305,24 @@ export const Controles = (() => {
     $('toca').setAttribute('aria-label', t('reproducao.toca.dica'));
   }
 
-  function alternaToca() {
-    if (trabalho !== null) return;
-    if (!tocando && !seguinte(duracaoDoPasso() * 0.7)) return;
-    toca(!tocando);
+  /* One step by hand stops the playing. */
+  function passoSeguinte() {
+    toca(false);
+    reproducao.seguinte();
+  }
+
+  function passoAnterior() {
+    toca(false);
+    reproducao.anterior();
   }
 
   function ligaReproducao() {
-    $('inicio').addEventListener('click', () => vaiAoEstado(0));
-    $('anterior').addEventListener('click', () => {
-      toca(false);
-      anterior();
-    });
-    $('seguinte').addEventListener('click', () => {
-      toca(false);
-      seguinte();
-    });
+    $('inicio').addEventListener('click', () => reproducao.vaiAoEstado(0));
+    $('anterior').addEventListener('click', passoAnterior);
+    $('seguinte').addEventListener('click', passoSeguinte);
     $('fim').addEventListener('click', mostraFim);
-    $('toca').addEventListener('click', alternaToca);
-    $('tempo').addEventListener('input', () => vaiAoEstado(Number($('tempo').value)));
+    $('toca').addEventListener('click', () => reproducao.alternaToca());
+    $('tempo').addEventListener('input', (ev) => reproducao.vaiAoEstado(Number(ev.target.value)));
     $('desfaz').addEventListener('click', async () => {
       if (Pratica.ativa()) return;
       const desfeito = await muda(async () => sessao.desfaz());
@@ -456,9 +336,7 @@ export const Controles = (() => {
       else if (resultado === 'parado') mostraFim();
       else mostraErro('erro-chaves', Textos.valor(resultado), 'chaves');
     });
-    $('velocidade').addEventListener('change', () => {
-      if (tocando) toca(true);
-    });
+    $('velocidade').addEventListener('change', (ev) => reproducao.defineVelocidade(Number(ev.target.value)));
   }
 
   /* ---- The picture ------------------------------------------------------------------ */
@@ -778,25 +656,19 @@ export const Controles = (() => {
       if (ev.ctrlKey || ev.metaKey || ev.altKey) return;
       const alvo = ev.target;
       if (alvo.closest && alvo.closest('input, select, textarea')) return;
-      if (trabalho !== null) return;
+      if (reproducao.ocupada) return;
       const botao = alvo.closest && alvo.closest('button, summary');
       const acoes = {
-        ArrowRight: () => {
-          toca(false);
-          seguinte();
-        },
-        ArrowLeft: () => {
-          toca(false);
-          anterior();
-        },
-        Home: () => vaiAoEstado(0),
+        ArrowRight: passoSeguinte,
+        ArrowLeft: passoAnterior,
+        Home: () => reproducao.vaiAoEstado(0),
         End: mostraFim,
         '+': () => arvore.zoom(1.5),
         '=': () => arvore.zoom(1.5),
         '-': () => arvore.zoom(1 / 1.5),
         0: () => arvore.ajusta(),
       };
-      if (!botao) acoes[' '] = alternaToca; // on a button, space presses it
+      if (!botao) acoes[' '] = () => reproducao.alternaToca(); // on a button, space presses it
       const acao = acoes[ev.key];
       if (acao) {
         ev.preventDefault();
@@ -805,20 +677,19 @@ export const Controles = (() => {
     });
   }
 
-  /* What the practice mode may use of the page. */
+  /* What the practice mode may use of the page: the session and the
+   * timeline, which it moves and holds, and a few of the page's services. */
   const painel = {
     get sessao() {
       return sessao;
     },
-    muda,
-    irPara,
-    mostraFim,
-    toca,
+    get reproducao() {
+      return reproducao;
+    },
     guardaLink,
     novaEntrada,
     aponta: (chaves) => arvore.aponta(chaves.map(String)),
     mostraArvore,
-    esqueceVista,
     copia,
     mostraErroDoLink: avisoDoLink,
   };

@@ -1,19 +1,12 @@
 /*
- * pratica.js: the practice mode. The page stops before a decisive step of
- * a real action of the module, asks the learner to predict it, and grades
- * the answer from what this very module did for that action: its result,
- * its printed lines and its tree before and after, as the replay (checked
- * against the module's own pre-order) followed them. No second tree
- * algorithm decides anything; where the replay did not match the module,
- * the question is shown but not graded.
+ * pratica.js: the practice mode on the page: the questions of
+ * pratica/modelo.js shown, answered and summed up, and the timeline held
+ * while one waits, so that nothing shows its answer before it is given.
  *
  * Two ways in: a switch that asks about the learner's own next insertions
  * and removals as they play, and an exercise set from a seed and a level
- * (pratica:SEMENTE,NIVEL in the link), whose trees come from the C++ seeded
- * generator (entrada.cpp), tried one after another until the module's answer
- * is the kind each place of the set asks for; the same seed always gives the
- * same set. A set's progress, the first answer to each question, lives in
- * the link (respostas:...).
+ * (pratica:SEMENTE,NIVEL in the link). A set's progress, the first answer
+ * to each question, lives in the link (respostas:...).
  *
  * The surface for tests: the waiting question's element carries data-pergunta
  * (its kind), data-acao, data-chave and data-antes (the module's pre-order
@@ -24,295 +17,28 @@
  */
 
 import { Textos, T } from './textos.js';
-import { Repeticao } from './repeticao.js';
 import { ModuloAVL } from './modulo.js';
 import { escreveLink } from './link.js';
-import { confere, emOrdem, preOrdem } from './forma.js';
+import {
+  NOS_PARA_BOTOES,
+  corrige,
+  geraSerie,
+  lePreOrdem,
+  operacoesDe,
+  pergunta,
+  perguntasDe,
+  tiposDe,
+  valida,
+} from './pratica/modelo.js';
 
 export const Pratica = (() => {
   const $ = (id) => document.getElementById(id);
   const { t } = Textos;
-  const POR_SERIE = 10;
-  const TENTATIVAS = 4000; // candidate exercises tried per place before the need is relaxed
-  const NOS_PARA_BOTOES = 63; // above this, a question on the learner's own tree is not asked
-
-  /* What each place of a set asks, and what its action must be like. */
-  const SERIES = {
-    1: [
-      'onde',
-      'desbalanceado',
-      'rotacoes',
-      'preordem',
-      'onde',
-      'rotacoes',
-      'desbalanceado',
-      'preordem',
-      'rotacoes',
-      'onde',
-    ].map((tipo) => ({ tipo, precisa: 'simples' })),
-    2: [
-      'rotacoes',
-      'desbalanceado',
-      'onde',
-      'preordem',
-      'rotacoes',
-      'desbalanceado',
-      'preordem',
-      'rotacoes',
-      'onde',
-      'desbalanceado',
-    ].map((tipo) => ({ tipo, precisa: 'dupla' })),
-    3: [
-      { tipo: 'existe', precisa: 'ausente' },
-      { tipo: 'sobe', precisa: 'doisFilhos' },
-      { tipo: 'desbalanceado', precisa: 'gira' },
-      { tipo: 'rotacoes', precisa: 'iguais' },
-      { tipo: 'rotacoes', precisa: 'varias' },
-      { tipo: 'preordem', precisa: 'gira' },
-      { tipo: 'sobe', precisa: 'doisFilhosGira' },
-      { tipo: 'desbalanceado', precisa: 'duplaNaRemocao' },
-      { tipo: 'existe', precisa: 'presente' },
-      { tipo: 'rotacoes', precisa: 'duplaNaRemocao' },
-    ],
-  };
-  /* When a need cannot be met in TENTATIVAS tries, the plainer one. */
-  const MAIS_SIMPLES = { varias: 'gira', iguais: 'gira', doisFilhosGira: 'doisFilhos', duplaNaRemocao: 'gira' };
-
   let painel = null;
   let serie = null; // { semente, nivel, perguntas, respostas, atual }
   let propria = null; // the question on the learner's own action that waits: { pergunta, resposta }
   const perguntadas = new Set(); // own actions' questions already asked, as "action:kind"
   let desde = Infinity; // the first own action asked about
-
-  /* ---- The module's answer for an action ------------------------------------------ */
-
-  const giros = (saida) => Repeticao.leGiros(saida).map((g) => g.linha);
-  /* Whether the action was a two-children removal, whose successor moved up
-   * (fatos is {} for an action the replay could not follow). */
-  const temSucessor = (fatos) => fatos.sobe !== null && fatos.sobe !== undefined;
-  const tituloK = (q) => (q.titulo && q.titulo.k) || null;
-  const ehGiro = (q) => q.titulo && q.titulo.literal && q.titulo.literal.startsWith('Rotacao');
-
-  /* The kinds a learner's own action is asked about, in order: where a key
-   * goes, or whether it is there; then, when the tree changed, the
-   * successor, the first unbalanced node and the rotations. */
-  function tiposDe(acao, resultado, fatos) {
-    if (acao.tipo !== 'insere' && acao.tipo !== 'remove') return [];
-    const primeira = acao.tipo === 'insere' ? 'onde' : 'existe';
-    if (resultado !== 1) return [primeira];
-    const sobe = temSucessor(fatos) ? ['sobe'] : [];
-    return [primeira, ...sobe, 'desbalanceado', 'rotacoes'];
-  }
-
-  /* One question about action i of the session: what it asks, the right
-   * answer, the choices, the step before which it is asked (ponto) and the
-   * step that answers it (retorno). */
-  function pergunta(sessao, i, tipo, exercicio = null) {
-    const acao = sessao.acao(i);
-    const formaAntes = sessao.formaAntes(i);
-    const repeticao = sessao.repeticao(i, formaAntes);
-    const quadros = repeticao.quadros;
-    const fim = quadros.length - 1;
-    const achar = (teste, senao = fim) => {
-      const k = quadros.findIndex(teste);
-      return k < 0 ? senao : k;
-    };
-    const base = {
-      tipo,
-      acao: i,
-      acaoTipo: acao.tipo,
-      chave: acao.chave,
-      antes: preOrdem(formaAntes),
-      exercicio,
-      erro: repeticao.erro || null,
-      ponto: 1,
-      retorno: fim,
-      opcoes: [],
-      certa: null,
-    };
-    if (base.erro) return base;
-    const { fatos, pontos } = repeticao;
-    const chaves = (forma) =>
-      emOrdem(forma)
-        .filter((n) => !n.fantasma)
-        .map((n) => n.chave);
-    switch (tipo) {
-      case 'onde': {
-        base.certa = fatos.onde;
-        base.retorno = achar((q) => q.codigo.includes('insere.folha') || q.codigo.includes('insere.duplicado'));
-        base.opcoes =
-          formaAntes === null ? [{ resposta: 'raiz', rotulo: T('pratica.opcao.raiz') }] : lugaresVazios(formaAntes);
-        base.opcoes.push({ resposta: 'duplicado', rotulo: T('pratica.opcao.duplicado') });
-        break;
-      }
-      case 'existe':
-        base.certa = sessao.registro(i).resultado === 1 ? 'sim' : 'nao';
-        base.retorno = achar((q) => q.codigo.includes('remove.falta') || q.codigo.includes('remove.achou'));
-        base.opcoes = [
-          { resposta: 'sim', rotulo: T('pratica.opcao.sim') },
-          { resposta: 'nao', rotulo: T('pratica.opcao.nao') },
-        ];
-        break;
-      case 'sobe':
-        base.certa = String(fatos.sobe);
-        base.ponto = pontos.sobe;
-        base.retorno = achar((q) => tituloK(q) === 'passo.sobe');
-        base.opcoes = chaves(formaAntes)
-          .filter((k) => k !== acao.chave)
-          .map((k) => ({ resposta: String(k), rotulo: String(k) }));
-        break;
-      case 'desbalanceado': {
-        base.certa = fatos.desbalanceado === null ? 'nenhum' : String(fatos.desbalanceado);
-        base.ponto = pontos.desbalanceado;
-        base.retorno = achar((q) => tituloK(q) === 'passo.desbalanceado');
-        base.opcoes = chaves(quadros[base.ponto - 1].forma).map((k) => ({ resposta: String(k), rotulo: String(k) }));
-        base.opcoes.push({ resposta: 'nenhum', rotulo: T('pratica.opcao.nenhum') });
-        break;
-      }
-      case 'rotacoes': {
-        const linhas = giros(sessao.registro(i).saida);
-        base.certa = linhas.length === 0 ? 'nenhuma' : linhas.join('; ');
-        base.ponto = pontos.rotacoes;
-        const ultimo = quadros.reduce((k, q, j) => (ehGiro(q) ? j : k), -1);
-        base.retorno = ultimo < 0 ? fim : ultimo;
-        // The way back up starts where the key went in, or where the node
-        // that went out was (the successor's, for two children).
-        const sucessor = temSucessor(fatos);
-        const forma = quadros[base.ponto - 1].forma;
-        base.opcoes = opcoesDeRotacao(
-          forma,
-          sucessor ? fatos.sobe : acao.chave,
-          sucessor,
-          fatos.desbalanceado,
-          base.certa,
-        );
-        break;
-      }
-      case 'preordem':
-        base.certa = preOrdem(quadros[fim].forma);
-        base.ponto = 1;
-        break;
-      default:
-        throw new Error(`no such question ${tipo}`);
-    }
-    if (base.ponto === undefined) base.ponto = fim;
-    base.explica = explicacao(tipo, quadros, base, fatos);
-    return base;
-  }
-
-  /* Why the right answer is right, in the words of the steps that show it:
-   * the comparisons of the search, the check that found the factor at 2
-   * and why that case was chosen, the successor's search, the module's
-   * lines, the tree it printed. */
-  function explicacao(tipo, quadros, p, fatos) {
-    const achado = (k) => quadros.find((q) => tituloK(q) === k);
-    switch (tipo) {
-      case 'onde':
-      case 'existe': {
-        const comparacoes = quadros
-          .slice(0, p.retorno + 1)
-          .map((q) => q.titulo.literal)
-          .filter((l) => l && /^-?\d+ [<>=] -?\d+$/.test(l));
-        const busca =
-          comparacoes.length > 0 ? [T('pratica.explica.busca', { comparacoes: comparacoes.join(', ') })] : [];
-        return [...busca, quadros[p.retorno].explicacao];
-      }
-      case 'desbalanceado':
-        return [quadros[p.retorno].explicacao];
-      case 'rotacoes': {
-        // Each level that turned, in order, with why its case; where several
-        // did, each is named by the module's lines for it.
-        const { reparos } = fatos;
-        const porque =
-          reparos.length === 0
-            ? [quadros[quadros.length - 1].explicacao]
-            : reparos.map((r) =>
-                reparos.length === 1
-                  ? quadros[r.quadro].explicacao
-                  : T('texto.dois', { a: { literal: `${r.linhas.join('; ')}:` }, b: quadros[r.quadro].explicacao }),
-              );
-        const linhas =
-          p.certa === 'nenhuma' ? T('pratica.resposta.nenhuma') : T('pratica.resposta.rotacoes', { linhas: p.certa });
-        return [...porque, T('pratica.explica.rotacoes', { resposta: linhas })];
-      }
-      case 'sobe':
-        return [achado('passo.sucessor').explicacao];
-      case 'preordem':
-        return [
-          T('pratica.explica.preordem', {
-            resposta:
-              p.certa === ''
-                ? T('pratica.arvoreVazia')
-                : {
-                    literal: p.certa
-                      .split(' ')
-                      .map((kh) => `No ${kh.replace(':', ': ')}`)
-                      .join(', '),
-                  },
-          }),
-        ];
-      default:
-        return [];
-    }
-  }
-
-  /* The empty slots of a tree, in key order: where a new key can hang. */
-  function lugaresVazios(forma) {
-    const opcoes = [];
-    for (const n of emOrdem(forma)) {
-      if (n.esq === null) opcoes.push({ no: n.chave, lado: 'esquerda' });
-      if (n.dir === null) opcoes.push({ no: n.chave, lado: 'direita' });
-    }
-    // A left slot of n lies before n, a right slot after it.
-    opcoes.sort((a, b) => a.no - b.no || (a.lado === 'esquerda' ? -1 : 1));
-    return opcoes.map(({ no, lado }) => ({
-      resposta: `${no} ${lado}`,
-      rotulo: T('pratica.opcao.lado', { chave: no, lado }),
-    }));
-  }
-
-  /* Plausible trace lines: each single and double case on the nearest
-   * nodes of the way back up from where the key went in or out (and on the
-   * unbalanced node, if farther), with the module's own lines and
-   * "nenhuma" among them, each once. */
-  function opcoesDeRotacao(forma, chave, sucessor, desbalanceado, certa) {
-    // After a two-children removal the successor's key sits in the node that
-    // lost its own, and the way up starts below it, to its right.
-    const caminho = [];
-    for (let n = forma; n !== null && (sucessor || n.chave !== chave); n = chave < n.chave ? n.esq : n.dir)
-      caminho.push(n);
-    const candidatos = caminho.reverse().slice(0, 3);
-    const alvo = caminho.find((n) => n.chave === desbalanceado);
-    if (alvo && !candidatos.includes(alvo)) candidatos.push(alvo);
-    const vistas = new Set();
-    const opcoes = [];
-    const poe = (resposta) => {
-      if (!vistas.has(resposta)) {
-        vistas.add(resposta);
-        opcoes.push({ resposta, rotulo: resposta === 'nenhuma' ? T('pratica.opcao.nenhuma') : resposta });
-      }
-    };
-    for (const n of candidatos) {
-      poe(`RotacaoLL: ${n.chave}`);
-      poe(`RotacaoRR: ${n.chave}`);
-      if (n.esq !== null) poe(`RotacaoRR: ${n.esq.chave}; RotacaoLL: ${n.chave}`);
-      if (n.dir !== null) poe(`RotacaoLL: ${n.dir.chave}; RotacaoRR: ${n.chave}`);
-    }
-    if (certa !== 'nenhuma') {
-      poe(certa);
-      const partes = certa.split('; ');
-      if (partes.length > 2) poe(partes.slice(0, -1).join('; '));
-    }
-    poe('nenhuma');
-    // The module's answer must not stand out by its place: key order of the
-    // first node named, then the text.
-    return opcoes.sort((a, b) => ordemDe(a.resposta) - ordemDe(b.resposta) || a.resposta.localeCompare(b.resposta));
-  }
-
-  const ordemDe = (resposta) => {
-    const m = /: (-?\d+)/.exec(resposta);
-    return m ? Number(m[1]) : Infinity;
-  };
 
   /* The right answer, in words. */
   function emPalavras(tipo, resposta) {
@@ -330,20 +56,6 @@ export const Pratica = (() => {
         return resposta;
     }
   }
-
-  /* Reads a typed pre-order as the module's checks read it: { resposta }
-   * (k:h words) or { recusa }. The trees asked about are never empty, so
-   * an empty answer is refused rather than graded. */
-  function lePreOrdem(texto) {
-    const lida = ModuloAVL.lePreOrdem(texto);
-    if (lida.recusa) return { recusa: lida.recusa };
-    if (lida.chaves.length === 0) return { recusa: T('pratica.preordem.vazia') };
-    return { resposta: lida.chaves.map((k, i) => `${k}:${lida.alturas[i]}`).join(' ') };
-  }
-
-  const valida = (p, resposta) =>
-    p === undefined ||
-    (p.tipo === 'preordem' ? !lePreOrdem(resposta).recusa : p.opcoes.some((o) => o.resposta === resposta));
 
   /* ---- Drawing a question ------------------------------------------------------------ */
 
@@ -430,13 +142,13 @@ export const Pratica = (() => {
           for (const ev of ['mouseenter', 'focus']) b.addEventListener(ev, () => painel.aponta(nomeados));
           for (const ev of ['mouseleave', 'blur']) b.addEventListener(ev, () => painel.aponta([]));
         }
-        if (estado.ultima !== null) marcaOpcao(b, o.resposta === p.certa, o.resposta === estado.ultima);
+        if (estado.ultima !== null) marcaOpcao(b, corrige(p, o.resposta), o.resposta === estado.ultima);
         opcoes.append(b);
       }
       e.append(opcoes);
     }
     e.append(erro);
-    if (estado.primeira !== null) e.dataset.certa = estado.primeira === p.certa ? 'sim' : 'nao';
+    if (estado.primeira !== null) e.dataset.certa = corrige(p, estado.primeira) ? 'sim' : 'nao';
     const retorno = document.createElement('div');
     retorno.className = 'retorno';
     if (estado.ultima !== null) preencheRetorno(retorno, p, estado.ultima);
@@ -482,7 +194,7 @@ export const Pratica = (() => {
   }
 
   function preencheRetorno(retorno, p, resposta) {
-    const certo = resposta === p.certa;
+    const certo = corrige(p, resposta);
     const veredito = document.createElement('p');
     veredito.className = `veredito ${certo ? 'certo' : 'errado'}`;
     veredito.textContent = t(certo ? 'pratica.certo' : 'pratica.errado');
@@ -503,7 +215,7 @@ export const Pratica = (() => {
    * one it asks about, or, once answered, the step that answers it. */
   function mostraPergunta(p, estado, aoResponder) {
     const respondida = estado.ultima !== null || p.erro;
-    painel.irPara(p.acao, respondida ? p.retorno : p.ponto - 1, 0);
+    painel.reproducao.irPara(p.acao, respondida ? p.retorno : p.ponto - 1, 0);
     const e = desenhaPergunta(p, estado, aoResponder);
     const foco = respondida ? $('proxima') : e.querySelector('.opcoes button, textarea');
     if (foco) foco.focus({ preventScroll: true });
@@ -512,85 +224,13 @@ export const Pratica = (() => {
 
   /* ---- Exercise sets --------------------------------------------------------------------- */
 
-  /* Runs a candidate exercise on a scratch tree of the module: the replay of
-   * its action, checked against the module. */
-  function analisa(chaves, acaoTipo) {
-    const arvore = new ModuloAVL.Arvore();
-    try {
-      let forma = null;
-      for (const chave of chaves.slice(0, -1)) {
-        forma = Repeticao.repete(forma, { tipo: 'insere', chave }, arvore.insere(chave), false).forma;
-      }
-      const chave = chaves[chaves.length - 1];
-      const registro = arvore[acaoTipo](chave);
-      // The facts of the action are enough here: no steps are drawn.
-      const replay = Repeticao.repete(forma, { tipo: acaoTipo, chave }, registro, false);
-      const erro = replay.erro || confere(replay.forma, arvore.copiaPreOrdem());
-      return { registro, replay, erro, linhas: giros(registro.saida) };
-    } finally {
-      arvore.libera();
-    }
-  }
-
-  /* Whether an analysed candidate is what a place of the set needs. */
-  function serve(a, precisa) {
-    if (a.erro) return false;
-    const { reparos } = a.replay.fatos;
-    const desbalanceados = reparos.length;
-    const iguais = reparos.some((r) => r.iguais);
-    const duplas = reparos.some((r) => r.linhas.length === 2);
-    const doisFilhos = temSucessor(a.replay.fatos);
-    const removeu = a.registro.resultado === 1;
-    switch (precisa) {
-      case 'simples':
-        return a.registro.resultado === 1 && a.linhas.length === 1;
-      case 'dupla':
-        return a.registro.resultado === 1 && a.linhas.length === 2;
-      case 'ausente':
-        return !removeu;
-      case 'presente':
-        return removeu;
-      case 'gira':
-        return removeu && a.linhas.length > 0;
-      case 'iguais':
-        return removeu && iguais;
-      case 'varias':
-        return removeu && desbalanceados >= 2;
-      case 'doisFilhos':
-        return removeu && doisFilhos;
-      case 'doisFilhosGira':
-        return removeu && doisFilhos && a.linhas.length > 0;
-      case 'duplaNaRemocao':
-        return removeu && duplas;
-      default:
-        return false;
-    }
-  }
-
-  /* The exercises of a set: for each place, the first candidate of the
-   * seeded generator whose action the module answers as the place needs. */
-  function geraSerie(semente, nivel) {
-    const acaoTipo = nivel === 3 ? 'remove' : 'insere';
-    return SERIES[nivel].slice(0, POR_SERIE).map(({ tipo, precisa }, indice) => {
-      for (let necessidade = precisa; ; necessidade = MAIS_SIMPLES[necessidade]) {
-        for (let tentativa = 0; tentativa < TENTATIVAS; tentativa++) {
-          const chaves = ModuloAVL.exercicio(semente, nivel, indice, tentativa);
-          if (serve(analisa(chaves, acaoTipo), necessidade)) {
-            return { tipo, acaoTipo, arvore: chaves.slice(0, -1), chave: chaves[chaves.length - 1] };
-          }
-        }
-        if (!MAIS_SIMPLES[necessidade]) throw new Error(`no exercise for place ${indice} of level ${nivel}`);
-      }
-    });
-  }
-
   /* Opens a set from a link already read: { pratica, respostas }, or, with
    * gabarito, the teacher's answer key of the set on its own session. */
   async function abre(lido) {
     fecha();
     const { semente, nivel } = lido.pratica;
     const exercicios = geraSerie(semente, nivel);
-    await painel.muda((controle) => painel.sessao.substitui(operacoesDe(exercicios), controle));
+    await painel.reproducao.muda((controle) => painel.sessao.substitui(operacoesDe(exercicios), controle));
     const sessao = painel.sessao;
     const perguntas = perguntasDe(sessao, exercicios);
     // A typed pre-order is kept as k:h words; read back, it must be one.
@@ -606,7 +246,7 @@ export const Pratica = (() => {
           : T('link.respostaRuim', { item: lido.respostas[ruim] }),
       );
       await esvaziaSessao();
-      painel.mostraFim();
+      painel.reproducao.mostraFim();
       return;
     }
     const gabarito = Boolean(lido.gabarito);
@@ -616,7 +256,7 @@ export const Pratica = (() => {
     $('pratica-nivel').value = String(nivel);
     document.body.dataset.pratica = 'serie';
     $('pratica-sai').hidden = false;
-    painel.esqueceVista();
+    painel.reproducao.esquece();
     painel.guardaLink();
     if (serie.atual < perguntas.length) {
       mostraAtual();
@@ -625,7 +265,7 @@ export const Pratica = (() => {
     // A finished set (or its key) opens on its summary, over the last
     // exercise's tree, its whole timeline free to play.
     mostraResumo(gabarito);
-    painel.mostraFim();
+    painel.reproducao.mostraFim();
   }
 
   /* The question that waits for its first answer, or null. */
@@ -681,7 +321,7 @@ export const Pratica = (() => {
     }
     propria = null;
     poeNaArea();
-    painel.toca(true);
+    painel.reproducao.toca(true);
   }
 
   /* The end of a set: each question, the learner's answer and the right one,
@@ -692,7 +332,7 @@ export const Pratica = (() => {
     const { perguntas } = serie;
     poeNaArea();
     const respostas = gabarito ? [] : serie.respostas;
-    const acertos = perguntas.filter((p, i) => !p.erro && respostas[i] === p.certa).length;
+    const acertos = perguntas.filter((p, i) => corrige(p, respostas[i])).length;
     const resumo = document.createElement('div');
     resumo.id = 'resumo';
     resumo.dataset.acertos = acertos;
@@ -744,8 +384,8 @@ export const Pratica = (() => {
       }
       tr.insertCell().textContent = certa;
       const ir = botao(t('pratica.resumo.ir'), () => {
-        painel.toca(false);
-        painel.irPara(p.acao, p.retorno, 0);
+        painel.reproducao.toca(false);
+        painel.reproducao.irPara(p.acao, p.retorno, 0);
         painel.mostraArvore();
       });
       ir.dataset.passo = `${p.acao + 1},${p.retorno + 1}`;
@@ -786,19 +426,6 @@ export const Pratica = (() => {
     resumo.focus();
   }
 
-  /* The operations of a set: each exercise on a new tree. */
-  const operacoesDe = (exercicios) =>
-    exercicios.flatMap((e) => [
-      { tipo: 'limpa' },
-      { tipo: 'insere', chaves: e.arvore },
-      { tipo: e.acaoTipo, chaves: [e.chave] },
-    ]);
-
-  /* The questions of a set run on sessao: each about its exercise's action,
-   * the last of the exercise's three operations. */
-  const perguntasDe = (sessao, exercicios) =>
-    exercicios.map((e, i) => pergunta(sessao, sessao.inicios[3 * i + 2], e.tipo, i));
-
   function lerFormulario() {
     let texto = $('pratica-semente').value.trim();
     if (texto === '') {
@@ -818,8 +445,8 @@ export const Pratica = (() => {
 
   /* Empties the session, and forgets the steps that were on screen. */
   async function esvaziaSessao() {
-    await painel.muda((controle) => painel.sessao.substitui([], controle));
-    painel.esqueceVista();
+    await painel.reproducao.muda((controle) => painel.sessao.substitui([], controle));
+    painel.reproducao.esquece();
   }
 
   /* Leaves a set: forgets its questions and clears its panels; the caller
@@ -854,7 +481,7 @@ export const Pratica = (() => {
       const p = serie.perguntas[serie.atual];
       if (p === undefined || p.erro || serie.respostas[serie.atual] !== undefined) return false;
       if (acao > p.acao || (acao === p.acao && quadro >= p.ponto)) {
-        painel.toca(false);
+        painel.reproducao.toca(false);
         mostraAtual();
         return true;
       }
@@ -873,7 +500,7 @@ export const Pratica = (() => {
         poeNaArea(t('pratica.semNos'));
         continue;
       }
-      painel.toca(false);
+      painel.reproducao.toca(false);
       propria = { pergunta: p, primeira: null, ultima: null };
       mostraPropria();
       return true;
@@ -906,7 +533,7 @@ export const Pratica = (() => {
     const [tipo] = tiposDe(sessao.acao(vista.acao), 1, {});
     if (tipo === undefined) return;
     propria = { pergunta: pergunta(sessao, vista.acao, tipo), primeira: null, ultima: null };
-    painel.toca(false);
+    painel.reproducao.toca(false);
     desenhaPergunta(propria.pergunta, propria, () => {});
   }
 
@@ -914,6 +541,8 @@ export const Pratica = (() => {
 
   function inicia(p) {
     painel = p;
+    // A waiting question holds the timeline at the step before it.
+    painel.reproducao.segura({ teto, antesDe: segura, antesDeMudar });
     $('pratica-minhas').addEventListener('change', () => {
       // Questions come for the actions made from now on.
       desde = $('pratica-minhas').checked ? painel.sessao.total : Infinity;
@@ -934,7 +563,7 @@ export const Pratica = (() => {
       fecha();
       await esvaziaSessao();
       painel.guardaLink();
-      painel.mostraFim();
+      painel.reproducao.mostraFim();
     });
     window.addEventListener('afterprint', () => document.body.classList.remove('imprimindo-resumo'));
   }
@@ -951,9 +580,6 @@ export const Pratica = (() => {
     abre,
     fecha,
     link,
-    segura,
-    teto,
-    antesDeMudar,
     depoisDeMudar,
     ativa: () => serie !== null,
     aoMostrar,

@@ -109,11 +109,21 @@ export const Repeticao = (() => {
       this.quadros = [];
       this.pilha = []; // the module's call frames: { funcao, chave } (chave null: an empty slot)
       this.impresso = 0; // how many of the module's lines (rotations, messages) are printed by now
-      // What the action did, for the practice questions.
-      // reparos: each level that turned, in the module's order: its case,
-      // whether the heavy child's subtrees were equally tall, the module's
-      // lines for it, and the step of its first rotation.
-      this.fatos = { onde: null, desbalanceado: null, sobe: null, reparos: [] };
+      // Every decision the module made in this action, for the captions and
+      // the practice, which read these facts and never the steps' texts:
+      //   onde: where an insertion's key went ("K esquerda", "K direita",
+      //     "raiz"), or "duplicado";
+      //   sobe: the successor whose key moved up in a two-children removal;
+      //   desbalanceado: the first node found out of balance on the way up;
+      //   reparos: each level that turned, in the module's order: its case
+      //     (LL, RR, LR, RL), whether the heavy child's subtrees were equally
+      //     tall, the module's lines for it, and the steps of its first and
+      //     last rotation (quadro, ate);
+      //   comparacoes: each comparison of the walks down, as written on its
+      //     step ("30 < 50"), with that step;
+      //   passos: the step that shows each decision (onde, existe, sucessor,
+      //     sobe, desbalanceado).
+      this.fatos = { onde: null, desbalanceado: null, sobe: null, reparos: [], comparacoes: [], passos: {} };
       // The step before which each decision is shown.
       this.pontos = {};
     }
@@ -137,14 +147,25 @@ export const Repeticao = (() => {
       if (!(ponto in this.pontos)) this.pontos[ponto] = this.quadros.length;
     }
 
+    /* The step just recorded is the first to show decisao. */
+    mostrou(decisao) {
+      if (!(decisao in this.fatos.passos)) this.fatos.passos[decisao] = this.quadros.length - 1;
+    }
+
+    /* Records a comparison's step, its text as the step's title. */
+    comparacao(texto, destaque, explicacao, lugar) {
+      this.quadro(L(texto), explicacao, destaque, [lugar]);
+      this.fatos.comparacoes.push({ texto, quadro: this.quadros.length - 1 });
+    }
+
     /* Records one comparison on the way down: the key against the node's,
      * and the side the walk takes; lugar is the branch of the source. */
     compara(chave, n, lado, caminho, lugar) {
-      this.quadro(
-        L(`${chave} ${lado === 'esq' ? '<' : '>'} ${n.chave}`),
-        T(`passo.segue.${lado}`, { chave: n.chave }),
+      this.comparacao(
+        `${chave} ${lado === 'esq' ? '<' : '>'} ${n.chave}`,
         { caminho: caminho.slice(), atual: n.id },
-        [lugar],
+        T(`passo.segue.${lado}`, { chave: n.chave }),
+        lugar,
       );
     }
 
@@ -236,11 +257,13 @@ export const Repeticao = (() => {
         { desbalanceado: n.id },
         [lugarDoTeste],
       );
+      this.mostrou('desbalanceado');
       this.marca('rotacoes');
       // The first rotation's step says why this case; the removal's choice
       // between a single and a double rotation is made right before it.
       const comMotivo = (texto) => T('texto.dois', { a: motivo, b: texto });
-      this.fatos.reparos.push({ caso, iguais, linhas: linhas.map((l) => l.linha), quadro: this.quadros.length });
+      const reparo = { caso, iguais, linhas: linhas.map((l) => l.linha), quadro: this.quadros.length, ate: null };
+      this.fatos.reparos.push(reparo);
       // The calls in progress while it turns: a removal's rebalancing helper,
       // then the rotation (a double one, and the single one it is running).
       const auxiliar = acao === 'remove' ? [ladoAlto === 'esq' ? 'balanceiaEsquerda' : 'balanceiaDireita'] : [];
@@ -280,6 +303,7 @@ export const Repeticao = (() => {
           : T(`giro.${caso}`, { chave: n.chave });
         this.quadro(L(linhas[0].linha), comMotivo(giro), { girando: girado }, [...chamada, `Rotacao${caso}`]);
       }
+      reparo.ate = this.quadros.length - 1;
       this.sai();
       for (let i = 0; i < auxiliar.length; i++) this.sai();
       this.noQuadroDoNivel();
@@ -317,6 +341,7 @@ export const Repeticao = (() => {
           this.quadro(L(mensagem(saida, DUPLICADO)), T('passo.duplicado'), { caminho: caminho.slice(), atual: n.id }, [
             'insere.duplicado',
           ]);
+          this.mostrou('onde');
           return this.fim(giros, T('passo.duplicado.fim', { chave }), T('passo.nadaMuda'), 'insere_ArvAVL');
         }
         const lado = chave < n.chave ? 'esq' : 'dir';
@@ -326,6 +351,7 @@ export const Repeticao = (() => {
       this.entra('insere_NO', null);
       if (resultado === 0) {
         this.quadro(T('passo.semMemoria', { chave }), T('passo.semMemoria.explica'), {}, ['insere.folha']);
+        this.mostrou('onde');
         return this.fim(giros, T('passo.semMemoria', { chave }), T('passo.nadaMuda'), 'insere_ArvAVL');
       }
       c.foco = no(chave, 0);
@@ -337,6 +363,7 @@ export const Repeticao = (() => {
         { caminho, novo: String(chave) },
         ['insere.folha'],
       );
+      this.mostrou('onde');
       this.sai();
       this.marca('desbalanceado');
       this.sobeDaInsercao(chave, giros);
@@ -414,12 +441,13 @@ export const Repeticao = (() => {
         if (n === null) return false;
         caminho.push(n.id);
         if (chave === n.chave) {
-          this.quadro(
-            L(`${chave} = ${n.chave}`),
-            T(sucessor ? 'passo.achouAntigo' : 'passo.achou', { chave }),
+          this.comparacao(
+            `${chave} = ${n.chave}`,
             { caminho: caminho.slice(), atual: n.id },
-            ['remove.achou'],
+            T(sucessor ? 'passo.achouAntigo' : 'passo.achou', { chave }),
+            'remove.achou',
           );
+          if (!sucessor) this.mostrou('existe');
           return true;
         }
         const lado = chave < n.chave ? 'esq' : 'dir';
@@ -439,6 +467,7 @@ export const Repeticao = (() => {
         if (resultado !== 0) throw new Divergencia('divergencia.removeuAusente', { chave });
         this.impresso++;
         this.quadro(L(mensagem(saida, NAO_EXISTE)), T('passo.naoExiste'), { caminho }, ['remove.falta']);
+        this.mostrou('existe');
         return this.fim(giros, T('passo.naoExiste.fim', { chave }), T('passo.nadaMuda'), 'remove_ArvAVL');
       }
       if (resultado === 0) throw new Divergencia('divergencia.naoRemoveu', { chave });
@@ -486,6 +515,7 @@ export const Repeticao = (() => {
         { atual: n.id, caminho, sucessor },
         ['remove.sucessor', 'procuraMenor'],
       );
+      this.mostrou('sucessor');
       // The key moves up; the successor's old node stays, as a husk, until the
       // walk below reaches it.
       const comFantasma = (s) =>
@@ -500,6 +530,7 @@ export const Repeticao = (() => {
         { subiu: sucessor, fantasma: `fantasma ${chaveDoSucessor}` },
         ['remove.sobe'],
       );
+      this.mostrou('sobe');
       c.desce('dir', true);
       if (!this.desceParaRemover(chaveDoSucessor, [], true)) {
         throw new Divergencia('divergencia.semSucessor', { chave: chaveDoSucessor });

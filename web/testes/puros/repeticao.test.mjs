@@ -1,0 +1,173 @@
+/*
+ * The replay, on the module's own output: for each action, the module runs
+ * on its tree (the real module, built for Node), the replay follows what it
+ * printed, and its facts say what the module decided; the replayed tree is
+ * the module's, and output the replay cannot follow is a difference, never a
+ * wrong picture.
+ */
+
+import { before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { Repeticao } from '../../pagina/repeticao.js';
+import { confere, preOrdem } from '../../pagina/forma.js';
+import { modulo } from './apoio.mjs';
+
+let ModuloAVL;
+before(async () => {
+  ModuloAVL = await modulo();
+});
+
+/* Runs the actions ("i:10", "r:6") on one tree of the module, replaying
+ * each; returns the last action's replay and what the module printed for it. */
+function executa(...acoes) {
+  const arvore = new ModuloAVL.Arvore();
+  try {
+    let forma = null;
+    let ultima = null;
+    for (const texto of acoes) {
+      const [letra, chave] = [texto[0], Number(texto.slice(2))];
+      const acao = { tipo: letra === 'i' ? 'insere' : 'remove', chave };
+      const registro = arvore[acao.tipo](chave);
+      ultima = { ...Repeticao.repete(forma, acao, registro, true), registro };
+      assert.equal(ultima.erro, null, texto);
+      assert.equal(confere(ultima.forma, arvore.copiaPreOrdem()), null, texto);
+      forma = ultima.forma;
+    }
+    return ultima;
+  } finally {
+    arvore.libera();
+  }
+}
+
+const reparos = (fatos) => fatos.reparos.map(({ caso, iguais, linhas }) => ({ caso, iguais, linhas }));
+
+describe('the replay of an action', () => {
+  it("carries each decision of the module's insertions: where the key went, the unbalanced node, the case", () => {
+    const casos = [
+      [['i:10'], { onde: 'raiz', desbalanceado: null, reparos: [] }],
+      [['i:10', 'i:5'], { onde: '10 esquerda', desbalanceado: null, reparos: [] }],
+      [['i:10', 'i:5', 'i:5'], { onde: 'duplicado', desbalanceado: null, reparos: [] }],
+      [
+        ['i:10', 'i:20', 'i:30'],
+        { onde: '20 direita', desbalanceado: 10, reparos: [{ caso: 'RR', iguais: false, linhas: ['RotacaoRR: 10'] }] },
+      ],
+      [
+        ['i:30', 'i:20', 'i:10'],
+        { onde: '20 esquerda', desbalanceado: 30, reparos: [{ caso: 'LL', iguais: false, linhas: ['RotacaoLL: 30'] }] },
+      ],
+      [
+        ['i:30', 'i:10', 'i:20'],
+        {
+          onde: '10 direita',
+          desbalanceado: 30,
+          reparos: [{ caso: 'LR', iguais: false, linhas: ['RotacaoRR: 10', 'RotacaoLL: 30'] }],
+        },
+      ],
+      [
+        ['i:10', 'i:30', 'i:20'],
+        {
+          onde: '30 esquerda',
+          desbalanceado: 10,
+          reparos: [{ caso: 'RL', iguais: false, linhas: ['RotacaoLL: 30', 'RotacaoRR: 10'] }],
+        },
+      ],
+    ];
+    for (const [acoes, esperado] of casos) {
+      const { fatos } = executa(...acoes);
+      assert.deepEqual({ onde: fatos.onde, desbalanceado: fatos.desbalanceado, reparos: reparos(fatos) }, esperado);
+    }
+  });
+
+  it("carries each decision of the module's removals: the successor, equal heights, several levels", () => {
+    //        40              remove 10: 20 is unbalanced towards 30, whose
+    //      /    \            subtrees are equally tall (a single turn);
+    //    20      60          remove 40: its successor 50 moves up
+    //   /  \    /  \
+    // 10   30  50   70
+    //     /  \        \
+    //   25    35       80
+    const arvore = ['i:40', 'i:20', 'i:60', 'i:10', 'i:30', 'i:50', 'i:70', 'i:25', 'i:35', 'i:80'];
+    const iguais = executa(...arvore, 'r:10');
+    assert.deepEqual(reparos(iguais.fatos), [{ caso: 'RR', iguais: true, linhas: ['RotacaoRR: 20'] }]);
+    assert.equal(iguais.fatos.desbalanceado, 20);
+    assert.equal(executa(...arvore, 'r:40').fatos.sobe, 50);
+    assert.equal(executa(...arvore, 'r:20').fatos.sobe, 25);
+    assert.equal(executa(...arvore, 'r:30').fatos.sobe, 35);
+    assert.equal(executa(...arvore, 'r:80').fatos.sobe, null);
+    const ausente = executa(...arvore, 'r:99');
+    assert.deepEqual([ausente.registro.resultado, ausente.fatos.reparos], [0, []]);
+
+    // A removal that turns at two levels: the module's lines, each level's.
+    //            50
+    //        /        \
+    //      30          70
+    //     /  \       /    \
+    //   20    40   60      80
+    //   /         /  \    /  \
+    // 10        55   65  75   90
+    //                          \
+    //                           95
+    const fib = [50, 30, 70, 20, 40, 60, 80, 10, 55, 65, 75, 90, 95].map((k) => `i:${k}`);
+    const duas = executa(...fib, 'r:40');
+    assert.deepEqual(
+      duas.fatos.reparos.map((r) => r.linhas),
+      [['RotacaoLL: 30'], ['RotacaoRR: 50']],
+    );
+  });
+
+  it('tells the step that shows each decision, and the comparisons of the walk down', () => {
+    const r = executa('i:30', 'i:10', 'i:20');
+    const { passos, comparacoes, reparos: feitos } = r.fatos;
+    assert.equal(r.quadros[passos.onde].destaque.novo, '20');
+    assert.equal(r.quadros[passos.desbalanceado].destaque.desbalanceado, '30');
+    assert.deepEqual(
+      comparacoes.map((c) => c.texto),
+      ['20 < 30', '20 > 10'],
+    );
+    assert.ok(comparacoes.every((c) => c.quadro < passos.onde));
+    const [reparo] = feitos;
+    assert.deepEqual(
+      [r.quadros[reparo.quadro].titulo.literal, r.quadros[reparo.ate].titulo.literal],
+      ['RotacaoRR: 10', 'RotacaoLL: 30'],
+    );
+    const remocao = executa('i:20', 'i:10', 'i:30', 'i:25', 'r:20');
+    assert.equal(remocao.quadros[remocao.fatos.passos.sucessor].destaque.sucessor, '25');
+    assert.equal(remocao.quadros[remocao.fatos.passos.existe].destaque.atual, '20');
+  });
+
+  it('follows the module over a long run of random insertions and removals', () => {
+    // Every action is checked against the module's tree inside executa.
+    let semente = 12345;
+    const aleatorio = () => {
+      semente = (semente * 1103515245 + 12345) % 2147483648;
+      return semente % 200;
+    };
+    const acoes = [];
+    for (let i = 0; i < 600; i++) acoes.push(`${i % 3 === 2 ? 'r' : 'i'}:${aleatorio()}`);
+    assert.ok(preOrdem(executa(...acoes).forma).length > 0);
+  });
+
+  it("says so, instead of drawing a guess, when the module's output cannot be followed", () => {
+    const arvore = new ModuloAVL.Arvore();
+    try {
+      arvore.insere(10);
+      arvore.insere(20);
+      const antes = Repeticao.repete(null, { tipo: 'insere', chave: 10 }, { resultado: 1, saida: '' }, false).forma;
+      const forma = Repeticao.repete(antes, { tipo: 'insere', chave: 20 }, { resultado: 1, saida: '' }, false).forma;
+      const registro = arvore.insere(30);
+      const casos = [
+        [registro.saida.replace(/^Rotacao.*\n/gm, ''), 'divergencia.semRotacao'],
+        [`${registro.saida}RotacaoLL: 20\n`, 'divergencia.girosSobrando'],
+        ['RotacaoLL: 20\n', 'divergencia.rotacaoInesperada'],
+      ];
+      for (const [saida, chave] of casos) {
+        const r = Repeticao.repete(forma, { tipo: 'insere', chave: 30 }, { resultado: 1, saida }, true);
+        assert.equal(r.erro.k, chave, saida);
+      }
+      const repetida = Repeticao.repete(forma, { tipo: 'insere', chave: 20 }, { resultado: 1, saida: '' }, true);
+      assert.equal(repetida.erro.k, 'divergencia.inseriuRepetida');
+    } finally {
+      arvore.libera();
+    }
+  });
+});
