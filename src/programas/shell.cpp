@@ -16,6 +16,7 @@
 
 #include "ArvoreAVL.h"
 #include "console.h"
+#include "consultas.h"
 #include "entrada.h"
 
 namespace {
@@ -206,15 +207,6 @@ bool insere(ArvAVL *arvore, int chave) {
     return true;
 }
 
-/* The module's printers write nothing for an empty tree; say it instead. */
-void imprime(ArvAVL *arvore, void (*impressora)(ArvAVL *)) {
-    if (estaVazia_ArvAVL(arvore)) {
-        std::puts("(arvore vazia)");
-    } else {
-        impressora(arvore);
-    }
-}
-
 /* Runs one checked command on the tree, which limpa may replace. Returns
  * false when the heap ran out. */
 bool executa(const Comando &comando, ArvAVL *&arvore) {
@@ -240,20 +232,19 @@ bool executa(const Comando &comando, ArvAVL *&arvore) {
         }
         break;
     case Tipo::Pre:
-        imprime(arvore, preOrdem_ArvAVL);
+        imprimePercurso(arvore, Percurso::Pre);
         break;
     case Tipo::Em:
-        imprime(arvore, emOrdem_ArvAVL);
+        imprimePercurso(arvore, Percurso::Em);
         break;
     case Tipo::Pos:
-        imprime(arvore, posOrdem_ArvAVL);
+        imprimePercurso(arvore, Percurso::Pos);
         break;
     case Tipo::Desenha:
         desenha_ArvAVL(arvore);
         break;
     case Tipo::Info:
-        std::printf("vazia: %s, nos: %d, niveis: %d\n", estaVazia_ArvAVL(arvore) ? "sim" : "nao",
-                    totalNO_ArvAVL(arvore), altura_ArvAVL(arvore));
+        imprimeInfo(arvore);
         break;
     case Tipo::Aleatorio: {
         const uint32_t semente = comando.temSemente ? comando.semente : std::random_device{}();

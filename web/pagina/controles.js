@@ -1,21 +1,25 @@
 /*
- * controles.js: the page's controls, playback and keyboard, and the link.
- *
- * The session (sessao.js) holds the state; this file only keeps which step is
- * on screen (vista) and whether it is playing. Every picture and text shown
- * is computed from the session and the module's answers; nothing here edits
- * the drawing, and every text from outside (typed keys, the link) reaches the
+ * controles.js: wires the page's controls to what owns each piece of state:
+ * the operations to the session (sessao.js), the playback buttons, the
+ * timeline and the keyboard to the timeline (reproducao.js), the address to
+ * the link's codec (link.js), the language to the texts (textos.js), the
+ * picture's buttons to the drawing (desenho.js). It keeps only which panels
+ * the learner opened, and shows every step the timeline asks it to: every
+ * picture and text shown is computed from the session and the module's
+ * answers, and every text from outside (typed keys, the link) reaches the
  * page through textContent only, never as markup.
  *
- * Every change of the session goes through muda: it stops the playback and
- * any work still running, then acts, then shows the new state, so no control
- * can act on steps that belong to a session that is gone.
+ * Every change of the session goes through the timeline's muda: it stops the
+ * playback and any work still running, then acts, then shows the new state,
+ * so no control can act on steps that belong to a session that is gone.
  */
 
 import { Textos, T } from './textos.js';
 import { Repeticao } from './repeticao.js';
 import { ModuloAVL } from './modulo.js';
 import { Desenho } from './desenho.js';
+import { itensDaLegenda, poeLegenda } from './desenho/destaques.js';
+import { descricao, desenhoDeitado } from './desenho/texto.js';
 import { Sessao } from './sessao.js';
 import { Fonte } from './fonte.js';
 import { Pratica } from './pratica.js';
@@ -23,676 +27,662 @@ import { escreveLink, idiomaDoLink, leLink } from './link.js';
 import { MAXIMO_ACOES } from './operacoes.js';
 import { Reproducao } from './reproducao.js';
 
-export const Controles = (() => {
-  const $ = (id) => document.getElementById(id);
-  const { t } = Textos;
-  const TOCA_ATE = 50; // longer operations jump to their end; play them from the timeline
-  const TRANSCRICAO_ATE = 300; // the transcript shows this many actions at most; the copy has all
-  const DESENHO_TEXTO_ATE = 200; // larger trees get their sideways drawing when it is opened
+const $ = (id) => document.getElementById(id);
+const { t } = Textos;
+const TOCA_ATE = 50; // longer operations jump to their end; play them from the timeline
+const TRANSCRICAO_ATE = 300; // the transcript shows this many actions at most; the copy has all
+const DESENHO_TEXTO_ATE = 200; // larger trees get their sideways drawing when it is opened
 
-  let sessao = null;
-  let reproducao = null; // the timeline: the step on screen, playing, work running
-  let vista = null; // reproducao's step on screen, read here to show it
-  let arvore = null; // the drawing
-  let atrasado = 0;
-  let transcritoAte = ''; // what the transcript shows now
-  const OPERACOES = ['insere', 'remove', 'consulta', 'demonstracao', 'limpa', 'aleatorio'];
+let sessao = null;
+let reproducao = null; // the timeline: the step on screen, playing, work running
+let vista = null; // reproducao's step on screen, read here to show it
+let arvore = null; // the drawing
+let atrasado = 0;
+let transcritoAte = ''; // what the transcript shows now
+/* The panels the learner opened or closed: the source beside the picture,
+ * the phone's menu of other operations, the text alternative. The page
+ * shows what this says; nothing is read back from it. */
+const abertos = { fonte: false, menu: false, alternativa: false };
+const OPERACOES = ['insere', 'remove', 'consulta', 'demonstracao', 'limpa', 'aleatorio'];
 
-  /* Starts the page on the module that criaModulo (its loader) makes. */
-  async function inicia(criaModulo) {
-    await ModuloAVL.carrega(criaModulo);
-    Textos.define(idiomaInicial());
-    $('idioma').value = Textos.atual();
-    Textos.poeNaPagina();
-    sessao = new Sessao.Sessao();
-    reproducao = new Reproducao(sessao, { mostra: mostraQuadro, tocou, trabalha, progresso: mostraProgresso });
-    vista = reproducao.vista;
-    $('velocidade').value = String(reproducao.velocidade);
-    arvore = new Desenho.Arvore($('arvore'), $('dica-no'));
-    Fonte.monta($('fonte-codigo'));
-    Pratica.inicia(painel);
-    ligaOperacoes();
-    ligaReproducao();
-    ligaQuadro();
-    ligaTextos();
-    ligaTeclado();
-    window.addEventListener('hashchange', () => {
-      if (fragmento() !== enderecoDaSessao()) abreLink();
-    });
-    await abreLink();
-    document.body.dataset.pronta = 'sim';
+/* Starts the page on the module that criaModulo (its loader) makes. */
+async function inicia(criaModulo) {
+  await ModuloAVL.carrega(criaModulo);
+  Textos.define(idiomaInicial());
+  $('idioma').value = Textos.atual();
+  poeLegenda(document.querySelector('#cores .legenda-cores'));
+  Textos.poeNaPagina();
+  sessao = new Sessao();
+  reproducao = new Reproducao(sessao, { mostra: mostraQuadro, tocou, trabalha, progresso: mostraProgresso });
+  vista = reproducao.vista;
+  $('velocidade').value = String(reproducao.velocidade);
+  arvore = new Desenho.Arvore($('arvore'), $('dica-no'));
+  Fonte.monta($('fonte-codigo'));
+  Pratica.inicia(painel);
+  ligaOperacoes();
+  ligaReproducao();
+  ligaQuadro();
+  ligaTextos();
+  ligaTeclado();
+  window.addEventListener('hashchange', () => {
+    if (fragmento() !== enderecoDaSessao()) abreLink();
+  });
+  await abreLink();
+  document.body.dataset.pronta = 'sim';
+}
+
+/* ---- Changes ------------------------------------------------------------- */
+
+/* Every change of the session goes through the timeline's muda. */
+const muda = (acao) => reproducao.muda(acao);
+
+/* A change of the session started (controle) or ended (null). */
+function trabalha(controle) {
+  if (controle !== null) {
+    document.body.dataset.trabalhando = 'sim';
+    atualizaPosicao();
+  } else {
+    delete document.body.dataset.trabalhando;
+    $('trabalho').hidden = true;
   }
+}
 
-  /* ---- Changes ------------------------------------------------------------- */
+function mostraProgresso(feitas, total) {
+  $('trabalho').hidden = false;
+  $('progresso').max = total;
+  $('progresso').value = feitas;
+  $('progresso-texto').textContent = t('trabalho.progresso', { feitas, total });
+}
 
-  /* Every change of the session goes through the timeline's muda. */
-  const muda = (acao) => reproducao.muda(acao);
+function mostraErro(campo, mensagem, ...entradas) {
+  $(campo).textContent = mensagem;
+  for (const id of entradas) $(id).setAttribute('aria-invalid', mensagem ? 'true' : 'false');
+}
 
-  /* A change of the session started (controle) or ended (null). */
-  function trabalha(controle) {
-    if (controle !== null) {
-      document.body.dataset.trabalhando = 'sim';
-      atualizaPosicao();
-    } else {
-      delete document.body.dataset.trabalhando;
-      $('trabalho').hidden = true;
-    }
-  }
-
-  function mostraProgresso(feitas, total) {
-    $('trabalho').hidden = false;
-    $('progresso').max = total;
-    $('progresso').value = feitas;
-    $('progresso-texto').textContent = t('trabalho.progresso', { feitas, total });
-  }
-
-  function mostraErro(campo, mensagem, ...entradas) {
-    $(campo).textContent = mensagem;
-    for (const id of entradas) $(id).setAttribute('aria-invalid', mensagem ? 'true' : 'false');
-  }
-
-  /* Adds operations and shows them: played step by step when short, at
-   * their end when long. Resolves to the refusal, as a text, if any. */
-  async function aplica(ops) {
-    const primeira = sessao.total;
-    const resultado = await muda((controle) => sessao.aplica(ops, controle));
-    if (resultado === 'parado') {
-      estado(t('trabalho.parado'));
-      mostraFim();
-      return null;
-    }
-    if (resultado) return Textos.valor(resultado);
-    depoisDeMudar(primeira);
+/* Adds operations and shows them: played step by step when short, at
+ * their end when long. Resolves to the refusal, as a text, if any. */
+async function aplica(ops) {
+  const primeira = sessao.total;
+  const resultado = await muda((controle) => sessao.aplica(ops, controle));
+  if (resultado === 'parado') {
+    estado(t('trabalho.parado'));
+    mostraFim();
     return null;
   }
+  if (resultado) return Textos.valor(resultado);
+  depoisDeMudar(primeira);
+  return null;
+}
 
-  const esqueceVista = () => reproducao.esquece();
+const esqueceVista = () => reproducao.esquece();
 
-  /* After the session changed: save the link, then show from action
-   * primeira on (playing) or the end. */
-  function depoisDeMudar(primeira) {
-    Pratica.depoisDeMudar(primeira);
-    esqueceVista();
-    guardaLink();
-    const novas = sessao.total - primeira;
-    if (primeira < sessao.total && novas <= TOCA_ATE) {
-      irPara(primeira, 0, 0);
-      toca(true);
-    } else {
-      mostraFim();
+/* After the session changed: save the link, then show from action
+ * primeira on (playing) or the end. */
+function depoisDeMudar(primeira) {
+  Pratica.depoisDeMudar(primeira);
+  esqueceVista();
+  guardaLink();
+  const novas = sessao.total - primeira;
+  if (primeira < sessao.total && novas <= TOCA_ATE) {
+    irPara(primeira, 0, 0);
+    toca(true);
+  } else {
+    mostraFim();
+  }
+}
+
+/* Reads the keys field; on a refusal, says why beside it. */
+function chavesDigitadas() {
+  const lidas = ModuloAVL.leChaves($('chaves').value);
+  if (lidas.recusa) {
+    mostraErro('erro-chaves', Textos.recusa(lidas.recusa), 'chaves');
+    return null;
+  }
+  return lidas.chaves;
+}
+
+async function comChaves(tipo) {
+  const chaves = chavesDigitadas();
+  if (chaves === null) return;
+  const recusa = await aplica([{ tipo, chaves }]);
+  mostraErro('erro-chaves', recusa || '', 'chaves');
+}
+
+async function aleatorio() {
+  // A batch may fill the session, whose limit then says why no more.
+  const quantidade = ModuloAVL.leQuantidade($('quantidade').value.trim(), MAXIMO_ACOES);
+  let semente = $('semente').value.trim();
+  if (semente === '') semente = String(crypto.getRandomValues(new Uint32Array(1))[0]);
+  const lida = quantidade.recusa ? null : ModuloAVL.leSemente(semente);
+  const recusa = quantidade.recusa || (lida && lida.recusa);
+  if (recusa) {
+    mostraErro('erro-aleatorio', Textos.recusa(recusa), 'quantidade', 'semente');
+    return;
+  }
+  const erro = await aplica([{ tipo: 'aleatorio', quantidade: quantidade.quantidade, semente: lida.semente }]);
+  mostraErro('erro-aleatorio', erro || '', 'quantidade', 'semente');
+}
+
+function ligaOperacoes() {
+  $('form-chaves').addEventListener('submit', (ev) => {
+    ev.preventDefault();
+    comChaves('insere');
+  });
+  $('remove').addEventListener('click', () => comChaves('remove'));
+  $('consulta').addEventListener('click', () => comChaves('consulta'));
+  $('form-aleatorio').addEventListener('submit', (ev) => {
+    ev.preventDefault();
+    aleatorio();
+  });
+  $('demonstracao').addEventListener('click', () => aplica([{ tipo: 'demonstracao' }]));
+  $('limpa').addEventListener('click', () => aplica([{ tipo: 'limpa' }]));
+  $('chaves').addEventListener('input', () => mostraErro('erro-chaves', '', 'chaves'));
+  $('form-procura').addEventListener('submit', (ev) => {
+    ev.preventDefault();
+    procura();
+  });
+  $('para').addEventListener('click', () => reproducao.para());
+  $('mais-operacoes').addEventListener('click', () => {
+    abertos.menu = !abertos.menu;
+    $('mais-operacoes').setAttribute('aria-expanded', String(abertos.menu));
+    document.body.classList.toggle('menu-aberto', abertos.menu);
+  });
+}
+
+/* Find key: the module's look-up on the state on screen, then the node
+ * centred in the picture. */
+function procura() {
+  const lidas = ModuloAVL.leChaves($('procura').value);
+  let resposta;
+  if (lidas.recusa) {
+    resposta = Textos.recusa(lidas.recusa);
+  } else if (lidas.chaves.length !== 1) {
+    resposta = t('procura.umaChave');
+  } else {
+    const chave = lidas.chaves[0];
+    if (!perguntaAoModulo((a) => a.consulta(chave))) resposta = t('procura.ausente', { chave });
+    else if (!arvore.mostraNo(String(chave))) resposta = t('procura.foraDoPasso', { chave });
+    else resposta = t('procura.achou', { chave });
+  }
+  $('procura').setAttribute(
+    'aria-invalid',
+    lidas.recusa || (lidas.chaves && lidas.chaves.length !== 1) ? 'true' : 'false',
+  );
+  $('resposta-procura').textContent = resposta;
+}
+
+/* ---- Playback ------------------------------------------------------------------ */
+
+const quadroAtual = () => reproducao.quadroAtual();
+const irPara = (acao, quadro, duracao) => reproducao.irPara(acao, quadro, duracao);
+const mostraFim = () => reproducao.mostraFim();
+const toca = (ligado) => reproducao.toca(ligado);
+
+function mostraQuadro(duracao) {
+  const q = quadroAtual();
+  arvore.mostra(q, duracao);
+  $('titulo-passo').textContent = Textos.valor(q.titulo);
+  $('explicacao-passo').textContent = Textos.valor(q.explicacao);
+  $('legenda').classList.toggle('aviso', Boolean(q.aviso));
+  mostraPilha(q.pilha);
+  $('fonte-lugar').textContent = Fonte.acende(q.codigo);
+  $('titulo-arvore').textContent = t('arvore.titulo', { passo: Textos.valor(q.titulo) });
+  atualizaPosicao();
+  Pratica.aoMostrar(vista);
+  clearTimeout(atrasado);
+  if (reproducao.tocando) atrasado = setTimeout(atualizaTextos, 250);
+  else atualizaTextos();
+}
+
+/* The module's calls in progress at this step: the public function with
+ * its key, then each frame of its helper at the node it works on (or at
+ * the empty slot the walk reached), and the rotations while they run. */
+function mostraPilha(pilha) {
+  const itens = pilha.map(({ funcao, chave }, i) => {
+    const li = document.createElement('li');
+    li.dataset.funcao = funcao;
+    li.dataset.chave = chave === null ? '' : chave;
+    const tipo = i === 0 ? 'pilha.publica' : chave === null ? 'pilha.vazio' : 'pilha.no';
+    li.textContent = t(tipo, { funcao, chave });
+    return li;
+  });
+  $('pilha').replaceChildren(...itens);
+  $('pilha-area').hidden = itens.length === 0;
+}
+
+const acoesFeitas = () => reproducao.acoesFeitas();
+
+function atualizaPosicao() {
+  const ativo = document.activeElement;
+  const total = sessao.total;
+  const ocupado = reproducao.ocupada;
+  const tempo = $('tempo');
+  tempo.max = total;
+  tempo.value = acoesFeitas();
+  tempo.disabled = ocupado;
+  $('posicao').textContent =
+    vista.acao < 0 || vista.repeticao === null
+      ? t('posicao.inicio', { total })
+      : t('posicao.passo', {
+          acao: vista.acao + 1,
+          total,
+          quadro: vista.quadro + 1,
+          quadros: vista.repeticao.quadros.length,
+        });
+  const teto = reproducao.teto();
+  const noFim = reproducao.noFim();
+  $('anterior').disabled = ocupado || vista.acao < 0;
+  $('inicio').disabled = ocupado || vista.acao < 0;
+  $('seguinte').disabled = ocupado || noFim || total === 0;
+  $('fim').disabled = ocupado || noFim || total === 0;
+  $('toca').disabled = ocupado || (noFim && teto !== null);
+  rotulaToca();
+  // A practice set is its own session: its operations come from its seed.
+  for (const id of OPERACOES) $(id).disabled = Pratica.ativa();
+  $('desfaz').disabled = Pratica.ativa() || sessao.operacoes.length === 0;
+  $('refaz').disabled = Pratica.ativa() || sessao.desfeitas.length === 0;
+  mantemFoco(ativo);
+}
+
+/* A button that just became disabled would drop the focus to the page:
+ * hand it to the nearest control of its group that can still act. */
+function mantemFoco(ativo) {
+  if (!ativo || !ativo.disabled) return;
+  const grupo = [...ativo.closest('.botoes, form, section').querySelectorAll('button, input, select')];
+  const perto = grupo
+    .filter((e) => !e.disabled && e.offsetParent !== null)
+    .sort(
+      (a, b) => Math.abs(grupo.indexOf(a) - grupo.indexOf(ativo)) - Math.abs(grupo.indexOf(b) - grupo.indexOf(ativo)),
+    );
+  (perto[0] || $('chaves')).focus();
+}
+
+/* Playing started or stopped; the texts waited while it played. */
+function tocou(tocando) {
+  rotulaToca();
+  if (!tocando) atualizaTextos();
+}
+
+/* "▶ tocar" or "❚❚ pausar": the sign, then the word, which a phone hides. */
+function rotulaToca() {
+  const [sinal, ...palavras] = t(reproducao.tocando ? 'reproducao.pausar' : 'reproducao.tocar').split(' ');
+  const texto = document.createElement('span');
+  texto.className = 'texto-botao';
+  texto.textContent = ` ${palavras.join(' ')}`;
+  $('toca').replaceChildren(sinal, texto);
+  $('toca').setAttribute('aria-label', t('reproducao.toca.dica'));
+}
+
+/* One step by hand stops the playing. */
+function passoSeguinte() {
+  toca(false);
+  reproducao.seguinte();
+}
+
+function passoAnterior() {
+  toca(false);
+  reproducao.anterior();
+}
+
+function ligaReproducao() {
+  $('inicio').addEventListener('click', () => reproducao.vaiAoEstado(0));
+  $('anterior').addEventListener('click', passoAnterior);
+  $('seguinte').addEventListener('click', passoSeguinte);
+  $('fim').addEventListener('click', mostraFim);
+  $('toca').addEventListener('click', () => reproducao.alternaToca());
+  $('tempo').addEventListener('input', (ev) => reproducao.vaiAoEstado(Number(ev.target.value)));
+  $('desfaz').addEventListener('click', async () => {
+    if (Pratica.ativa()) return;
+    const desfeito = await muda(async () => sessao.desfaz());
+    if (desfeito) depoisDeMudar(sessao.total);
+  });
+  $('refaz').addEventListener('click', async () => {
+    if (Pratica.ativa() || sessao.desfeitas.length === 0) return;
+    const primeira = sessao.total;
+    const resultado = await muda((controle) => sessao.refaz(controle));
+    if (resultado === null) depoisDeMudar(primeira);
+    else if (resultado === 'parado') mostraFim();
+    else mostraErro('erro-chaves', Textos.valor(resultado), 'chaves');
+  });
+  $('velocidade').addEventListener('change', (ev) => reproducao.defineVelocidade(Number(ev.target.value)));
+}
+
+/* ---- The picture ------------------------------------------------------------------ */
+
+function ligaQuadro() {
+  $('mais').addEventListener('click', () => arvore.zoom(1.5));
+  $('menos').addEventListener('click', () => arvore.zoom(1 / 1.5));
+  $('ajusta').addEventListener('click', () => arvore.ajusta());
+  $('exporta').addEventListener('click', exporta);
+  $('copia-passo').addEventListener('click', () => copia(linkDoPasso(), t('estado.linkPasso')));
+  $('mostra-fonte').addEventListener('click', () => mostraFonte(!abertos.fonte));
+  $('alternativa').addEventListener('toggle', (ev) => {
+    abertos.alternativa = ev.target.open;
+    atualizaTextos();
+  });
+  // At phone width the source panel waits until it is asked for.
+  mostraFonte(!matchMedia('(max-width: 700px)').matches);
+}
+
+function mostraFonte(mostrar) {
+  abertos.fonte = mostrar;
+  $('fonte').hidden = !mostrar;
+  $('mostra-fonte').setAttribute('aria-expanded', String(mostrar));
+  $('mostra-fonte').dataset.t = mostrar ? 'fonte.esconder' : 'fonte.mostrar';
+  $('mostra-fonte').textContent = t($('mostra-fonte').dataset.t);
+  document.body.classList.toggle('com-fonte', mostrar);
+  if (vista.repeticao !== null) {
+    $('fonte-lugar').textContent = Fonte.acende(quadroAtual().codigo);
+    arvore.ajustaSeFor();
+  }
+}
+
+function exporta() {
+  const q = quadroAtual();
+  const nome =
+    vista.acao < 0 ? t('exporta.inicio') : t('exporta.nome', { acao: vista.acao + 1, quadro: vista.quadro + 1 });
+  const itens = itensDaLegenda().map(({ classe, marca, texto }) =>
+    marca === null ? [classe, t(texto)] : ['', `${marca} ${t(texto)}`],
+  );
+  const svg = arvore.exporta({
+    titulo: Textos.valor(q.titulo),
+    explicacao: Textos.valor(q.explicacao),
+    itens,
+    descricao: `${descricao(q)}\n${desenhoDeitado(q.forma)}`,
+    nome: t('arvore.titulo', { passo: Textos.valor(q.titulo) }),
+  });
+  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  const a = document.createElement('a');
+  a.download = nome;
+  a.href = url;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+  estado(t('estado.exportado', { nome }));
+}
+
+/* ---- Texts ----------------------------------------------------------------------- */
+
+/* The transcript up to the action on screen (that one marked), the step in
+ * words (the picture's description) and the sideways drawing of the tree
+ * on screen, as the module draws its trees. */
+function atualizaTextos() {
+  if (vista.repeticao === null) return;
+  const q = quadroAtual();
+  const { feitas, atual } = impressoAteOPasso();
+  // The transcript changes only when the action or what it printed so far
+  // does; then it is rebuilt, and scrolled at the next frame.
+  const chave = `${sessao.total}|${feitas}|${atual}|${Textos.atual()}`;
+  if (chave !== transcritoAte) {
+    transcritoAte = chave;
+    const pre = $('transcricao');
+    const de = Math.max(0, feitas - TRANSCRICAO_ATE);
+    const marca = document.createElement('mark');
+    marca.textContent = atual;
+    const corte = de > 0 ? t('transcricao.cortada', { acoes: de }) : '';
+    pre.replaceChildren(document.createTextNode(corte + sessao.transcricao(feitas, de)), marca);
+    requestAnimationFrame(() => {
+      pre.scrollTop = pre.scrollHeight;
+    });
+  }
+  $('descricao-passo').textContent = descricao(q);
+  const pequena = (arvore.forma === null ? 0 : arvore.forma.tamanho) <= DESENHO_TEXTO_ATE;
+  if (pequena || abertos.alternativa) $('desenho-texto').textContent = desenhoDeitado(q.forma);
+  else $('desenho-texto').textContent = '';
+}
+
+/* What the module has printed up to the step on screen: the whole text
+ * of the actions before it (feitas of them) and what the one on screen
+ * has printed so far (atual). */
+function impressoAteOPasso() {
+  if (vista.repeticao === null || vista.acao < 0) return { feitas: 0, atual: '' };
+  return { feitas: vista.acao, atual: impressoAte(sessao.texto(vista.acao), quadroAtual()) };
+}
+
+/* What the transcript shows of the action on screen: all of it at its
+ * last step; before, only what the module has printed by that step, cut
+ * after its last trace line or message so far. */
+function impressoAte(texto, q) {
+  if (vista.quadro === vista.repeticao.quadros.length - 1 || q.impresso === undefined) return texto;
+  const linhas = texto.split('\n');
+  const doModulo = Repeticao.ehLinhaDoModulo;
+  let corte = linhas.findIndex(doModulo);
+  if (corte < 0) corte = linhas.length - 1;
+  for (let vistas = 0, i = 0; i < linhas.length && vistas < q.impresso; i++) {
+    if (doModulo(linhas[i])) {
+      vistas++;
+      corte = i + 1;
     }
   }
+  return linhas
+    .slice(0, corte)
+    .map((l) => `${l}\n`)
+    .join('');
+}
 
-  /* Reads the keys field; on a refusal, says why beside it. */
-  function chavesDigitadas() {
-    const lidas = ModuloAVL.leChaves($('chaves').value);
-    if (lidas.recusa) {
-      mostraErro('erro-chaves', Textos.recusa(lidas.recusa), 'chaves');
-      return null;
-    }
-    return lidas.chaves;
+/* Asks the module about the state on screen. */
+function perguntaAoModulo(pergunta) {
+  const modulo = sessao.moduloApos(acoesFeitas());
+  try {
+    return pergunta(modulo);
+  } finally {
+    modulo.libera();
   }
+}
 
-  async function comChaves(tipo) {
-    const chaves = chavesDigitadas();
-    if (chaves === null) return;
-    const recusa = await aplica([{ tipo, chaves }]);
-    mostraErro('erro-chaves', recusa || '', 'chaves');
-  }
+/* Shows what the module printed for a look-up of the state on screen. */
+function responde(pergunta) {
+  $('resposta').textContent = perguntaAoModulo(pergunta);
+}
 
-  async function aleatorio() {
-    // A batch may fill the session, whose limit then says why no more.
-    const quantidade = ModuloAVL.leQuantidade($('quantidade').value.trim(), MAXIMO_ACOES);
-    let semente = $('semente').value.trim();
-    if (semente === '') semente = String(crypto.getRandomValues(new Uint32Array(1))[0]);
-    const lida = quantidade.recusa ? null : ModuloAVL.leSemente(semente);
-    const recusa = quantidade.recusa || (lida && lida.recusa);
-    if (recusa) {
-      mostraErro('erro-aleatorio', Textos.recusa(recusa), 'quantidade', 'semente');
+function estado(texto) {
+  $('estado').textContent = texto;
+}
+
+async function copia(texto, feito, onde = estado) {
+  try {
+    await navigator.clipboard.writeText(texto);
+  } catch (e) {
+    // Without the clipboard API (some browsers, pages opened from disk):
+    // select the text in a scratch field and copy that.
+    const campo = document.createElement('textarea');
+    campo.value = texto;
+    document.body.append(campo);
+    campo.select();
+    const ok = document.execCommand('copy');
+    campo.remove();
+    if (!ok) {
+      onde(t('estado.naoCopiou'));
       return;
     }
-    const erro = await aplica([{ tipo: 'aleatorio', quantidade: quantidade.quantidade, semente: lida.semente }]);
-    mostraErro('erro-aleatorio', erro || '', 'quantidade', 'semente');
   }
+  onde(feito);
+}
 
-  function ligaOperacoes() {
-    $('form-chaves').addEventListener('submit', (ev) => {
-      ev.preventDefault();
-      comChaves('insere');
-    });
-    $('remove').addEventListener('click', () => comChaves('remove'));
-    $('consulta').addEventListener('click', () => comChaves('consulta'));
-    $('form-aleatorio').addEventListener('submit', (ev) => {
-      ev.preventDefault();
-      aleatorio();
-    });
-    $('demonstracao').addEventListener('click', () => aplica([{ tipo: 'demonstracao' }]));
-    $('limpa').addEventListener('click', () => aplica([{ tipo: 'limpa' }]));
-    $('chaves').addEventListener('input', () => mostraErro('erro-chaves', '', 'chaves'));
-    $('form-procura').addEventListener('submit', (ev) => {
-      ev.preventDefault();
-      procura();
-    });
-    $('para').addEventListener('click', () => reproducao.para());
-    $('mais-operacoes').addEventListener('click', () => {
-      const aberto = $('mais-operacoes').getAttribute('aria-expanded') !== 'true';
-      $('mais-operacoes').setAttribute('aria-expanded', String(aberto));
-      document.body.classList.toggle('menu-aberto', aberto);
-    });
-  }
-
-  /* Find key: the module's look-up on the state on screen, then the node
-   * centred in the picture. */
-  function procura() {
-    const lidas = ModuloAVL.leChaves($('procura').value);
-    let resposta;
-    if (lidas.recusa) {
-      resposta = Textos.recusa(lidas.recusa);
-    } else if (lidas.chaves.length !== 1) {
-      resposta = t('procura.umaChave');
-    } else {
-      const chave = lidas.chaves[0];
-      if (!perguntaAoModulo((a) => a.consulta(chave))) resposta = t('procura.ausente', { chave });
-      else if (!arvore.mostraNo(String(chave))) resposta = t('procura.foraDoPasso', { chave });
-      else resposta = t('procura.achou', { chave });
-    }
-    $('procura').setAttribute(
-      'aria-invalid',
-      lidas.recusa || (lidas.chaves && lidas.chaves.length !== 1) ? 'true' : 'false',
-    );
-    $('resposta-procura').textContent = resposta;
-  }
-
-  /* ---- Playback ------------------------------------------------------------------ */
-
-  const quadroAtual = () => reproducao.quadroAtual();
-  const irPara = (acao, quadro, duracao) => reproducao.irPara(acao, quadro, duracao);
-  const mostraFim = () => reproducao.mostraFim();
-  const toca = (ligado) => reproducao.toca(ligado);
-
-  function mostraQuadro(duracao) {
-    const q = quadroAtual();
-    arvore.mostra(q, duracao);
-    $('titulo-passo').textContent = Textos.valor(q.titulo);
-    $('explicacao-passo').textContent = Textos.valor(q.explicacao);
-    $('legenda').classList.toggle('aviso', Boolean(q.aviso));
-    mostraPilha(q.pilha);
-    $('fonte-lugar').textContent = Fonte.acende(q.codigo);
-    $('titulo-arvore').textContent = t('arvore.titulo', { passo: Textos.valor(q.titulo) });
-    atualizaPosicao();
-    Pratica.aoMostrar(vista);
-    clearTimeout(atrasado);
-    if (reproducao.tocando) atrasado = setTimeout(atualizaTextos, 250);
-    else atualizaTextos();
-  }
-
-  /* The module's calls in progress at this step: the public function with
-   * its key, then each frame of its helper at the node it works on (or at
-   * the empty slot the walk reached), and the rotations while they run. */
-  function mostraPilha(pilha) {
-    const itens = pilha.map(({ funcao, chave }, i) => {
-      const li = document.createElement('li');
-      li.dataset.funcao = funcao;
-      li.dataset.chave = chave === null ? '' : chave;
-      const tipo = i === 0 ? 'pilha.publica' : chave === null ? 'pilha.vazio' : 'pilha.no';
-      li.textContent = t(tipo, { funcao, chave });
-      return li;
-    });
-    $('pilha').replaceChildren(...itens);
-    $('pilha-area').hidden = itens.length === 0;
-  }
-
-  const acoesFeitas = () => reproducao.acoesFeitas();
-
-  function atualizaPosicao() {
-    const ativo = document.activeElement;
-    const total = sessao.total;
-    const ocupado = reproducao.ocupada;
-    const tempo = $('tempo');
-    tempo.max = total;
-    tempo.value = acoesFeitas();
-    tempo.disabled = ocupado;
-    $('posicao').textContent =
-      vista.acao < 0 || vista.repeticao === null
-        ? t('posicao.inicio', { total })
-        : t('posicao.passo', {
-            acao: vista.acao + 1,
-            total,
-            quadro: vista.quadro + 1,
-            quadros: vista.repeticao.quadros.length,
-          });
-    const teto = reproducao.teto();
-    const noFim = reproducao.noFim();
-    $('anterior').disabled = ocupado || vista.acao < 0;
-    $('inicio').disabled = ocupado || vista.acao < 0;
-    $('seguinte').disabled = ocupado || noFim || total === 0;
-    $('fim').disabled = ocupado || noFim || total === 0;
-    $('toca').disabled = ocupado || (noFim && teto !== null);
-    rotulaToca();
-    // A practice set is its own session: its operations come from its seed.
-    for (const id of OPERACOES) $(id).disabled = Pratica.ativa();
-    $('desfaz').disabled = Pratica.ativa() || sessao.operacoes.length === 0;
-    $('refaz').disabled = Pratica.ativa() || sessao.desfeitas.length === 0;
-    mantemFoco(ativo);
-  }
-
-  /* A button that just became disabled would drop the focus to the page:
-   * hand it to the nearest control of its group that can still act. */
-  function mantemFoco(ativo) {
-    if (!ativo || !ativo.disabled) return;
-    const grupo = [...ativo.closest('.botoes, form, section').querySelectorAll('button, input, select')];
-    const perto = grupo
-      .filter((e) => !e.disabled && e.offsetParent !== null)
-      .sort(
-        (a, b) => Math.abs(grupo.indexOf(a) - grupo.indexOf(ativo)) - Math.abs(grupo.indexOf(b) - grupo.indexOf(ativo)),
-      );
-    (perto[0] || $('chaves')).focus();
-  }
-
-  /* Playing started or stopped; the texts waited while it played. */
-  function tocou(tocando) {
-    rotulaToca();
-    if (!tocando) atualizaTextos();
-  }
-
-  /* "▶ tocar" or "❚❚ pausar": the sign, then the word, which a phone hides. */
-  function rotulaToca() {
-    const [sinal, ...palavras] = t(reproducao.tocando ? 'reproducao.pausar' : 'reproducao.tocar').split(' ');
-    const texto = document.createElement('span');
-    texto.className = 'texto-botao';
-    texto.textContent = ` ${palavras.join(' ')}`;
-    $('toca').replaceChildren(sinal, texto);
-    $('toca').setAttribute('aria-label', t('reproducao.toca.dica'));
-  }
-
-  /* One step by hand stops the playing. */
-  function passoSeguinte() {
-    toca(false);
-    reproducao.seguinte();
-  }
-
-  function passoAnterior() {
-    toca(false);
-    reproducao.anterior();
-  }
-
-  function ligaReproducao() {
-    $('inicio').addEventListener('click', () => reproducao.vaiAoEstado(0));
-    $('anterior').addEventListener('click', passoAnterior);
-    $('seguinte').addEventListener('click', passoSeguinte);
-    $('fim').addEventListener('click', mostraFim);
-    $('toca').addEventListener('click', () => reproducao.alternaToca());
-    $('tempo').addEventListener('input', (ev) => reproducao.vaiAoEstado(Number(ev.target.value)));
-    $('desfaz').addEventListener('click', async () => {
-      if (Pratica.ativa()) return;
-      const desfeito = await muda(async () => sessao.desfaz());
-      if (desfeito) depoisDeMudar(sessao.total);
-    });
-    $('refaz').addEventListener('click', async () => {
-      if (Pratica.ativa() || sessao.desfeitas.length === 0) return;
-      const primeira = sessao.total;
-      const resultado = await muda((controle) => sessao.refaz(controle));
-      if (resultado === null) depoisDeMudar(primeira);
-      else if (resultado === 'parado') mostraFim();
-      else mostraErro('erro-chaves', Textos.valor(resultado), 'chaves');
-    });
-    $('velocidade').addEventListener('change', (ev) => reproducao.defineVelocidade(Number(ev.target.value)));
-  }
-
-  /* ---- The picture ------------------------------------------------------------------ */
-
-  function ligaQuadro() {
-    $('mais').addEventListener('click', () => arvore.zoom(1.5));
-    $('menos').addEventListener('click', () => arvore.zoom(1 / 1.5));
-    $('ajusta').addEventListener('click', () => arvore.ajusta());
-    $('exporta').addEventListener('click', exporta);
-    $('copia-passo').addEventListener('click', () => copia(linkDoPasso(), t('estado.linkPasso')));
-    $('mostra-fonte').addEventListener('click', () => mostraFonte($('fonte').hidden));
-    $('alternativa').addEventListener('toggle', atualizaTextos);
-    // At phone width the source panel waits until it is asked for.
-    mostraFonte(!matchMedia('(max-width: 700px)').matches);
-  }
-
-  function mostraFonte(mostrar) {
-    $('fonte').hidden = !mostrar;
-    $('mostra-fonte').setAttribute('aria-expanded', String(mostrar));
-    $('mostra-fonte').dataset.t = mostrar ? 'fonte.esconder' : 'fonte.mostrar';
-    $('mostra-fonte').textContent = t($('mostra-fonte').dataset.t);
-    document.body.classList.toggle('com-fonte', mostrar);
-    if (vista.repeticao !== null) {
-      $('fonte-lugar').textContent = Fonte.acende(quadroAtual().codigo);
-      arvore.ajustaSeFor();
-    }
-  }
-
-  /* The step on screen in words: its caption and the nodes it marks. */
-  function descricao(q) {
-    const nomes = ['atual', 'novo', 'encontrado', 'desbalanceado', 'girando', 'sucessor', 'subiu', 'fantasma'];
-    const chaveDe = (id) => id.replace(/^fantasma /, '');
-    const partes = [];
-    if (q.destaque.caminho && q.destaque.caminho.length > 0) {
-      partes.push(t('descricao.caminho', { chaves: q.destaque.caminho.map(chaveDe).join(' → ') }));
-    }
-    for (const nome of nomes) {
-      if (q.destaque[nome] !== undefined) partes.push(t(`descricao.${nome}`, { chave: chaveDe(q.destaque[nome]) }));
-    }
-    const passo = t('descricao.passo', { titulo: Textos.valor(q.titulo), explicacao: Textos.valor(q.explicacao) });
-    return `${passo} ${partes.length > 0 ? t('descricao.marcados', { lista: partes.join('; ') }) : t('descricao.nenhum')}`;
-  }
-
-  function exporta() {
-    const q = quadroAtual();
-    const nome =
-      vista.acao < 0 ? t('exporta.inicio') : t('exporta.nome', { acao: vista.acao + 1, quadro: vista.quadro + 1 });
-    const itens = ['caminho', 'atual', 'novo', 'desbalanceado', 'girando', 'sucessor', 'fantasma'].map((c) => [
-      c,
-      t(`cores.${c}`),
-    ]);
-    itens.push(['', `◂ ▸ ${t('cores.lado')}`], ['', `H* ${t('cores.velha')}`]);
-    const svg = arvore.exporta({
-      titulo: Textos.valor(q.titulo),
-      explicacao: Textos.valor(q.explicacao),
-      itens,
-      descricao: `${descricao(q)}\n${Desenho.desenhoDeitado(q.forma)}`,
-      nome: t('arvore.titulo', { passo: Textos.valor(q.titulo) }),
-    });
-    const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-    const a = document.createElement('a');
-    a.download = nome;
-    a.href = url;
-    document.body.append(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 1000);
-    estado(t('estado.exportado', { nome }));
-  }
-
-  /* ---- Texts ----------------------------------------------------------------------- */
-
-  /* The transcript up to the action on screen (that one marked), the step in
-   * words (the picture's description) and the sideways drawing of the tree
-   * on screen, as the module draws its trees. */
-  function atualizaTextos() {
-    if (vista.repeticao === null) return;
-    const q = quadroAtual();
+function ligaTextos() {
+  for (const qual of ['pre', 'em', 'pos']) $(qual).addEventListener('click', () => responde((a) => a.percurso(qual)));
+  $('info').addEventListener('click', () => responde((a) => a.info()));
+  $('copia-transcricao').addEventListener('click', () => {
     const { feitas, atual } = impressoAteOPasso();
-    // The transcript changes only when the action or what it printed so far
-    // does; then it is rebuilt, and scrolled at the next frame.
-    const chave = `${sessao.total}|${feitas}|${atual}|${Textos.atual()}`;
-    if (chave !== transcritoAte) {
-      transcritoAte = chave;
-      const pre = $('transcricao');
-      const de = Math.max(0, feitas - TRANSCRICAO_ATE);
-      const marca = document.createElement('mark');
-      marca.textContent = atual;
-      const corte = de > 0 ? t('transcricao.cortada', { acoes: de }) : '';
-      pre.replaceChildren(document.createTextNode(corte + sessao.transcricao(feitas, de)), marca);
-      requestAnimationFrame(() => {
-        pre.scrollTop = pre.scrollHeight;
-      });
-    }
-    $('descricao-passo').textContent = descricao(q);
-    const pequena = (arvore.forma === null ? 0 : arvore.forma.tamanho) <= DESENHO_TEXTO_ATE;
-    if (pequena || $('alternativa').open) $('desenho-texto').textContent = Desenho.desenhoDeitado(q.forma);
-    else $('desenho-texto').textContent = '';
+    copia(sessao.transcricao(feitas) + atual, t('estado.transcricao'));
+  });
+  $('copia-link').addEventListener('click', () => copia(location.href, t('estado.link')));
+  $('idioma').addEventListener('change', (ev) => trocaIdioma(ev.target.value));
+}
+
+/* ---- Language ---------------------------------------------------------------------- */
+
+const CHAVE_DO_IDIOMA = 'arvore-avl-idioma';
+
+/* The link's language, else the one kept in the browser, else Portuguese. */
+function idiomaInicial() {
+  const doLink = idiomaDoLink(fragmento());
+  if (doLink !== null) return doLink;
+  try {
+    const guardado = localStorage.getItem(CHAVE_DO_IDIOMA);
+    if (Textos.IDIOMAS.includes(guardado)) return guardado;
+  } catch (e) {
+    // no storage for this page: keep the default
   }
+  return 'pt';
+}
 
-  /* What the module has printed up to the step on screen: the whole text
-   * of the actions before it (feitas of them) and what the one on screen
-   * has printed so far (atual). */
-  function impressoAteOPasso() {
-    if (vista.repeticao === null || vista.acao < 0) return { feitas: 0, atual: '' };
-    return { feitas: vista.acao, atual: impressoAte(sessao.texto(vista.acao), quadroAtual()) };
+function trocaIdioma(idioma) {
+  Textos.define(idioma);
+  try {
+    localStorage.setItem(CHAVE_DO_IDIOMA, idioma);
+  } catch (e) {
+    // the choice then lasts as long as the link
   }
+  Textos.poeNaPagina();
+  mostraFonte(abertos.fonte);
+  guardaLink();
+  arvore.redesenha();
+  if (vista.repeticao !== null) mostraQuadro(0);
+  Pratica.aoTrocarIdioma();
+}
 
-  /* What the transcript shows of the action on screen: all of it at its
-   * last step; before, only what the module has printed by that step, cut
-   * after its last trace line or message so far. */
-  function impressoAte(texto, q) {
-    if (vista.quadro === vista.repeticao.quadros.length - 1 || q.impresso === undefined) return texto;
-    const linhas = texto.split('\n');
-    const doModulo = Repeticao.ehLinhaDoModulo;
-    let corte = linhas.findIndex(doModulo);
-    if (corte < 0) corte = linhas.length - 1;
-    for (let vistas = 0, i = 0; i < linhas.length && vistas < q.impresso; i++) {
-      if (doModulo(linhas[i])) {
-        vistas++;
-        corte = i + 1;
-      }
-    }
-    return linhas
-      .slice(0, corte)
-      .map((l) => `${l}\n`)
-      .join('');
-  }
+/* ---- The link ------------------------------------------------------------------ */
 
-  /* Asks the module about the state on screen. */
-  function perguntaAoModulo(pergunta) {
-    const modulo = sessao.moduloApos(acoesFeitas());
-    try {
-      return pergunta(modulo);
-    } finally {
-      modulo.libera();
-    }
-  }
+function fragmento() {
+  return location.hash.replace(/^#/, '');
+}
 
-  function responde(pergunta) {
-    const texto = perguntaAoModulo(pergunta);
-    $('resposta').textContent = texto === '' ? '(arvore vazia)\n' : texto;
-  }
+/* What the link keeps of the page as it is: the session's operations (or
+ * the practice set and its answers) and the language. */
+const doLink = () => ({ ...(Pratica.link() || { operacoes: sessao.operacoes }), idioma: Textos.atual() });
 
-  function estado(texto) {
-    $('estado').textContent = texto;
-  }
+/* The fragment for the session as it is. */
+const enderecoDaSessao = () => escreveLink(doLink());
 
-  async function copia(texto, feito, onde = estado) {
-    try {
-      await navigator.clipboard.writeText(texto);
-    } catch (e) {
-      // Without the clipboard API (some browsers, pages opened from disk):
-      // select the text in a scratch field and copy that.
-      const campo = document.createElement('textarea');
-      campo.value = texto;
-      document.body.append(campo);
-      campo.select();
-      const ok = document.execCommand('copy');
-      campo.remove();
-      if (!ok) {
-        onde(t('estado.naoCopiou'));
-        return;
-      }
-    }
-    onde(feito);
-  }
+/* This page's address with the fragment link (none when empty). */
+const enderecoCom = (link) => location.href.replace(/#.*$/, '') + (link ? `#${link}` : '');
 
-  function ligaTextos() {
-    $('pre').addEventListener('click', () => responde((a) => a.preOrdem()));
-    $('em').addEventListener('click', () => responde((a) => a.emOrdem()));
-    $('pos').addEventListener('click', () => responde((a) => a.posOrdem()));
-    $('info').addEventListener('click', () =>
-      responde((a) => `vazia: ${a.estaVazia() ? 'sim' : 'nao'}, nos: ${a.totalNO()}, niveis: ${a.altura()}\n`),
-    );
-    $('copia-transcricao').addEventListener('click', () => {
-      const { feitas, atual } = impressoAteOPasso();
-      copia(sessao.transcricao(feitas) + atual, t('estado.transcricao'));
-    });
-    $('copia-link').addEventListener('click', () => copia(location.href, t('estado.link')));
-    $('idioma').addEventListener('change', () => trocaIdioma($('idioma').value));
-  }
+function guardaLink() {
+  history.replaceState(null, '', enderecoCom(enderecoDaSessao()));
+}
 
-  /* ---- Language ---------------------------------------------------------------------- */
+/* Keeps the address as it is in the history: what comes next is saved
+ * in an entry of its own, and Back returns here. */
+function novaEntrada() {
+  history.pushState(null, '', location.href);
+}
 
-  const CHAVE_DO_IDIOMA = 'arvore-avl-idioma';
+/* Brings the picture into view and gives it the focus. */
+function mostraArvore() {
+  $('quadro').scrollIntoView({ block: 'start' });
+  $('arvore').focus({ preventScroll: true });
+}
 
-  /* The link's language, else the one kept in the browser, else Portuguese. */
-  function idiomaInicial() {
-    const doLink = idiomaDoLink(fragmento());
-    if (doLink !== null) return doLink;
-    try {
-      const guardado = localStorage.getItem(CHAVE_DO_IDIOMA);
-      if (Textos.IDIOMAS.includes(guardado)) return guardado;
-    } catch (e) {
-      // no storage for this page: keep the default
-    }
-    return 'pt';
-  }
+function linkDoPasso() {
+  const passo = vista.acao < 0 ? null : { acao: vista.acao + 1, quadro: vista.quadro + 1 };
+  return enderecoCom(escreveLink({ ...doLink(), passo }));
+}
 
-  function trocaIdioma(idioma) {
-    Textos.define(idioma);
-    try {
-      localStorage.setItem(CHAVE_DO_IDIOMA, idioma);
-    } catch (e) {
-      // the choice then lasts as long as the link
-    }
+/* Says above the page why a link was refused (erro, a text), or, for
+ * null, hides the notice. */
+function avisoDoLink(erro) {
+  $('erro-link').hidden = erro === null;
+  $('erro-link').textContent = erro === null ? '' : t('link.recusado', { erro: Textos.valor(erro) });
+}
+
+/* Rebuilds the session from the link; a link that breaks a rule is
+ * refused whole, said so above the page, and leaves an empty tree. */
+async function abreLink() {
+  const texto = fragmento();
+  const lido = leLink(texto, ModuloAVL);
+  avisoDoLink(lido.erro || null);
+  if (!lido.erro && lido.idioma && lido.idioma !== Textos.atual()) {
+    Textos.define(lido.idioma);
+    $('idioma').value = lido.idioma;
     Textos.poeNaPagina();
-    mostraFonte(!$('fonte').hidden);
+  }
+  if (!lido.erro && lido.pratica) {
+    await Pratica.abre(lido);
+    return;
+  }
+  Pratica.fecha();
+  const resultado = await muda((controle) => sessao.substitui(lido.erro ? [] : lido.operacoes, controle));
+  esqueceVista();
+  if (resultado === 'parado') {
     guardaLink();
-    arvore.redesenha();
-    if (vista.repeticao !== null) mostraQuadro(0);
-    Pratica.aoTrocarIdioma();
+    estado(t('trabalho.parado'));
   }
-
-  /* ---- The link ------------------------------------------------------------------ */
-
-  function fragmento() {
-    return location.hash.replace(/^#/, '');
+  // The address keeps the session as read, without the step it opened on.
+  if (!lido.erro) guardaLink();
+  if (!lido.erro && lido.passo && resultado !== 'parado') {
+    vaiAoPasso(lido.passo, texto);
+    return;
   }
+  mostraFim();
+}
 
-  /* What the link keeps of the page as it is: the session's operations (or
-   * the practice set and its answers) and the language. */
-  const doLink = () => ({ ...(Pratica.link() || { operacoes: sessao.operacoes }), idioma: Textos.atual() });
-
-  /* The fragment for the session as it is. */
-  const enderecoDaSessao = () => escreveLink(doLink());
-
-  /* This page's address with the fragment link (none when empty). */
-  const enderecoCom = (link) => location.href.replace(/#.*$/, '') + (link ? `#${link}` : '');
-
-  function guardaLink() {
-    history.replaceState(null, '', enderecoCom(enderecoDaSessao()));
+/* Opens on the step a link names, counted from 1; one the session lacks
+ * (past its last action, or past the last step of its action) is said
+ * so, and the page opens at the end. */
+function vaiAoPasso({ acao, quadro }, texto) {
+  if (acao <= sessao.total) {
+    irPara(acao - 1, quadro - 1, 0);
+    if (quadro <= vista.repeticao.quadros.length) return;
   }
+  const item = texto.split(';').find((i) => i.startsWith('passo:'));
+  avisoDoLink(T('link.semPasso', { item }));
+  mostraFim();
+}
 
-  /* Keeps the address as it is in the history: what comes next is saved
-   * in an entry of its own, and Back returns here. */
-  function novaEntrada() {
-    history.pushState(null, '', location.href);
-  }
+/* ---- Keyboard -------------------------------------------------------------------- */
 
-  /* Brings the picture into view and gives it the focus. */
-  function mostraArvore() {
-    $('quadro').scrollIntoView({ block: 'start' });
-    $('arvore').focus({ preventScroll: true });
-  }
-
-  function linkDoPasso() {
-    const passo = vista.acao < 0 ? null : { acao: vista.acao + 1, quadro: vista.quadro + 1 };
-    return enderecoCom(escreveLink({ ...doLink(), passo }));
-  }
-
-  /* Says above the page why a link was refused (erro, a text), or, for
-   * null, hides the notice. */
-  function avisoDoLink(erro) {
-    $('erro-link').hidden = erro === null;
-    $('erro-link').textContent = erro === null ? '' : t('link.recusado', { erro: Textos.valor(erro) });
-  }
-
-  /* Rebuilds the session from the link; a link that breaks a rule is
-   * refused whole, said so above the page, and leaves an empty tree. */
-  async function abreLink() {
-    const texto = fragmento();
-    const lido = leLink(texto, ModuloAVL);
-    avisoDoLink(lido.erro || null);
-    if (!lido.erro && lido.idioma && lido.idioma !== Textos.atual()) {
-      Textos.define(lido.idioma);
-      $('idioma').value = lido.idioma;
-      Textos.poeNaPagina();
+function ligaTeclado() {
+  $('arvore').addEventListener('keydown', (ev) => {
+    if (ev.target !== $('arvore')) return;
+    const passo = { ArrowLeft: [-0.1, 0], ArrowRight: [0.1, 0], ArrowUp: [0, -0.1], ArrowDown: [0, 0.1] }[ev.key];
+    if (passo) {
+      arvore.desloca(...passo);
+      ev.preventDefault();
+      ev.stopPropagation();
     }
-    if (!lido.erro && lido.pratica) {
-      await Pratica.abre(lido);
-      return;
+  });
+  document.addEventListener('keydown', (ev) => {
+    if (ev.ctrlKey || ev.metaKey || ev.altKey) return;
+    const alvo = ev.target;
+    if (alvo.closest && alvo.closest('input, select, textarea')) return;
+    if (reproducao.ocupada) return;
+    const botao = alvo.closest && alvo.closest('button, summary');
+    const acoes = {
+      ArrowRight: passoSeguinte,
+      ArrowLeft: passoAnterior,
+      Home: () => reproducao.vaiAoEstado(0),
+      End: mostraFim,
+      '+': () => arvore.zoom(1.5),
+      '=': () => arvore.zoom(1.5),
+      '-': () => arvore.zoom(1 / 1.5),
+      0: () => arvore.ajusta(),
+    };
+    if (!botao) acoes[' '] = () => reproducao.alternaToca(); // on a button, space presses it
+    const acao = acoes[ev.key];
+    if (acao) {
+      ev.preventDefault();
+      acao();
     }
-    Pratica.fecha();
-    const resultado = await muda((controle) => sessao.substitui(lido.erro ? [] : lido.operacoes, controle));
-    esqueceVista();
-    if (resultado === 'parado') {
-      guardaLink();
-      estado(t('trabalho.parado'));
-    }
-    // The address keeps the session as read, without the step it opened on.
-    if (!lido.erro) guardaLink();
-    if (!lido.erro && lido.passo && resultado !== 'parado') {
-      vaiAoPasso(lido.passo, texto);
-      return;
-    }
-    mostraFim();
-  }
+  });
+}
 
-  /* Opens on the step a link names, counted from 1; one the session lacks
-   * (past its last action, or past the last step of its action) is said
-   * so, and the page opens at the end. */
-  function vaiAoPasso({ acao, quadro }, texto) {
-    if (acao <= sessao.total) {
-      irPara(acao - 1, quadro - 1, 0);
-      if (quadro <= vista.repeticao.quadros.length) return;
-    }
-    const item = texto.split(';').find((i) => i.startsWith('passo:'));
-    avisoDoLink(T('link.semPasso', { item }));
-    mostraFim();
-  }
+/* What the practice mode may use of the page: the session and the
+ * timeline, which it moves and holds, and a few of the page's services. */
+const painel = {
+  get sessao() {
+    return sessao;
+  },
+  get reproducao() {
+    return reproducao;
+  },
+  guardaLink,
+  novaEntrada,
+  aponta: (chaves) => arvore.aponta(chaves.map(String)),
+  mostraArvore,
+  copia,
+  mostraErroDoLink: avisoDoLink,
+};
 
-  /* ---- Keyboard -------------------------------------------------------------------- */
-
-  function ligaTeclado() {
-    $('arvore').addEventListener('keydown', (ev) => {
-      if (ev.target !== $('arvore')) return;
-      const passo = { ArrowLeft: [-0.1, 0], ArrowRight: [0.1, 0], ArrowUp: [0, -0.1], ArrowDown: [0, 0.1] }[ev.key];
-      if (passo) {
-        arvore.desloca(...passo);
-        ev.preventDefault();
-        ev.stopPropagation();
-      }
-    });
-    document.addEventListener('keydown', (ev) => {
-      if (ev.ctrlKey || ev.metaKey || ev.altKey) return;
-      const alvo = ev.target;
-      if (alvo.closest && alvo.closest('input, select, textarea')) return;
-      if (reproducao.ocupada) return;
-      const botao = alvo.closest && alvo.closest('button, summary');
-      const acoes = {
-        ArrowRight: passoSeguinte,
-        ArrowLeft: passoAnterior,
-        Home: () => reproducao.vaiAoEstado(0),
-        End: mostraFim,
-        '+': () => arvore.zoom(1.5),
-        '=': () => arvore.zoom(1.5),
-        '-': () => arvore.zoom(1 / 1.5),
-        0: () => arvore.ajusta(),
-      };
-      if (!botao) acoes[' '] = () => reproducao.alternaToca(); // on a button, space presses it
-      const acao = acoes[ev.key];
-      if (acao) {
-        ev.preventDefault();
-        acao();
-      }
-    });
-  }
-
-  /* What the practice mode may use of the page: the session and the
-   * timeline, which it moves and holds, and a few of the page's services. */
-  const painel = {
-    get sessao() {
-      return sessao;
-    },
-    get reproducao() {
-      return reproducao;
-    },
-    guardaLink,
-    novaEntrada,
-    aponta: (chaves) => arvore.aponta(chaves.map(String)),
-    mostraArvore,
-    copia,
-    mostraErroDoLink: avisoDoLink,
-  };
-
-  return { inicia };
-})();
+export const Controles = { inicia };

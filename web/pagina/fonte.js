@@ -14,104 +14,102 @@ import { Textos } from './textos.js';
 import { FonteAVL } from '@gerado/fonte_avl.js';
 import { Prism } from './realce.js';
 
-export const Fonte = (() => {
-  let pre = null;
-  let linhas = [];
-  let acesas = [];
-  let rolagem = 0;
+let pre = null;
+let linhas = [];
+let acesas = [];
+let rolagem = 0;
 
-  /* Brings line n into view inside the panel, a third of the way down. */
-  function rola(n) {
-    if (pre.offsetParent === null) return; // hidden
-    const altura = linhas[0].offsetHeight;
-    const topo = (n - 1) * altura;
-    if (topo < pre.scrollTop || topo > pre.scrollTop + pre.clientHeight - 2 * altura) {
-      pre.scrollTop = Math.max(0, topo - pre.clientHeight / 3);
-    }
+/* Brings line n into view inside the panel, a third of the way down. */
+function rola(n) {
+  if (pre.offsetParent === null) return; // hidden
+  const altura = linhas[0].offsetHeight;
+  const topo = (n - 1) * altura;
+  if (topo < pre.scrollTop || topo > pre.scrollTop + pre.clientHeight - 2 * altura) {
+    pre.scrollTop = Math.max(0, topo - pre.clientHeight / 3);
   }
+}
 
-  /* Prism's tokens for the whole file, as one list of [type, text] pieces a
-   * line, so that a comment spanning lines is coloured on each of them. */
-  function pecasPorLinha(texto) {
-    const porLinha = [[]];
-    const anda = (tokens, tipo) => {
-      for (const token of tokens) {
-        if (typeof token === 'string') {
-          token.split('\n').forEach((parte, i) => {
-            if (i > 0) porLinha.push([]);
-            if (parte !== '') porLinha[porLinha.length - 1].push([tipo, parte]);
-          });
-        } else {
-          const conteudo = Array.isArray(token.content) ? token.content : [token.content];
-          anda(conteudo, token.type);
-        }
+/* Prism's tokens for the whole file, as one list of [type, text] pieces a
+ * line, so that a comment spanning lines is coloured on each of them. */
+function pecasPorLinha(texto) {
+  const porLinha = [[]];
+  const anda = (tokens, tipo) => {
+    for (const token of tokens) {
+      if (typeof token === 'string') {
+        token.split('\n').forEach((parte, i) => {
+          if (i > 0) porLinha.push([]);
+          if (parte !== '') porLinha[porLinha.length - 1].push([tipo, parte]);
+        });
+      } else {
+        const conteudo = Array.isArray(token.content) ? token.content : [token.content];
+        anda(conteudo, token.type);
       }
-    };
-    anda(Prism.tokenize(texto, Prism.languages.cpp), null);
-    return porLinha;
-  }
+    }
+  };
+  anda(Prism.tokenize(texto, Prism.languages.cpp), null);
+  return porLinha;
+}
 
-  /* Builds the panel in elemento (a <pre>). */
-  function monta(elemento) {
-    pre = elemento;
-    const texto = FonteAVL.texto.endsWith('\n') ? FonteAVL.texto.slice(0, -1) : FonteAVL.texto;
-    const porLinha = pecasPorLinha(texto);
-    const fragmento = document.createDocumentFragment();
-    linhas = porLinha.map((pecas, i) => {
-      const linha = document.createElement('span');
-      linha.className = 'linha';
-      linha.dataset.linha = i + 1;
-      for (const [tipo, parte] of pecas) {
-        if (tipo === null) {
-          linha.append(parte);
-        } else {
-          const e = document.createElement('span');
-          e.className = `token ${tipo}`;
-          e.textContent = parte;
-          linha.append(e);
-        }
+/* Builds the panel in elemento (a <pre>). */
+function monta(elemento) {
+  pre = elemento;
+  const texto = FonteAVL.texto.endsWith('\n') ? FonteAVL.texto.slice(0, -1) : FonteAVL.texto;
+  const porLinha = pecasPorLinha(texto);
+  const fragmento = document.createDocumentFragment();
+  linhas = porLinha.map((pecas, i) => {
+    const linha = document.createElement('span');
+    linha.className = 'linha';
+    linha.dataset.linha = i + 1;
+    for (const [tipo, parte] of pecas) {
+      if (tipo === null) {
+        linha.append(parte);
+      } else {
+        const e = document.createElement('span');
+        e.className = `token ${tipo}`;
+        e.textContent = parte;
+        linha.append(e);
       }
-      fragmento.append(linha);
-      return linha;
-    });
-    pre.replaceChildren(fragmento);
-  }
-
-  /* The line numbers of the named places, in order, each once. */
-  function numeros(lugares) {
-    const todos = new Set();
-    for (const nome of lugares) {
-      const lugar = FonteAVL.lugares[nome];
-      if (lugar === undefined) throw new Error(`no place ${nome} in the source`);
-      for (const n of lugar) todos.add(n);
     }
-    return [...todos].sort((a, b) => a - b);
-  }
+    fragmento.append(linha);
+    return linha;
+  });
+  pre.replaceChildren(fragmento);
+}
 
-  /* Lights the lines of the named places and scrolls the first into view
-   * inside the panel. Returns a short text of what is lit, for the
-   * announcement: the line numbers and the first line's text. */
-  function acende(lugares) {
-    for (const linha of acesas) linha.removeAttribute('data-acesa');
-    const lit = numeros(lugares);
-    acesas = lit.map((n) => linhas[n - 1]);
-    for (const linha of acesas) linha.setAttribute('data-acesa', '');
-    // Scrolled at the next frame, when the page is laid out for it anyway,
-    // rather than forcing a layout in the middle of the step.
-    cancelAnimationFrame(rolagem);
-    if (lit.length > 0) rolagem = requestAnimationFrame(() => rola(lit[0]));
-    if (lit.length === 0) return '';
-    const faixas = [];
-    for (const n of lit) {
-      const ultima = faixas[faixas.length - 1];
-      if (ultima && ultima[1] === n - 1) ultima[1] = n;
-      else faixas.push([n, n]);
-    }
-    const texto = faixas.map(([de, ate]) => (de === ate ? String(de) : `${de}–${ate}`)).join(', ');
-    const rotulo =
-      lit.length === 1 ? Textos.t('fonte.linha', { linha: texto }) : Textos.t('fonte.linhas', { faixas: texto });
-    return Textos.t('fonte.lugar', { linhas: rotulo, texto: linhas[lit[0] - 1].textContent.trim() });
+/* The line numbers of the named places, in order, each once. */
+function numeros(lugares) {
+  const todos = new Set();
+  for (const nome of lugares) {
+    const lugar = FonteAVL.lugares[nome];
+    if (lugar === undefined) throw new Error(`no place ${nome} in the source`);
+    for (const n of lugar) todos.add(n);
   }
+  return [...todos].sort((a, b) => a - b);
+}
 
-  return { monta, acende, numeros };
-})();
+/* Lights the lines of the named places and scrolls the first into view
+ * inside the panel. Returns a short text of what is lit, for the
+ * announcement: the line numbers and the first line's text. */
+function acende(lugares) {
+  for (const linha of acesas) linha.removeAttribute('data-acesa');
+  const lit = numeros(lugares);
+  acesas = lit.map((n) => linhas[n - 1]);
+  for (const linha of acesas) linha.setAttribute('data-acesa', '');
+  // Scrolled at the next frame, when the page is laid out for it anyway,
+  // rather than forcing a layout in the middle of the step.
+  cancelAnimationFrame(rolagem);
+  if (lit.length > 0) rolagem = requestAnimationFrame(() => rola(lit[0]));
+  if (lit.length === 0) return '';
+  const faixas = [];
+  for (const n of lit) {
+    const ultima = faixas[faixas.length - 1];
+    if (ultima && ultima[1] === n - 1) ultima[1] = n;
+    else faixas.push([n, n]);
+  }
+  const texto = faixas.map(([de, ate]) => (de === ate ? String(de) : `${de}–${ate}`)).join(', ');
+  const rotulo =
+    lit.length === 1 ? Textos.t('fonte.linha', { linha: texto }) : Textos.t('fonte.linhas', { faixas: texto });
+  return Textos.t('fonte.lugar', { linhas: rotulo, texto: linhas[lit[0] - 1].textContent.trim() });
+}
+
+export const Fonte = { monta, acende };

@@ -22,337 +22,333 @@ import { confere, daCopia } from './forma.js';
 import { ModuloAVL } from './modulo.js';
 import { DEMONSTRACAO, MAXIMO_ACOES, tamanho } from './operacoes.js';
 
-export const Sessao = (() => {
-  /* A replayed shape is kept after every MARCO-th action. */
-  const MARCO = 256;
-  /* Work runs in slices of about this many milliseconds. */
-  const FATIA_MS = 30;
+/* A replayed shape is kept after every MARCO-th action. */
+const MARCO = 256;
+/* Work runs in slices of about this many milliseconds. */
+const FATIA_MS = 30;
 
-  const TIPOS = ['insere', 'remove', 'consulta', 'limpa'];
-  const DEMO = 4; // added to an action's type: it is part of the demonstration
+const TIPOS = ['insere', 'remove', 'consulta', 'limpa'];
+const DEMO = 4; // added to an action's type: it is part of the demonstration
 
-  /* The single-key actions of one operation: { tipo, chave, demonstracao }. */
-  function expande(op) {
-    const simples = (tipo, chaves) => chaves.map((chave) => ({ tipo, chave, demonstracao: false }));
-    switch (op.tipo) {
-      case 'insere':
-      case 'remove':
-      case 'consulta':
-        return simples(op.tipo, op.chaves);
-      case 'limpa':
-        return simples('limpa', [0]);
-      case 'aleatorio':
-        return simples('insere', ModuloAVL.chavesAleatorias(op.quantidade, op.semente));
-      case 'demonstracao': // on a new tree, as avl_demo starts with one
-        return [
-          { tipo: 'limpa', chave: 0, demonstracao: true },
-          ...DEMONSTRACAO.insere.map((chave) => ({ tipo: 'insere', chave, demonstracao: true })),
-          { tipo: 'remove', chave: DEMONSTRACAO.remove, demonstracao: true },
-        ];
-      default:
-        throw new Error(`operação desconhecida ${op.tipo}`);
-    }
+/* The single-key actions of one operation: { tipo, chave, demonstracao }. */
+function expande(op) {
+  const simples = (tipo, chaves) => chaves.map((chave) => ({ tipo, chave, demonstracao: false }));
+  switch (op.tipo) {
+    case 'insere':
+    case 'remove':
+    case 'consulta':
+      return simples(op.tipo, op.chaves);
+    case 'limpa':
+      return simples('limpa', [0]);
+    case 'aleatorio':
+      return simples('insere', ModuloAVL.chavesAleatorias(op.quantidade, op.semente));
+    case 'demonstracao': // on a new tree, as avl_demo starts with one
+      return [
+        { tipo: 'limpa', chave: 0, demonstracao: true },
+        ...DEMONSTRACAO.insere.map((chave) => ({ tipo: 'insere', chave, demonstracao: true })),
+        { tipo: 'remove', chave: DEMONSTRACAO.remove, demonstracao: true },
+      ];
+    default:
+      throw new Error(`operação desconhecida ${op.tipo}`);
+  }
+}
+
+/* Asks the module to do one action on arvore (a clear gives it a new,
+ * empty tree). Returns { resultado, saida }: the module's result and what
+ * it printed. */
+function executa(arvore, acao) {
+  if (acao.tipo === 'limpa') {
+    arvore.limpa();
+    // The new, empty tree's drawing, as avl_shell's limpa shows; avl_demo
+    // prints nothing for the new tree it starts with.
+    return { resultado: 1, saida: acao.demonstracao ? '' : arvore.desenha() };
+  }
+  if (acao.demonstracao) {
+    // avl_demo's blocks do not return the module's result; whether the key
+    // went in or out tells it.
+    const antes = arvore.consulta(acao.chave);
+    const saida = acao.tipo === 'insere' ? arvore.demonstraInsercao(acao.chave) : arvore.demonstraRemocao(acao.chave);
+    return { resultado: antes !== arvore.consulta(acao.chave) ? 1 : 0, saida };
+  }
+  if (acao.tipo === 'consulta') return { resultado: arvore.consulta(acao.chave), saida: '' };
+  return arvore[acao.tipo](acao.chave);
+}
+
+/* Gives the browser a moment between two slices of work. */
+function proximaVez() {
+  return new Promise((resolve) => {
+    const canal = new MessageChannel();
+    canal.port1.onmessage = () => resolve();
+    canal.port2.postMessage(null);
+  });
+}
+
+class Parado extends Error {}
+
+/* A growable list of small integers. */
+class Lista {
+  constructor(Tipo) {
+    this.Tipo = Tipo;
+    this.dados = new Tipo(1024);
+    this.tamanho = 0;
   }
 
-  /* Asks the module to do one action on arvore (a clear gives it a new,
-   * empty tree). Returns { resultado, saida }: the module's result and what
-   * it printed. */
-  function executa(arvore, acao) {
-    if (acao.tipo === 'limpa') {
-      arvore.limpa();
-      // The new, empty tree's drawing, as avl_shell's limpa shows; avl_demo
-      // prints nothing for the new tree it starts with.
-      return { resultado: 1, saida: acao.demonstracao ? '' : arvore.desenha() };
+  poe(valor) {
+    if (this.tamanho === this.dados.length) {
+      const maior = new this.Tipo(2 * this.dados.length);
+      maior.set(this.dados);
+      this.dados = maior;
     }
-    if (acao.demonstracao) {
-      // avl_demo's blocks do not return the module's result; whether the key
-      // went in or out tells it.
-      const antes = arvore.consulta(acao.chave);
-      const saida = acao.tipo === 'insere' ? arvore.demonstraInsercao(acao.chave) : arvore.demonstraRemocao(acao.chave);
-      return { resultado: antes !== arvore.consulta(acao.chave) ? 1 : 0, saida };
-    }
-    if (acao.tipo === 'consulta') return { resultado: arvore.consulta(acao.chave), saida: '' };
-    return arvore[acao.tipo](acao.chave);
+    this.dados[this.tamanho++] = valor;
   }
 
-  /* Gives the browser a moment between two slices of work. */
-  function proximaVez() {
-    return new Promise((resolve) => {
-      const canal = new MessageChannel();
-      canal.port1.onmessage = () => resolve();
-      canal.port2.postMessage(null);
-    });
+  corta(tamanho) {
+    this.tamanho = Math.min(this.tamanho, tamanho);
+  }
+}
+
+export class Sessao {
+  constructor() {
+    this.operacoes = [];
+    this.desfeitas = [];
+    this.arvore = new ModuloAVL.Arvore();
+    this.limpaDerivados();
   }
 
-  class Parado extends Error {}
-
-  /* A growable list of small integers. */
-  class Lista {
-    constructor(Tipo) {
-      this.Tipo = Tipo;
-      this.dados = new Tipo(1024);
-      this.tamanho = 0;
-    }
-
-    poe(valor) {
-      if (this.tamanho === this.dados.length) {
-        const maior = new this.Tipo(2 * this.dados.length);
-        maior.set(this.dados);
-        this.dados = maior;
-      }
-      this.dados[this.tamanho++] = valor;
-    }
-
-    corta(tamanho) {
-      this.tamanho = Math.min(this.tamanho, tamanho);
-    }
+  /* Forgets every operation, and gives the module a new, empty tree. */
+  esvazia() {
+    this.operacoes = [];
+    this.limpaDerivados();
+    this.arvore.limpa();
   }
 
-  class Sessao {
-    constructor() {
-      this.operacoes = [];
-      this.desfeitas = [];
-      this.arvore = new ModuloAVL.Arvore();
-      this.limpaDerivados();
+  limpaDerivados() {
+    this.tipos = new Lista(Uint8Array);
+    this.chaves = new Lista(Int32Array);
+    this.resultados = new Lista(Uint8Array);
+    this.saidas = [];
+    this.erros = new Map(); // action -> { erro, formaDoModulo }
+    this.marcos = []; // marcos[k]: the shape after action (k + 1) * MARCO - 1
+    this.inicios = []; // the index of each operation's first action
+    this.forma = null; // the shape after the last action
+  }
+
+  get total() {
+    return this.tipos.tamanho;
+  }
+
+  acao(i) {
+    const tipo = this.tipos.dados[i];
+    return { tipo: TIPOS[tipo & 3], chave: this.chaves.dados[i], demonstracao: (tipo & DEMO) !== 0 };
+  }
+
+  registro(i) {
+    return { resultado: this.resultados.dados[i], saida: this.saidas[i] };
+  }
+
+  erro(i) {
+    return this.erros.get(i) || null;
+  }
+
+  /* The index of the operation that action i belongs to. */
+  operacaoDe(i) {
+    let [baixo, alto] = [0, this.inicios.length - 1];
+    while (baixo < alto) {
+      const meio = (baixo + alto + 1) >> 1;
+      if (this.inicios[meio] <= i) baixo = meio;
+      else alto = meio - 1;
     }
+    return baixo;
+  }
 
-    /* Forgets every operation, and gives the module a new, empty tree. */
-    esvazia() {
-      this.operacoes = [];
-      this.limpaDerivados();
-      this.arvore.limpa();
-    }
+  /* ---- Running actions ------------------------------------------------------ */
 
-    limpaDerivados() {
-      this.tipos = new Lista(Uint8Array);
-      this.chaves = new Lista(Int32Array);
-      this.resultados = new Lista(Uint8Array);
-      this.saidas = [];
-      this.erros = new Map(); // action -> { erro, formaDoModulo }
-      this.marcos = []; // marcos[k]: the shape after action (k + 1) * MARCO - 1
-      this.inicios = []; // the index of each operation's first action
-      this.forma = null; // the shape after the last action
-    }
-
-    get total() {
-      return this.tipos.tamanho;
-    }
-
-    acao(i) {
-      const tipo = this.tipos.dados[i];
-      return { tipo: TIPOS[tipo & 3], chave: this.chaves.dados[i], demonstracao: (tipo & DEMO) !== 0 };
-    }
-
-    registro(i) {
-      return { resultado: this.resultados.dados[i], saida: this.saidas[i] };
-    }
-
-    erro(i) {
-      return this.erros.get(i) || null;
-    }
-
-    /* The index of the operation that action i belongs to. */
-    operacaoDe(i) {
-      let [baixo, alto] = [0, this.inicios.length - 1];
-      while (baixo < alto) {
-        const meio = (baixo + alto + 1) >> 1;
-        if (this.inicios[meio] <= i) baixo = meio;
-        else alto = meio - 1;
-      }
-      return baixo;
-    }
-
-    /* ---- Running actions ------------------------------------------------------ */
-
-    /* Runs one action on the module and checks the replay against it. */
-    executaUma(acao) {
-      const i = this.total;
-      const registro = executa(this.arvore, acao);
-      const replay = Repeticao.repete(this.forma, acao, registro, false);
-      let erro = replay.erro;
-      let forma = replay.forma;
-      // A look-up changes nothing: its answer was checked by the replay.
-      if (acao.tipo !== 'consulta' || erro) {
-        const copia = this.arvore.copiaPreOrdem();
-        erro = erro || confere(forma, copia);
-        if (erro) {
-          let formaDoModulo = null;
-          try {
-            formaDoModulo = daCopia(copia);
-          } catch (e) {
-            // the module's own pre-order is no tree: draw nothing
-          }
-          this.erros.set(i, { erro, formaDoModulo });
-          forma = formaDoModulo;
-        }
-      }
-      this.tipos.poe(TIPOS.indexOf(acao.tipo) | (acao.demonstracao ? DEMO : 0));
-      this.chaves.poe(acao.chave);
-      this.resultados.poe(registro.resultado);
-      this.saidas.push(registro.saida);
-      this.forma = forma;
-      if ((i + 1) % MARCO === 0) this.marcos.push(forma);
-    }
-
-    /* Runs the operations' actions in slices. controle may hold parado (set
-     * to stop) and progresso(feitas, total). Throws Parado when stopped. */
-    async executaOperacoes(ops, controle = {}) {
-      const total = ops.reduce((soma, op) => soma + tamanho(op), 0);
-      let feitas = 0;
-      let fatia = performance.now();
-      for (const op of ops) {
-        this.inicios.push(this.total);
-        this.operacoes.push(op);
-        for (const acao of expande(op)) {
-          this.executaUma(acao);
-          feitas++;
-          if ((feitas & 63) === 0 && performance.now() - fatia > FATIA_MS) {
-            if (controle.progresso) controle.progresso(feitas, total);
-            await proximaVez();
-            if (controle.parado) throw new Parado();
-            fatia = performance.now();
-          }
-        }
-      }
-    }
-
-    /* Forgets every action from the n-th on, and puts the module's tree back
-     * as it was after the first n (the module is asked to redo them). */
-    corta(n, operacoes) {
-      this.operacoes.length = operacoes;
-      this.inicios.length = operacoes;
-      for (const lista of [this.tipos, this.chaves, this.resultados]) lista.corta(n);
-      this.saidas.length = n;
-      for (const i of [...this.erros.keys()]) if (i >= n) this.erros.delete(i);
-      this.marcos.length = Math.floor(n / MARCO);
-      this.forma = n === 0 ? null : this.formaDepois(n - 1, this.formaAntes(n - 1));
-      this.arvore.libera();
-      this.arvore = this.moduloApos(n);
-    }
-
-    /* Adds operations. Resolves to null, or to why they were refused (a
-     * text), or to 'parado' when stopped, having then applied nothing. */
-    async aplica(ops, controle) {
-      const novas = ops.reduce((soma, op) => soma + tamanho(op), 0);
-      if (this.total + novas > MAXIMO_ACOES) return T('sessao.cheia', { maximo: MAXIMO_ACOES });
-      const [acoes, operacoes] = [this.total, this.operacoes.length];
-      try {
-        await this.executaOperacoes(ops, controle);
-      } catch (e) {
-        if (!(e instanceof Parado)) throw e;
-        this.corta(acoes, operacoes);
-        return 'parado';
-      }
-      this.desfeitas = [];
-      return null;
-    }
-
-    desfaz() {
-      if (this.operacoes.length === 0) return false;
-      const op = this.operacoes[this.operacoes.length - 1];
-      this.corta(this.inicios[this.inicios.length - 1], this.operacoes.length - 1);
-      this.desfeitas.push(op);
-      return true;
-    }
-
-    /* Applies the last undone operation again. Resolves to what aplica
-     * resolves to; the other undone operations stay undone. */
-    async refaz(controle) {
-      const restantes = this.desfeitas.slice(0, -1);
-      const resultado = await this.aplica(this.desfeitas.slice(-1), controle);
-      if (resultado === null) this.desfeitas = restantes;
-      return resultado;
-    }
-
-    /* Replaces the whole session, as a link does; when stopped, the session
-     * is left as it was. Resolves to null or 'parado'. */
-    async substitui(operacoes, controle) {
-      const antes = { operacoes: this.operacoes, desfeitas: this.desfeitas };
-      this.esvazia();
-      try {
-        await this.executaOperacoes(operacoes, controle);
-      } catch (e) {
-        if (!(e instanceof Parado)) throw e;
-        this.esvazia();
-        await this.executaOperacoes(antes.operacoes);
-        this.desfeitas = antes.desfeitas;
-        return 'parado';
-      }
-      this.desfeitas = [];
-      return null;
-    }
-
-    /* ---- Shapes and steps -------------------------------------------------------- */
-
-    /* The replayed shape before action i (null: empty). */
-    formaAntes(i) {
-      const k = Math.min(Math.floor(i / MARCO), this.marcos.length);
-      let forma = k === 0 ? null : this.marcos[k - 1];
-      for (let j = k * MARCO; j < i; j++) forma = this.formaDepois(j, forma);
-      return forma;
-    }
-
-    /* The shape after action j, from the shape before it. */
-    formaDepois(j, formaAntes) {
-      const erro = this.erro(j);
-      if (erro) return erro.formaDoModulo;
-      return Repeticao.repete(formaAntes, this.acao(j), this.registro(j), false).forma;
-    }
-
-    /* The replay of action i with its steps, from the shape before it:
-     * { quadros, fatos, pontos, erro }. */
-    repeticao(i, formaAntes) {
-      const erro = this.erro(i);
+  /* Runs one action on the module and checks the replay against it. */
+  executaUma(acao) {
+    const i = this.total;
+    const registro = executa(this.arvore, acao);
+    const replay = Repeticao.repete(this.forma, acao, registro, false);
+    let erro = replay.erro;
+    let forma = replay.forma;
+    // A look-up changes nothing: its answer was checked by the replay.
+    if (acao.tipo !== 'consulta' || erro) {
+      const copia = this.arvore.copiaPreOrdem();
+      erro = erro || confere(forma, copia);
       if (erro) {
-        return {
-          quadros: [Repeticao.quadroDeAviso(erro.formaDoModulo, erro.erro)],
-          fatos: {},
-          pontos: {},
-          erro: erro.erro,
-        };
-      }
-      return Repeticao.repete(formaAntes, this.acao(i), this.registro(i), true);
-    }
-
-    /* A tree of the module holding the state after the first n actions, for
-     * its printers and look-ups. The caller frees it. */
-    moduloApos(n) {
-      const arvore = new ModuloAVL.Arvore();
-      for (let j = 0; j < n; j++) executa(arvore, this.acao(j));
-      return arvore;
-    }
-
-    /* ---- Texts ----------------------------------------------------------------------- */
-
-    /* What the transcript shows for action i: avl_shell's line before the
-     * module's own text (avl_demo's blocks stand alone). */
-    texto(i) {
-      const acao = this.acao(i);
-      const saida = this.saidas[i];
-      if (acao.demonstracao) return saida;
-      switch (acao.tipo) {
-        case 'insere': {
-          const op = this.operacoes[this.operacaoDe(i)];
-          const semente =
-            op.tipo === 'aleatorio' && this.inicios[this.operacaoDe(i)] === i ? `semente: ${op.semente}\n` : '';
-          return `${semente}Inserindo: ${acao.chave}\n${saida}`;
+        let formaDoModulo = null;
+        try {
+          formaDoModulo = daCopia(copia);
+        } catch (e) {
+          // the module's own pre-order is no tree: draw nothing
         }
-        case 'remove':
-          return `Removendo: ${acao.chave}\n${saida}`;
-        case 'consulta':
-          return `${acao.chave}: ${this.resultados.dados[i] ? 'esta na arvore' : 'nao esta na arvore'}\n`;
-        default:
-          return saida;
+        this.erros.set(i, { erro, formaDoModulo });
+        forma = formaDoModulo;
       }
     }
+    this.tipos.poe(TIPOS.indexOf(acao.tipo) | (acao.demonstracao ? DEMO : 0));
+    this.chaves.poe(acao.chave);
+    this.resultados.poe(registro.resultado);
+    this.saidas.push(registro.saida);
+    this.forma = forma;
+    if ((i + 1) % MARCO === 0) this.marcos.push(forma);
+  }
 
-    /* The transcript of actions de to ate - 1. */
-    transcricao(ate = this.total, de = 0) {
-      const partes = [];
-      for (let i = de; i < ate; i++) partes.push(this.texto(i));
-      return partes.join('');
+  /* Runs the operations' actions in slices. controle may hold parado (set
+   * to stop) and progresso(feitas, total). Throws Parado when stopped. */
+  async executaOperacoes(ops, controle = {}) {
+    const total = ops.reduce((soma, op) => soma + tamanho(op), 0);
+    let feitas = 0;
+    let fatia = performance.now();
+    for (const op of ops) {
+      this.inicios.push(this.total);
+      this.operacoes.push(op);
+      for (const acao of expande(op)) {
+        this.executaUma(acao);
+        feitas++;
+        if ((feitas & 63) === 0 && performance.now() - fatia > FATIA_MS) {
+          if (controle.progresso) controle.progresso(feitas, total);
+          await proximaVez();
+          if (controle.parado) throw new Parado();
+          fatia = performance.now();
+        }
+      }
     }
   }
 
-  return { Sessao };
-})();
+  /* Forgets every action from the n-th on, and puts the module's tree back
+   * as it was after the first n (the module is asked to redo them). */
+  corta(n, operacoes) {
+    this.operacoes.length = operacoes;
+    this.inicios.length = operacoes;
+    for (const lista of [this.tipos, this.chaves, this.resultados]) lista.corta(n);
+    this.saidas.length = n;
+    for (const i of [...this.erros.keys()]) if (i >= n) this.erros.delete(i);
+    this.marcos.length = Math.floor(n / MARCO);
+    this.forma = n === 0 ? null : this.formaDepois(n - 1, this.formaAntes(n - 1));
+    this.arvore.libera();
+    this.arvore = this.moduloApos(n);
+  }
+
+  /* Adds operations. Resolves to null, or to why they were refused (a
+   * text), or to 'parado' when stopped, having then applied nothing. */
+  async aplica(ops, controle) {
+    const novas = ops.reduce((soma, op) => soma + tamanho(op), 0);
+    if (this.total + novas > MAXIMO_ACOES) return T('sessao.cheia', { maximo: MAXIMO_ACOES });
+    const [acoes, operacoes] = [this.total, this.operacoes.length];
+    try {
+      await this.executaOperacoes(ops, controle);
+    } catch (e) {
+      if (!(e instanceof Parado)) throw e;
+      this.corta(acoes, operacoes);
+      return 'parado';
+    }
+    this.desfeitas = [];
+    return null;
+  }
+
+  desfaz() {
+    if (this.operacoes.length === 0) return false;
+    const op = this.operacoes[this.operacoes.length - 1];
+    this.corta(this.inicios[this.inicios.length - 1], this.operacoes.length - 1);
+    this.desfeitas.push(op);
+    return true;
+  }
+
+  /* Applies the last undone operation again. Resolves to what aplica
+   * resolves to; the other undone operations stay undone. */
+  async refaz(controle) {
+    const restantes = this.desfeitas.slice(0, -1);
+    const resultado = await this.aplica(this.desfeitas.slice(-1), controle);
+    if (resultado === null) this.desfeitas = restantes;
+    return resultado;
+  }
+
+  /* Replaces the whole session, as a link does; when stopped, the session
+   * is left as it was. Resolves to null or 'parado'. */
+  async substitui(operacoes, controle) {
+    const antes = { operacoes: this.operacoes, desfeitas: this.desfeitas };
+    this.esvazia();
+    try {
+      await this.executaOperacoes(operacoes, controle);
+    } catch (e) {
+      if (!(e instanceof Parado)) throw e;
+      this.esvazia();
+      await this.executaOperacoes(antes.operacoes);
+      this.desfeitas = antes.desfeitas;
+      return 'parado';
+    }
+    this.desfeitas = [];
+    return null;
+  }
+
+  /* ---- Shapes and steps -------------------------------------------------------- */
+
+  /* The replayed shape before action i (null: empty). */
+  formaAntes(i) {
+    const k = Math.min(Math.floor(i / MARCO), this.marcos.length);
+    let forma = k === 0 ? null : this.marcos[k - 1];
+    for (let j = k * MARCO; j < i; j++) forma = this.formaDepois(j, forma);
+    return forma;
+  }
+
+  /* The shape after action j, from the shape before it. */
+  formaDepois(j, formaAntes) {
+    const erro = this.erro(j);
+    if (erro) return erro.formaDoModulo;
+    return Repeticao.repete(formaAntes, this.acao(j), this.registro(j), false).forma;
+  }
+
+  /* The replay of action i with its steps, from the shape before it:
+   * { quadros, fatos, pontos, erro }. */
+  repeticao(i, formaAntes) {
+    const erro = this.erro(i);
+    if (erro) {
+      return {
+        quadros: [Repeticao.quadroDeAviso(erro.formaDoModulo, erro.erro)],
+        fatos: {},
+        pontos: {},
+        erro: erro.erro,
+      };
+    }
+    return Repeticao.repete(formaAntes, this.acao(i), this.registro(i), true);
+  }
+
+  /* A tree of the module holding the state after the first n actions, for
+   * its printers and look-ups. The caller frees it. */
+  moduloApos(n) {
+    const arvore = new ModuloAVL.Arvore();
+    for (let j = 0; j < n; j++) executa(arvore, this.acao(j));
+    return arvore;
+  }
+
+  /* ---- Texts ----------------------------------------------------------------------- */
+
+  /* What the transcript shows for action i: avl_shell's line before the
+   * module's own text (avl_demo's blocks stand alone). */
+  texto(i) {
+    const acao = this.acao(i);
+    const saida = this.saidas[i];
+    if (acao.demonstracao) return saida;
+    switch (acao.tipo) {
+      case 'insere': {
+        const op = this.operacoes[this.operacaoDe(i)];
+        const semente =
+          op.tipo === 'aleatorio' && this.inicios[this.operacaoDe(i)] === i ? `semente: ${op.semente}\n` : '';
+        return `${semente}Inserindo: ${acao.chave}\n${saida}`;
+      }
+      case 'remove':
+        return `Removendo: ${acao.chave}\n${saida}`;
+      case 'consulta':
+        return `${acao.chave}: ${this.resultados.dados[i] ? 'esta na arvore' : 'nao esta na arvore'}\n`;
+      default:
+        return saida;
+    }
+  }
+
+  /* The transcript of actions de to ate - 1. */
+  transcricao(ate = this.total, de = 0) {
+    const partes = [];
+    for (let i = de; i < ate; i++) partes.push(this.texto(i));
+    return partes.join('');
+  }
+}

@@ -22,62 +22,60 @@ import { en } from './textos/en.js';
 export const T = (k, p = {}) => ({ k, p });
 export const L = (literal) => ({ literal });
 
-export const Textos = (() => {
-  const IDIOMAS = ['pt', 'en'];
+const IDIOMAS = ['pt', 'en'];
 
-  const TABELAS = { pt, en };
-  const LANG = { pt: 'pt-BR', en: 'en' };
-  let idioma = 'pt';
+const TABELAS = { pt, en };
+const LANG = { pt: 'pt-BR', en: 'en' };
+let idioma = 'pt';
 
-  /* A value of a text, worded first when it is a text itself. */
-  function valor(v) {
-    if (v === null || typeof v !== 'object') return v;
-    if ('literal' in v) return v.literal;
-    if ('k' in v) return t(v.k, v.p);
-    if ('regra' in v) return recusa(v);
-    return v;
+/* A value of a text, worded first when it is a text itself. */
+function valor(v) {
+  if (v === null || typeof v !== 'object') return v;
+  if ('literal' in v) return v.literal;
+  if ('k' in v) return t(v.k, v.p);
+  if ('regra' in v) return recusa(v);
+  return v;
+}
+
+/* The text of chave in the current language, with its values. */
+function t(chave, p = {}) {
+  const texto = TABELAS[idioma][chave];
+  if (texto === undefined) throw new Error(`text missing: ${idioma} ${chave}`);
+  if (typeof texto !== 'function') return texto;
+  const valores = {};
+  for (const [k, v] of Object.entries(p)) valores[k] = valor(v);
+  return texto(valores);
+}
+
+/* An input refusal of the module's checks, worded. */
+function recusa(r) {
+  return t(`entrada.${r.regra}`, {
+    palavra: r.palavra,
+    bytes: r.bytes,
+    maximo: r.maximo,
+    limite: r.limite,
+  });
+}
+
+/* Fills every element that names a text, and the document's language. */
+function poeNaPagina(raiz = document) {
+  document.documentElement.lang = LANG[idioma];
+  for (const e of raiz.querySelectorAll('[data-t]')) e.textContent = t(e.dataset.t);
+  for (const [atributo, nome] of [
+    ['data-t-title', 'title'],
+    ['data-t-aria-label', 'aria-label'],
+    ['data-t-placeholder', 'placeholder'],
+  ]) {
+    for (const e of raiz.querySelectorAll(`[${atributo}]`)) e.setAttribute(nome, t(e.getAttribute(atributo)));
   }
+}
 
-  /* The text of chave in the current language, with its values. */
-  function t(chave, p = {}) {
-    const texto = TABELAS[idioma][chave];
-    if (texto === undefined) throw new Error(`text missing: ${idioma} ${chave}`);
-    if (typeof texto !== 'function') return texto;
-    const valores = {};
-    for (const [k, v] of Object.entries(p)) valores[k] = valor(v);
-    return texto(valores);
-  }
+function define(novo) {
+  if (!IDIOMAS.includes(novo)) throw new Error(`unknown language ${novo}`);
+  idioma = novo;
+}
 
-  /* An input refusal of the module's checks, worded. */
-  function recusa(r) {
-    return t(`entrada.${r.regra}`, {
-      palavra: r.palavra,
-      bytes: r.bytes,
-      maximo: r.maximo,
-      limite: r.limite,
-    });
-  }
+/* A date as the current language writes it. */
+const data = (d) => new Intl.DateTimeFormat(LANG[idioma], { dateStyle: 'long' }).format(d);
 
-  /* Fills every element that names a text, and the document's language. */
-  function poeNaPagina(raiz = document) {
-    document.documentElement.lang = LANG[idioma];
-    for (const e of raiz.querySelectorAll('[data-t]')) e.textContent = t(e.dataset.t);
-    for (const [atributo, nome] of [
-      ['data-t-title', 'title'],
-      ['data-t-aria-label', 'aria-label'],
-      ['data-t-placeholder', 'placeholder'],
-    ]) {
-      for (const e of raiz.querySelectorAll(`[${atributo}]`)) e.setAttribute(nome, t(e.getAttribute(atributo)));
-    }
-  }
-
-  function define(novo) {
-    if (!IDIOMAS.includes(novo)) throw new Error(`unknown language ${novo}`);
-    idioma = novo;
-  }
-
-  /* A date as the current language writes it. */
-  const data = (d) => new Intl.DateTimeFormat(LANG[idioma], { dateStyle: 'long' }).format(d);
-
-  return { IDIOMAS, TABELAS, t, valor, recusa, data, poeNaPagina, define, atual: () => idioma };
-})();
+export const Textos = { IDIOMAS, TABELAS, t, valor, recusa, data, poeNaPagina, define, atual: () => idioma };

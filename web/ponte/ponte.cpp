@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ArvoreAVL.h"
+#include "consultas.h"
 #include "demonstracao.h"
 #include "entrada.h"
 #include "exercicios.h"
@@ -126,30 +127,19 @@ EMSCRIPTEN_KEEPALIVE int ponte_consulta(ArvAVL *raiz, int valor) {
     return consulta_ArvAVL(raiz, valor);
 }
 
-EMSCRIPTEN_KEEPALIVE int ponte_estaVazia(ArvAVL *raiz) {
-    return estaVazia_ArvAVL(raiz);
-}
-
-EMSCRIPTEN_KEEPALIVE int ponte_totalNO(ArvAVL *raiz) {
-    return totalNO_ArvAVL(raiz);
-}
-
-EMSCRIPTEN_KEEPALIVE int ponte_altura(ArvAVL *raiz) {
-    return altura_ArvAVL(raiz);
-}
-
-EMSCRIPTEN_KEEPALIVE void ponte_preOrdem(ArvAVL *raiz) {
-    preOrdem_ArvAVL(raiz);
+/* avl_shell's walks (0 pre-order, 1 in-order, 2 post-order) and its info
+ * line, as it prints them. */
+EMSCRIPTEN_KEEPALIVE void ponte_percurso(ArvAVL *raiz, int qual) {
+    const Percurso percursos[] = {Percurso::Pre, Percurso::Em, Percurso::Pos};
+    if (qual < 0 || qual > 2) {
+        return;
+    }
+    imprimePercurso(raiz, percursos[qual]);
     entregaSaida();
 }
 
-EMSCRIPTEN_KEEPALIVE void ponte_emOrdem(ArvAVL *raiz) {
-    emOrdem_ArvAVL(raiz);
-    entregaSaida();
-}
-
-EMSCRIPTEN_KEEPALIVE void ponte_posOrdem(ArvAVL *raiz) {
-    posOrdem_ArvAVL(raiz);
+EMSCRIPTEN_KEEPALIVE void ponte_info(ArvAVL *raiz) {
+    imprimeInfo(raiz);
     entregaSaida();
 }
 

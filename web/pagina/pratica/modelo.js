@@ -18,7 +18,7 @@ import { Repeticao } from '../repeticao.js';
 import { ModuloAVL } from '../modulo.js';
 import { confere, emOrdem, preOrdem } from '../forma.js';
 
-export const POR_SERIE = 10;
+const POR_SERIE = 10;
 const TENTATIVAS = 4000; // candidate exercises tried per place before the need is relaxed
 export const NOS_PARA_BOTOES = 63; // above this, a question on the learner's own tree is not asked
 
@@ -69,7 +69,7 @@ const MAIS_SIMPLES = { varias: 'gira', iguais: 'gira', doisFilhosGira: 'doisFilh
 const giros = (saida) => Repeticao.leGiros(saida).map((g) => g.linha);
 /* Whether the action was a two-children removal, whose successor moved up
  * (fatos is {} for an action the replay could not follow). */
-export const temSucessor = (fatos) => fatos.sobe !== null && fatos.sobe !== undefined;
+const temSucessor = (fatos) => fatos.sobe !== null && fatos.sobe !== undefined;
 
 /* The kinds a learner's own action is asked about, in order: where a key
  * goes, or whether it is there; then, when the tree changed, the
@@ -229,7 +229,7 @@ function explicacao(tipo, quadros, p, fatos) {
 }
 
 /* The empty slots of a tree, in key order: where a new key can hang. */
-export function lugaresVazios(forma) {
+function lugaresVazios(forma) {
   const opcoes = [];
   for (const n of emOrdem(forma)) {
     if (n.esq === null) opcoes.push({ no: n.chave, lado: 'esquerda' });
@@ -308,7 +308,7 @@ export const valida = (p, resposta) =>
 
 /* Runs a candidate exercise on a scratch tree of the module: the replay of
  * its action, checked against the module. */
-export function analisa(chaves, acaoTipo) {
+function analisa(chaves, acaoTipo) {
   const arvore = new ModuloAVL.Arvore();
   try {
     let forma = null;
@@ -327,7 +327,7 @@ export function analisa(chaves, acaoTipo) {
 }
 
 /* Whether an analysed candidate is what a place of the set needs. */
-export function serve(a, precisa) {
+function serve(a, precisa) {
   if (a.erro) return false;
   const { reparos } = a.replay.fatos;
   const desbalanceados = reparos.length;

@@ -15,7 +15,7 @@ before(modulo);
 /* A set's questions, on a session of its exercises. */
 async function perguntasDaSerie(semente, nivel) {
   const exercicios = geraSerie(semente, nivel);
-  const sessao = new Sessao.Sessao();
+  const sessao = new Sessao();
   assert.equal(await sessao.substitui(operacoesDe(exercicios), { parado: false, progresso: () => {} }), null);
   return { exercicios, perguntas: perguntasDe(sessao, exercicios), sessao };
 }
@@ -75,7 +75,7 @@ describe('a practice set', () => {
   });
 
   it("is not graded where the replay cannot follow the module's answer", async () => {
-    const sessao = new Sessao.Sessao();
+    const sessao = new Sessao();
     await sessao.substitui([{ tipo: 'insere', chaves: [10, 20, 30] }], { parado: false, progresso: () => {} });
     const p = pergunta(sessao, 2, 'rotacoes');
     assert.equal(p.certa, 'RotacaoRR: 10');

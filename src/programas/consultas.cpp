@@ -1,0 +1,26 @@
+#include "consultas.h"
+
+#include <cstdio>
+
+void imprimePercurso(ArvAVL *arvore, Percurso percurso) {
+    if (estaVazia_ArvAVL(arvore)) {
+        std::puts("(arvore vazia)");
+        return;
+    }
+    switch (percurso) {
+    case Percurso::Pre:
+        preOrdem_ArvAVL(arvore);
+        break;
+    case Percurso::Em:
+        emOrdem_ArvAVL(arvore);
+        break;
+    case Percurso::Pos:
+        posOrdem_ArvAVL(arvore);
+        break;
+    }
+}
+
+void imprimeInfo(ArvAVL *arvore) {
+    std::printf("vazia: %s, nos: %d, niveis: %d\n", estaVazia_ArvAVL(arvore) ? "sim" : "nao",
+                totalNO_ArvAVL(arvore), altura_ArvAVL(arvore));
+}
