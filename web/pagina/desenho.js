@@ -2,8 +2,9 @@
  * desenho.js: draws one step of the replay as SVG, and takes the learner's
  * zoom, pan and choice of node: the rendering, the viewport and the input.
  * Where each node stands is desenho/plano.js's; the highlight kinds are
- * desenho/destaques.js's table; the exported file and the text alternative
- * are desenho/exporta.js's and desenho/texto.js's.
+ * desenho/destaques.js's table; the view's numbers (fit, zoom, pan, level of
+ * detail) are desenho/visao.js's; the exported file and the text
+ * alternative are desenho/exporta.js's and desenho/texto.js's.
  *
  * Each node shows its key in a circle and, below it on two lines,
  * "H(height) fb(balance factor)" as the module's printers write them, from
@@ -40,7 +41,6 @@ import { alturaDe, fatorDe } from './forma.js';
 import {
   COLUNA,
   RAIO,
-  FONTE,
   LINHA_1,
   LINHA_2,
   BAIXO_DO_ROTULO,
@@ -58,14 +58,21 @@ import {
 import { classesDestacadas, focoDe, idsDoPasso } from './desenho/destaques.js';
 import { exportaSvg } from './desenho/exporta.js';
 import { elemento } from './desenho/svg.js';
+import {
+  ajustada,
+  comAlgo,
+  comZoom,
+  deslocada,
+  detalheDa,
+  dentro,
+  escalaDe,
+  escalaDoAjuste,
+  fracaoDe,
+} from './desenho/visao.js';
 
 const ANIMA_ATE = 400; // larger trees change at once: gliding them costs too much
-const ESCALA_MAXIMA = 1.4; // a small tree is fitted no larger than this
-const LEGIVEL_PX = 8.5; // labels smaller than this on screen show the keys alone
-const CHAVES_PX = 5.5; // and smaller than this, the nodes become dots
 const PONTO_PX = 2.5; // a dot's radius on screen
 const ESCALA_DE_LEITURA = 1.2; // the zoom that find-key and reading go to
-const ESCALA_DE_PERTO = 6; // the closest the view zooms in
 const RESERVA_DOS_BOTOES = 40; // px at the top of the frame, under the zoom buttons
 
 class Arvore {
@@ -624,8 +631,7 @@ class Arvore {
 
   /* The size of one unit of the picture on screen, in pixels. */
   escala() {
-    const { w, h } = this.caixa();
-    return Math.min(w / this.visao.w, h / this.visao.h);
+    return escalaDe(this.caixa(), this.visao);
   }
 
   ajustaSeFor() {
@@ -635,13 +641,8 @@ class Arvore {
   /* Fits the whole tree in the frame, centred, as large as it goes up to
    * ESCALA_MAXIMA. */
   enquadra() {
-    const { w, h } = this.caixa();
-    const { largura, altura } = this.medidas;
-    const escala = this.escalaDoAjuste();
-    const [vw, vh] = [w / escala, h / escala];
     // The band the zoom buttons stand on is left out of the tree's room.
-    const reserva = this.reservaNoTopo() / escala;
-    this.defineVisao({ x: (largura - vw) / 2, y: (altura - vh - reserva) / 2, w: vw, h: vh });
+    this.defineVisao(ajustada(this.caixa(), this.medidas, this.reservaNoTopo()));
   }
 
   /* The pixels at the top of the frame that the zoom buttons stand over:
@@ -663,20 +664,15 @@ class Arvore {
 
   /* The scale of the fit, below the zoom buttons' band. */
   escalaDoAjuste() {
-    const { w, h } = this.caixa();
-    const { largura, altura } = this.medidas;
-    return Math.min(w / largura, (h - this.reservaNoTopo()) / altura, ESCALA_MAXIMA);
+    return escalaDoAjuste(this.caixa(), this.medidas, this.reservaNoTopo());
   }
 
   /* Sets the view, its centre kept over the tree; a view moved by the
    * learner that would show nothing of the tree is moved to the nearest
    * node or triangle, so that no pan or zoom ends on an empty frame. */
   defineVisao(visao) {
-    const { largura, altura } = this.medidas;
-    const limita = (c, maximo) => Math.min(Math.max(c, 0), maximo);
-    let [cx, cy] = [limita(visao.x + visao.w / 2, largura), limita(visao.y + visao.h / 2, altura)];
-    if (!this.ajustada) [cx, cy] = this.centroComAlgo(cx, cy, visao.w, visao.h);
-    const v = { ...visao, x: cx - visao.w / 2, y: cy - visao.h / 2 };
+    let v = dentro(visao, this.medidas);
+    if (!this.ajustada) v = comAlgo(v, this.lugares(), RAIO);
     const caixa = `${v.x.toFixed(1)} ${v.y.toFixed(1)} ${v.w.toFixed(1)} ${v.h.toFixed(1)}`;
     // The same view again changes nothing: setting it would have the
     // browser draw the whole picture anew.
@@ -684,8 +680,7 @@ class Arvore {
     this.caixaDaVisao = caixa;
     this.visao = v;
     this.svg.setAttribute('viewBox', caixa);
-    const tamanho = this.escala() * FONTE;
-    const detalhe = tamanho >= LEGIVEL_PX ? 'tudo' : tamanho >= CHAVES_PX ? 'chaves' : 'pontos';
+    const detalhe = detalheDa(this.escala());
     // A dot keeps a size on screen, however far the view is.
     this.svg.style.setProperty('--raio-ponto', String(Math.min(RAIO, PONTO_PX / this.escala())));
     if (detalhe !== this.detalhe) {
@@ -702,24 +697,11 @@ class Arvore {
     this.rotulando = setTimeout(() => this.atualizaRotulos(), 60);
   }
 
-  /* The centre of a view of size w × h at (cx, cy), or, when that view
-   * would hold no node nor triangle, the nearest of them. */
-  centroComAlgo(cx, cy, w, h) {
+  /* The centres of what is drawn: the nodes and the triangles. */
+  lugares() {
     const lugares = [...this.nos.values()].map((v) => [v.x, v.y]);
     for (const t of this.plano === null ? [] : this.plano.triangulos) lugares.push(centroDoTriangulo(t));
-    let perto = null;
-    let distancia = Infinity;
-    for (const [x, y] of lugares) {
-      if (Math.abs(x - cx) <= w / 2 + RAIO && Math.abs(y - cy) <= h / 2 + RAIO) return [cx, cy];
-      const d = Math.hypot(x - cx, y - cy);
-      if (d < distancia) [perto, distancia] = [[x, y], d];
-    }
-    return perto === null ? [cx, cy] : perto;
-  }
-
-  /* Where a point of the picture is, as fractions of the view. */
-  fracaoDe(x, y) {
-    return [(x - this.visao.x) / this.visao.w, (y - this.visao.y) / this.visao.h];
+    return lugares;
   }
 
   /* Zooms by fator (above 1: closer) keeping the point (x, y) of the
@@ -727,22 +709,16 @@ class Arvore {
    * the middle of the view. */
   zoom(pedido, ponto = null) {
     const v = this.visao;
-    // Never farther than the fit, nor closer than a close reading.
-    const escala = this.escala();
-    const minima = this.escalaDoAjuste();
-    const alvoDaEscala = Math.min(Math.max(escala * pedido, minima), Math.max(ESCALA_DE_PERTO, minima));
-    const fator = alvoDaEscala / escala;
-    if (Math.abs(fator - 1) < 1e-9) return;
     let alvo = ponto;
     if (alvo === null) {
       const foco = this.foco() || this.raiz();
       const lugar = foco === null ? null : this.nos.get(foco);
       alvo = lugar ? [lugar.x, lugar.y] : [v.x + v.w / 2, v.y + v.h / 2];
     }
-    const [px, py] = this.fracaoDe(alvo[0], alvo[1]);
-    const [w, h] = [v.w / fator, v.h / fator];
+    const nova = comZoom(v, this.caixa(), this.escalaDoAjuste(), pedido, alvo);
+    if (nova === null) return;
     this.ajustada = false;
-    this.defineVisao({ x: alvo[0] - px * w, y: alvo[1] - py * h, w, h });
+    this.defineVisao(nova);
   }
 
   raiz() {
@@ -751,9 +727,8 @@ class Arvore {
 
   /* Moves the view by fractions of its size. */
   desloca(fx, fy) {
-    const v = this.visao;
     this.ajustada = false;
-    this.defineVisao({ ...v, x: v.x + fx * v.w, y: v.y + fy * v.h });
+    this.defineVisao(deslocada(this.visao, fx, fy));
   }
 
   centraEm(x, y, w = this.visao.w, h = this.visao.h) {
@@ -930,7 +905,7 @@ class Arvore {
     this.tornaFocavel(alvo);
     const v = this.nos.get(alvo);
     const [x, y] = v ? [v.x, v.y] : centroDoTriangulo(this.plano.triangulos.find((t) => t.n.id === alvo));
-    const [fx, fy] = this.fracaoDe(x, y);
+    const [fx, fy] = fracaoDe(this.visao, x, y);
     if (fx < 0 || fx > 1 || fy < 0 || fy > 1) {
       this.ajustada = false;
       this.centraEm(x, y);

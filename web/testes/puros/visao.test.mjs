@@ -1,0 +1,66 @@
+/*
+ * The picture's view as numbers: the fit, the zoom that keeps its point and
+ * its bounds, the pan, the view moved back over the tree, the level of
+ * detail.
+ */
+
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  ajustada,
+  comAlgo,
+  comZoom,
+  deslocada,
+  dentro,
+  detalheDa,
+  escalaDe,
+  escalaDoAjuste,
+} from '../../pagina/desenho/visao.js';
+
+const CAIXA = { w: 800, h: 600 };
+const perto = (a, b) => Math.abs(a - b) < 1e-9;
+
+describe("the picture's view", () => {
+  it('fits the whole picture, centred in the room below the buttons, never larger than 1.4', () => {
+    const medidas = { largura: 1600, altura: 500 };
+    const v = ajustada(CAIXA, medidas, 40);
+    assert.ok(perto(escalaDe(CAIXA, v), 0.5));
+    assert.ok(perto(v.x + v.w / 2, 800));
+    // Below the band: the picture's top lies 40 px down the frame.
+    assert.ok(perto((0 - v.y) * 0.5 - (600 - 40 - 500 * 0.5) / 2, 40));
+    assert.equal(escalaDoAjuste(CAIXA, { largura: 10, altura: 10 }, 0), 1.4);
+  });
+
+  it('zooms keeping the point it aims at where it is, between the fit and a close reading', () => {
+    const v = { x: 0, y: 0, w: 800, h: 600 };
+    const alvo = [200, 150];
+    const nova = comZoom(v, CAIXA, 0.5, 2, alvo);
+    assert.ok(perto(escalaDe(CAIXA, nova), 2));
+    assert.ok(perto((alvo[0] - nova.x) / nova.w, (alvo[0] - v.x) / v.w));
+    assert.ok(perto((alvo[1] - nova.y) / nova.h, (alvo[1] - v.y) / v.h));
+    assert.ok(perto(escalaDe(CAIXA, comZoom(v, CAIXA, 0.5, 100, alvo)), 6));
+    assert.ok(perto(escalaDe(CAIXA, comZoom(v, CAIXA, 0.5, 0.01, alvo)), 0.5));
+    assert.equal(comZoom({ x: 0, y: 0, w: 1600, h: 1200 }, CAIXA, 0.5, 0.5, alvo), null);
+  });
+
+  it('pans by fractions of the view, its centre kept over the picture and over something drawn', () => {
+    const v = { x: 0, y: 0, w: 100, h: 100 };
+    assert.deepEqual(deslocada(v, 0.5, -0.1), { x: 50, y: -10, w: 100, h: 100 });
+    assert.deepEqual(dentro({ x: 900, y: -500, w: 100, h: 100 }, { largura: 400, altura: 300 }), {
+      x: 350,
+      y: -50,
+      w: 100,
+      h: 100,
+    });
+    const lugares = [
+      [10, 10],
+      [300, 300],
+    ];
+    assert.equal(comAlgo(v, lugares, 21), v);
+    assert.deepEqual(comAlgo({ x: 260, y: 200, w: 50, h: 50 }, lugares, 21), { x: 275, y: 275, w: 50, h: 50 });
+  });
+
+  it('shows labels, then keys alone, then dots, as the picture gets smaller', () => {
+    assert.deepEqual([1, 0.4, 0.2].map(detalheDa), ['tudo', 'chaves', 'pontos']);
+  });
+});
