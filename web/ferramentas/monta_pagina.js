@@ -36,7 +36,7 @@ class Falta extends Error {}
 const gerados = (pasta) => ({
   name: 'gerados',
   setup(build) {
-    build.onResolve({ filter: /^@gerado\// }, (a) => ({ path: path.join(pasta, a.path.slice('@gerado/'.length)) }));
+    build.onResolve({ filter: /^@gerado\// }, (a) => ({ path: path.resolve(pasta, a.path.slice('@gerado/'.length)) }));
   },
 });
 
@@ -60,6 +60,10 @@ async function empacota(entrada, pasta) {
     target: 'es2020',
     charset: 'utf8',
     legalComments: 'inline',
+    // Without the spaces and line breaks of the modules as written (and of
+    // the vendored files, which esbuild would print out in full), the
+    // browser holds less of the script; names and syntax stay as written.
+    minifyWhitespace: true,
     write: false,
     logLevel: 'silent',
     plugins: [gerados(pasta)],

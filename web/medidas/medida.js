@@ -101,7 +101,7 @@ async function mede(navegador, pagina, tamanhos) {
   // A page from before its modules were bundled kept the session in a global.
   figuras.limite = await grande.aba.evaluate(() =>
     typeof PaginaAVL !== 'undefined'
-      ? PaginaAVL.Sessao.MAXIMO_ACOES
+      ? PaginaAVL.MAXIMO_ACOES
       : typeof Sessao !== 'undefined'
         ? Sessao.MAXIMO_ACOES
         : null,

@@ -1,7 +1,7 @@
 /*
  * forma.js: the tree's shape as the page holds it, apart from the module's
  * own nodes: a shape is null (empty) or a node { chave, altura, esq, dir,
- * id, fantasma, tamanho, profundidade } that is never changed once made, so
+ * id, tamanho, profundidade, fantasma } that is never changed once made, so
  * that a step that changes a node makes new ones along the path from the
  * root and shares every other subtree with the step before.
  *
@@ -18,13 +18,31 @@
 
 import { T } from './textos.js';
 
+const FANTASMA = 'fantasma ';
+
+/* The id of the husk whose key chave moved up. */
+export const idDoFantasma = (chave) => `${FANTASMA}${chave}`;
+
 /* A node also knows its subtree's size and true height (profundidade),
- * so that a drawing can place a whole subtree without walking it. */
-export function no(chave, altura, esq = null, dir = null, id = String(chave), fantasma = false) {
-  const tamanho = 1 + (esq === null ? 0 : esq.tamanho) + (dir === null ? 0 : dir.tamanho);
-  const profundidade = 1 + Math.max(esq === null ? -1 : esq.profundidade, dir === null ? -1 : dir.profundidade);
-  return { chave, altura, esq, dir, id, fantasma, tamanho, profundidade };
+ * so that a drawing can place a whole subtree without walking it. Whether
+ * it is a husk is told by its id, so that a node costs no field for it. */
+class No {
+  constructor(chave, altura, esq, dir, id) {
+    this.chave = chave;
+    this.altura = altura;
+    this.esq = esq;
+    this.dir = dir;
+    this.id = id;
+    this.tamanho = 1 + (esq === null ? 0 : esq.tamanho) + (dir === null ? 0 : dir.tamanho);
+    this.profundidade = 1 + Math.max(esq === null ? -1 : esq.profundidade, dir === null ? -1 : dir.profundidade);
+  }
+
+  get fantasma() {
+    return this.id.startsWith(FANTASMA);
+  }
 }
+
+export const no = (chave, altura, esq = null, dir = null, id = String(chave)) => new No(chave, altura, esq, dir, id);
 
 /* Heights count edges: a leaf has 0, an empty subtree -1. */
 export const alturaDe = (n) => (n === null ? -1 : n.altura);
@@ -32,13 +50,11 @@ export const fatorDe = (n) => Math.abs(alturaDe(n.esq) - alturaDe(n.dir));
 export const alturaCerta = (n) => 1 + Math.max(alturaDe(n.esq), alturaDe(n.dir));
 
 export function comFilho(n, lado, filho) {
-  return lado === 'esq'
-    ? no(n.chave, n.altura, filho, n.dir, n.id, n.fantasma)
-    : no(n.chave, n.altura, n.esq, filho, n.id, n.fantasma);
+  return lado === 'esq' ? no(n.chave, n.altura, filho, n.dir, n.id) : no(n.chave, n.altura, n.esq, filho, n.id);
 }
 
 export function comAltura(n, altura) {
-  return altura === n.altura ? n : no(n.chave, altura, n.esq, n.dir, n.id, n.fantasma);
+  return altura === n.altura ? n : no(n.chave, altura, n.esq, n.dir, n.id);
 }
 
 export const outro = (lado) => (lado === 'esq' ? 'dir' : 'esq');

@@ -38,6 +38,7 @@ import {
   comFilho,
   comAltura,
   outro,
+  idDoFantasma,
 } from './forma.js';
 
 /* The lines the module prints during a change: a rotation's trace line,
@@ -118,10 +119,10 @@ class Replay {
     //     (LL, RR, LR, RL), whether the heavy child's subtrees were equally
     //     tall, the module's lines for it, and the steps of its first and
     //     last rotation (quadro, ate);
-    //   comparacoes: each comparison of the walks down, as written on its
-    //     step ("30 < 50"), with that step;
-    //   passos: the step that shows each decision (onde, existe, sucessor,
-    //     sobe, desbalanceado).
+    //   and, when the steps are recorded, comparacoes: each comparison of
+    //     the walks down, as written on its step ("30 < 50"), with that
+    //     step; passos: the step that shows each decision (onde, existe,
+    //     sucessor, sobe, desbalanceado).
     this.fatos = { onde: null, desbalanceado: null, sobe: null, reparos: [], comparacoes: [], passos: {} };
     // The step before which each decision is shown.
     this.pontos = {};
@@ -148,11 +149,12 @@ class Replay {
 
   /* The step just recorded is the first to show decisao. */
   mostrou(decisao) {
-    if (!(decisao in this.fatos.passos)) this.fatos.passos[decisao] = this.quadros.length - 1;
+    if (this.comQuadros && !(decisao in this.fatos.passos)) this.fatos.passos[decisao] = this.quadros.length - 1;
   }
 
   /* Records a comparison's step, its text as the step's title. */
   comparacao(texto, destaque, explicacao, lugar) {
+    if (!this.comQuadros) return;
     this.quadro(L(texto), explicacao, destaque, [lugar]);
     this.fatos.comparacoes.push({ texto, quadro: this.quadros.length - 1 });
   }
@@ -160,6 +162,7 @@ class Replay {
   /* Records one comparison on the way down: the key against the node's,
    * and the side the walk takes; lugar is the branch of the source. */
   compara(chave, n, lado, caminho, lugar) {
+    if (!this.comQuadros) return;
     this.comparacao(
       `${chave} ${lado === 'esq' ? '<' : '>'} ${n.chave}`,
       { caminho: caminho.slice(), atual: n.id },
@@ -516,14 +519,14 @@ class Replay {
     // walk below reaches it.
     const comFantasma = (s) =>
       s.esq === null
-        ? no(s.chave, s.altura, null, s.dir, `fantasma ${s.chave}`, true)
+        ? no(s.chave, s.altura, null, s.dir, idDoFantasma(s.chave))
         : comFilho(s, 'esq', comFantasma(s.esq));
     c.foco = no(chaveDoSucessor, n.altura, n.esq, comFantasma(n.dir));
     this.noQuadroDoNivel();
     this.quadro(
       T('passo.sobe', { chave, sucessor: chaveDoSucessor }),
       T('passo.sobe.explica', { chave, sucessor: chaveDoSucessor }),
-      { subiu: sucessor, fantasma: `fantasma ${chaveDoSucessor}` },
+      { subiu: sucessor, fantasma: idDoFantasma(chaveDoSucessor) },
       ['remove.sobe'],
     );
     this.mostrou('sobe');

@@ -78,7 +78,10 @@ function executa(arvore, acao) {
 function proximaVez() {
   return new Promise((resolve) => {
     const canal = new MessageChannel();
-    canal.port1.onmessage = () => resolve();
+    canal.port1.onmessage = () => {
+      canal.port1.close();
+      resolve();
+    };
     canal.port2.postMessage(null);
   });
 }
