@@ -5,6 +5,8 @@
  *   docs/pratica-pergunta.png  a practice question waiting for its answer,
  *                            beside its tree on a 1280 × 720 screen
  *   docs/pratica-resumo.png    the summary at the end of a set
+ *   docs/construir.png       a task to do oneself, its empty places drawn
+ *                            as targets and a wrong move refused
  *   docs/celular.png         the first screen on a phone, 390 × 844
  *   docs/grande.png          a tree of 10,000 keys: its top levels and the
  *                            triangles below, one of them opened
@@ -57,6 +59,12 @@ async function principal() {
   await resumo.screenshot({ path: saida('pratica-resumo.png'), clip: caixa });
   await resumo.close();
 
+  const tarefa = await abre(navegador, 'construir:42,1', 1280, 720);
+  await tarefa.click('[data-vaga="27 esquerda"]');
+  await espera(300);
+  await tarefa.screenshot({ path: saida('construir.png') });
+  await tarefa.close();
+
   const celular = await abre(navegador, arvore, 390, 844);
   await vaiAoPasso(celular, 'RotacaoRR: 20');
   await espera(1500);
@@ -77,7 +85,8 @@ async function principal() {
 
   await navegador.close();
   console.log(
-    'wrote docs/pagina.png, docs/pratica-pergunta.png, docs/pratica-resumo.png, docs/celular.png, docs/grande.png',
+    'wrote docs/pagina.png, docs/pratica-pergunta.png, docs/pratica-resumo.png, docs/construir.png, docs/celular.png, ' +
+      'docs/grande.png',
   );
 }
 

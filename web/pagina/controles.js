@@ -23,6 +23,7 @@ import { descricao, desenhoDeitado } from './desenho/texto.js';
 import { Sessao } from './sessao.js';
 import { Fonte } from './fonte.js';
 import { Pratica } from './pratica.js';
+import { Construir } from './construir.js';
 import { escreveLink, idiomaDoLink, leLink } from './link.js';
 import { MAXIMO_ACOES } from './operacoes.js';
 import { Reproducao } from './reproducao.js';
@@ -59,6 +60,7 @@ async function inicia(criaModulo) {
   arvore = new Desenho.Arvore($('arvore'), $('dica-no'));
   Fonte.monta($('fonte-codigo'));
   Pratica.inicia(painel);
+  Construir.inicia(painel);
   ligaOperacoes();
   ligaReproducao();
   ligaQuadro();
@@ -120,6 +122,7 @@ const esqueceVista = () => reproducao.esquece();
  * primeira on (playing) or the end. */
 function depoisDeMudar(primeira) {
   Pratica.depoisDeMudar(primeira);
+  Construir.depoisDeMudar(primeira);
   esqueceVista();
   guardaLink();
   const novas = sessao.total - primeira;
@@ -229,6 +232,7 @@ function mostraQuadro(duracao) {
   $('titulo-arvore').textContent = t('arvore.titulo', { passo: Textos.valor(q.titulo) });
   atualizaPosicao();
   Pratica.aoMostrar(vista);
+  Construir.aoMostrar(vista);
   clearTimeout(atrasado);
   if (reproducao.tocando) atrasado = setTimeout(atualizaTextos, 250);
   else atualizaTextos();
@@ -278,9 +282,10 @@ function atualizaPosicao() {
   $('toca').disabled = ocupado || (noFim && teto !== null);
   rotulaToca();
   // A practice set is its own session: its operations come from its seed.
-  for (const id of OPERACOES) $(id).disabled = Pratica.ativa();
-  $('desfaz').disabled = Pratica.ativa() || sessao.operacoes.length === 0;
-  $('refaz').disabled = Pratica.ativa() || sessao.desfeitas.length === 0;
+  const emSerie = Pratica.ativa() || Construir.ativa();
+  for (const id of OPERACOES) $(id).disabled = emSerie;
+  $('desfaz').disabled = emSerie || sessao.operacoes.length === 0;
+  $('refaz').disabled = emSerie || sessao.desfeitas.length === 0;
   mantemFoco(ativo);
 }
 
@@ -332,12 +337,12 @@ function ligaReproducao() {
   $('toca').addEventListener('click', () => reproducao.alternaToca());
   $('tempo').addEventListener('input', (ev) => reproducao.vaiAoEstado(Number(ev.target.value)));
   $('desfaz').addEventListener('click', async () => {
-    if (Pratica.ativa()) return;
+    if (Pratica.ativa() || Construir.ativa()) return;
     const desfeito = await muda(async () => sessao.desfaz());
     if (desfeito) depoisDeMudar(sessao.total);
   });
   $('refaz').addEventListener('click', async () => {
-    if (Pratica.ativa() || sessao.desfeitas.length === 0) return;
+    if (Pratica.ativa() || Construir.ativa() || sessao.desfeitas.length === 0) return;
     const primeira = sessao.total;
     const resultado = await muda((controle) => sessao.refaz(controle));
     if (resultado === null) depoisDeMudar(primeira);
@@ -541,6 +546,7 @@ function trocaIdioma(idioma) {
   arvore.redesenha();
   if (vista.repeticao !== null) mostraQuadro(0);
   Pratica.aoTrocarIdioma();
+  Construir.aoTrocarIdioma();
 }
 
 /* ---- The link ------------------------------------------------------------------ */
@@ -551,7 +557,10 @@ function fragmento() {
 
 /* What the link keeps of the page as it is: the session's operations (or
  * the practice set and its answers) and the language. */
-const doLink = () => ({ ...(Pratica.link() || { operacoes: sessao.operacoes }), idioma: Textos.atual() });
+const doLink = () => ({
+  ...(Construir.link() || Pratica.link() || { operacoes: sessao.operacoes }),
+  idioma: Textos.atual(),
+});
 
 /* The fragment for the session as it is. */
 const enderecoDaSessao = () => escreveLink(doLink());
@@ -599,10 +608,15 @@ async function abreLink() {
     Textos.poeNaPagina();
   }
   if (!lido.erro && lido.pratica) {
-    await Pratica.abre(lido);
+    await abrePratica(lido);
+    return;
+  }
+  if (!lido.erro && lido.construir) {
+    await abreTarefas(lido);
     return;
   }
   Pratica.fecha();
+  Construir.fecha();
   const resultado = await muda((controle) => sessao.substitui(lido.erro ? [] : lido.operacoes, controle));
   esqueceVista();
   if (resultado === 'parado') {
@@ -668,8 +682,20 @@ function ligaTeclado() {
   });
 }
 
-/* What the practice mode may use of the page: the session and the
- * timeline, which it moves and holds, and a few of the page's services. */
+/* A practice set or a set of tasks: one mode's set at a time. */
+async function abrePratica(lido) {
+  Construir.fecha();
+  await Pratica.abre(lido);
+}
+
+async function abreTarefas(lido) {
+  Pratica.fecha();
+  await Construir.abre(lido);
+}
+
+/* What the modes (practice, tasks) may use of the page: the session and
+ * the timeline, which they move and hold, the picture, and a few of the
+ * page's services. */
 const painel = {
   get sessao() {
     return sessao;
@@ -677,6 +703,13 @@ const painel = {
   get reproducao() {
     return reproducao;
   },
+  get arvore() {
+    return arvore;
+  },
+  abrePratica,
+  abreTarefas,
+  // The learner's own actions are asked about, or made tasks, not both.
+  soUmModo: (modo) => (modo === 'pratica' ? Construir : Pratica).desligaMinhas(),
   guardaLink,
   novaEntrada,
   aponta: (chaves) => arvore.aponta(chaves.map(String)),

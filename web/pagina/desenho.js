@@ -74,6 +74,9 @@ const ANIMA_ATE = 400; // larger trees change at once: gliding them costs too mu
 const PONTO_PX = 2.5; // a dot's radius on screen
 const ESCALA_DE_LEITURA = 1.2; // the zoom that find-key and reading go to
 const RESERVA_DOS_BOTOES = 40; // px at the top of the frame, under the zoom buttons
+const VAGA_RAIO = 10; // an empty place's target, drawn below its parent
+const VAGA_ABAIXO = 90; // how far below its parent's centre
+const ALVO_PX = 40; // the least a target measures across on screen
 
 class Arvore {
   /* svg: the <svg> element, holding <g class="arestas"> and <g class="nos">;
@@ -112,6 +115,11 @@ class Arvore {
     this.movimentos = [];
     this.saindo = [];
     this.focavel = null;
+    // A mode's choice: what it does when the learner picks a node or an
+    // empty place ({ no(id), vaga(valor) }), and the empty places drawn.
+    this.escolha = null;
+    this.vagas = [];
+    this.gVagas = svg.querySelector('.vagas');
     // The frame's size, kept as it changes, so that drawing never has to
     // ask the browser to lay the page out in the middle of a step.
     const r = svg.getBoundingClientRect();
@@ -314,7 +322,7 @@ class Arvore {
     this.quadro = quadro;
     this.vez++;
     this.plano = tamanhoDe(forma) > GRANDE ? planoResumido(forma, this.abertos, this.aMostrar()) : null;
-    this.medidas = this.plano === null ? medidas(forma) : this.plano.medidas;
+    this.medidas = this.comVagas(this.plano === null ? medidas(forma) : this.plano.medidas);
     if (this.plano !== null) {
       this.mostraResumida();
       return;
@@ -410,6 +418,7 @@ class Arvore {
     this.mantemVisivel();
     this.atualizaRotulos();
     this.atualizaFocavel();
+    this.desenhaVagas();
 
     if (!anima) return;
     const comeco = performance.now();
@@ -695,6 +704,8 @@ class Arvore {
     }
     clearTimeout(this.rotulando);
     this.rotulando = setTimeout(() => this.atualizaRotulos(), 60);
+    // An empty place's target keeps its size on screen.
+    if (this.vagas.length > 0) this.desenhaVagas();
   }
 
   /* The centres of what is drawn: the nodes and the triangles. */
@@ -805,7 +816,16 @@ class Arvore {
       if (ev.button !== 0) return;
       // A press that does not drag is a click: on a triangle, it opens it.
       const triangulo = ev.target.closest && ev.target.closest('.triangulo');
-      arrasto = { x: ev.clientX, y: ev.clientY, triangulo: triangulo ? triangulo.dataset.id : null, moveu: false };
+      // The element pressed, for a click that picks it (the capture below
+      // sends the rest of the press to the picture itself).
+      const alvo = ev.target;
+      arrasto = {
+        x: ev.clientX,
+        y: ev.clientY,
+        triangulo: triangulo ? triangulo.dataset.id : null,
+        alvo,
+        moveu: false,
+      };
       svg.setPointerCapture(ev.pointerId);
     });
     svg.addEventListener('pointermove', (ev) => {
@@ -820,9 +840,11 @@ class Arvore {
       arrasto = null;
     };
     svg.addEventListener('pointerup', () => {
-      const clicado = arrasto !== null && !arrasto.moveu ? arrasto.triangulo : null;
+      const clicado = arrasto !== null && !arrasto.moveu ? arrasto : null;
       solta();
-      if (clicado !== null) this.abreTriangulo(clicado);
+      if (clicado === null) return;
+      if (clicado.triangulo !== null) this.abreTriangulo(clicado.triangulo);
+      else this.escolheAlvo(clicado.alvo);
     });
     svg.addEventListener('pointercancel', solta);
   }
@@ -849,6 +871,11 @@ class Arvore {
       if (noDe(ev)) this.escondeDica();
     });
     this.svg.addEventListener('keydown', (ev) => {
+      if (this.teclaDeEscolha(ev, noDe(ev))) {
+        ev.preventDefault();
+        ev.stopPropagation();
+        return;
+      }
       const triangulo = ev.target.classList && ev.target.classList.contains('triangulo') ? ev.target : null;
       if (triangulo && (ev.key === 'Enter' || ev.key === ' ')) {
         ev.preventDefault();
@@ -956,6 +983,104 @@ class Arvore {
 
   escondeDica() {
     this.dica.hidden = true;
+  }
+
+  /* ---- Choosing: a mode asks the learner for a node or an empty place -------- */
+
+  /* escolha: { no(id), vaga(valor) }, told when the learner picks a node or
+   * an empty place (by click, or Enter or Space on it), or null for none. */
+  escolhe(escolha) {
+    this.escolha = escolha;
+    this.svg.classList.toggle('escolhendo', escolha !== null);
+  }
+
+  /* Draws the empty places vagas ("K esquerda", "K direita", or "raiz" for
+   * an empty tree) as targets below their parents, in key order, each
+   * reached by Tab and the arrows; [] takes them away. The picture makes
+   * room for them. */
+  mostraVagas(vagas) {
+    this.vagas = vagas;
+    const base = this.plano === null ? medidas(this.forma) : this.plano.medidas;
+    this.medidas = this.comVagas(base);
+    this.ajustaSeFor();
+    this.desenhaVagas();
+  }
+
+  /* The picture's size, with room below the deepest nodes for their
+   * empty places when these are drawn. */
+  comVagas(m) {
+    if (this.vagas.length === 0) return m;
+    return { ...m, altura: m.altura + VAGA_ABAIXO + VAGA_RAIO - BAIXO_DO_ROTULO };
+  }
+
+  /* Where an empty place's target stands: below its parent, half a column
+   * to its side; for an empty tree, where the root would be. */
+  lugarDaVaga(vaga) {
+    if (vaga === 'raiz') return { x: xDe(0), y: yDe(0), pai: null };
+    const [chave, lado] = vaga.split(' ');
+    const pai = this.nos.get(chave);
+    if (!pai) return null;
+    return { x: pai.x + (lado === 'esquerda' ? -COLUNA / 2 : COLUNA / 2), y: pai.y + VAGA_ABAIXO, pai };
+  }
+
+  desenhaVagas() {
+    // A target measures at least ALVO_PX across on screen, whatever the zoom.
+    const alcance = Math.max(VAGA_RAIO + 4, ALVO_PX / 2 / this.escala());
+    const alvos = [];
+    for (const vaga of this.vagas) {
+      const lugar = this.lugarDaVaga(vaga);
+      if (lugar === null) continue;
+      const g = elemento('g', { class: 'vaga', tabindex: '0', role: 'button' });
+      g.dataset.vaga = vaga;
+      const [chave, lado] = vaga.split(' ');
+      g.setAttribute(
+        'aria-label',
+        vaga === 'raiz' ? Textos.t('construir.vaga.raiz') : Textos.t('construir.vaga', { chave, lado }),
+      );
+      if (lugar.pai !== null) {
+        const y1 = lugar.pai.y + (this.detalhe === 'tudo' ? BAIXO_DO_ROTULO : RAIO);
+        g.append(elemento('line', { x1: lugar.pai.x, y1, x2: lugar.x, y2: lugar.y - VAGA_RAIO }));
+      }
+      g.append(
+        elemento('circle', { class: 'alcance', cx: lugar.x, cy: lugar.y, r: alcance }),
+        elemento('circle', { class: 'alvo', cx: lugar.x, cy: lugar.y, r: VAGA_RAIO }),
+      );
+      alvos.push(g);
+    }
+    this.gVagas.replaceChildren(...alvos);
+  }
+
+  /* A press on an empty place or a node picks it, while a mode asks. */
+  escolheAlvo(alvo) {
+    if (this.escolha === null || !alvo.closest) return;
+    const vaga = alvo.closest('.vaga');
+    if (vaga) this.escolha.vaga(vaga.dataset.vaga);
+    else if (alvo.classList.contains('no')) this.escolha.no(alvo.dataset.id);
+  }
+
+  /* Enter or Space on a node or an empty place picks it, while a mode asks;
+   * the arrows go from one empty place to the next. Returns whether the key
+   * was taken. */
+  teclaDeEscolha(ev, no) {
+    if (this.escolha === null) return false;
+    const vaga = ev.target.closest && ev.target.closest('.vaga');
+    const escolhe = ev.key === 'Enter' || ev.key === ' ';
+    if (vaga && escolhe) {
+      this.escolha.vaga(vaga.dataset.vaga);
+      return true;
+    }
+    if (vaga && ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'].includes(ev.key)) {
+      const alvos = [...this.gVagas.querySelectorAll('.vaga')];
+      const passo = ev.key === 'ArrowLeft' || ev.key === 'ArrowUp' ? -1 : 1;
+      const proximo = alvos[(alvos.indexOf(vaga) + passo + alvos.length) % alvos.length];
+      proximo.focus();
+      return true;
+    }
+    if (no && escolhe) {
+      this.escolha.no(no.dataset.id);
+      return true;
+    }
+    return false;
   }
 
   /* ---- Export ----------------------------------------------------------------------- */

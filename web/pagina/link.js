@@ -7,6 +7,8 @@
  *   or a practice set, pratica:SEMENTE,NIVEL, with the first answer to each
  *     of its questions so far, respostas:R1|R2|...,
  *   or a set's answer key, gabarito:SEMENTE,NIVEL;
+ *   or a set of tasks to do oneself, construir:SEMENTE,NIVEL, with the
+ *     misses of each task done so far, feitas:E1|E2|...;
  *   then the language when it is not Portuguese, idioma:en,
  *   and the step to open on, passo:ACAO,PASSO (both counted from 1).
  *
@@ -52,18 +54,24 @@ function operacaoEscrita(op) {
 
 /* The fragment (without "#") for what the page shows: operacoes, or a
  * practice set { semente, nivel } with its answers (undefined for a
- * question not answered yet, left out), or its key when gabarito; the
+ * question not answered yet, left out), or its key when gabarito, or a set
+ * of tasks construir { semente, nivel } with the misses of those done; the
  * language; and the step { acao, quadro }, counted from 1, or null. */
 export function escreveLink({
   operacoes = [],
   pratica = null,
   gabarito = false,
   respostas = [],
+  construir = null,
+  feitas = [],
   idioma = IDIOMA_PADRAO,
   passo = null,
 }) {
   const itens = [];
-  if (pratica !== null) {
+  if (construir !== null) {
+    itens.push(`construir:${construir.semente},${construir.nivel}`);
+    if (feitas.length > 0) itens.push(`feitas:${feitas.join('|')}`);
+  } else if (pratica !== null) {
     const serie = `${pratica.semente},${pratica.nivel}`;
     if (gabarito) {
       itens.push(`gabarito:${serie}`);
@@ -129,17 +137,40 @@ function leItem(item, verifica) {
     }
     case 'respostas':
       return { respostas: valor.split('|') };
+    case 'construir': {
+      const partes = valor.split(',');
+      const semente = partes.length === 2 ? verifica.leSemente(partes[0]) : null;
+      if (semente === null || semente.recusa || !/^[123]$/.test(partes[1])) {
+        return { erro: T('link.construir', { item }) };
+      }
+      return { construir: { semente: semente.semente, nivel: Number(partes[1]) } };
+    }
+    case 'feitas': {
+      const erros = valor.split('|');
+      if (!erros.every((e) => /^\d{1,6}$/.test(e))) return { erro: T('link.feitas', { item }) };
+      return { feitas: erros.map(Number) };
+    }
     default:
       return { erro: T('link.desconhecido', { item }) };
   }
 }
 
 /* Reads a fragment (without "#"). Returns { operacoes, passo, idioma,
- * pratica, gabarito, respostas } (idioma, passo and pratica null when the
- * link names none), or { erro } naming what is wrong. */
+ * pratica, gabarito, respostas, construir, feitas } (idioma, passo, pratica
+ * and construir null when the link names none), or { erro } naming what is
+ * wrong. */
 export function leLink(fragmento, verifica) {
   if (fragmento.length > MAXIMO_LINK) return { erro: T('link.longo', { maximo: MAXIMO_LINK }) };
-  const lido = { operacoes: [], passo: null, idioma: null, pratica: null, gabarito: false, respostas: [] };
+  const lido = {
+    operacoes: [],
+    passo: null,
+    idioma: null,
+    pratica: null,
+    gabarito: false,
+    respostas: [],
+    construir: null,
+    feitas: [],
+  };
   let total = 0;
   for (const cru of fragmento.split(';')) {
     let item;
@@ -159,6 +190,8 @@ export function leLink(fragmento, verifica) {
     }
   }
   if (lido.pratica && lido.operacoes.length > 0) return { erro: T('link.praticaComOperacoes') };
+  if (lido.construir && (lido.operacoes.length > 0 || lido.pratica)) return { erro: T('link.construirComOutros') };
+  if (!lido.construir && lido.feitas.length > 0) return { erro: T('link.feitasSemConstruir') };
   if ((!lido.pratica || lido.gabarito) && lido.respostas.length > 0) return { erro: T('link.respostasSemPratica') };
   return lido;
 }

@@ -19,6 +19,7 @@
 import { Textos, T } from './textos.js';
 import { ModuloAVL } from './modulo.js';
 import { escreveLink } from './link.js';
+import { botao, poeNaArea } from './area.js';
 import {
   NOS_PARA_BOTOES,
   corrige,
@@ -58,24 +59,6 @@ function emPalavras(tipo, resposta) {
 }
 
 /* ---- Drawing a question ------------------------------------------------------------ */
-
-/* What the question area shows: a question, a note, or nothing. The
- * page's layout follows it through the body's class com-pergunta. */
-function poeNaArea(conteudo = null) {
-  const area = $('pergunta-area');
-  if (conteudo === null) area.replaceChildren();
-  else if (typeof conteudo === 'string') area.textContent = conteudo;
-  else area.replaceChildren(conteudo);
-  document.body.classList.toggle('com-pergunta', conteudo !== null && typeof conteudo !== 'string');
-}
-
-function botao(texto, aoClicar) {
-  const b = document.createElement('button');
-  b.type = 'button';
-  b.textContent = texto;
-  b.addEventListener('click', aoClicar);
-  return b;
-}
 
 function desenhaPergunta(p, estado, aoResponder) {
   const e = document.createElement('div');
@@ -547,12 +530,9 @@ function inicia(p) {
   // it on from before a reload).
   $('pratica-minhas').checked = minhas;
   $('pratica-minhas').addEventListener('change', (ev) => {
-    // Questions come for the actions made from now on.
-    minhas = ev.target.checked;
-    desde = minhas ? painel.sessao.total : Infinity;
-    perguntadas.clear();
-    propria = null;
-    poeNaArea();
+    // Questions come for the actions made from now on, instead of tasks.
+    defineMinhas(ev.target.checked);
+    if (minhas) painel.soUmModo('pratica');
   });
   $('form-pratica').addEventListener('submit', async (ev) => {
     ev.preventDefault();
@@ -561,7 +541,7 @@ function inicia(p) {
     if (perdeRespostas() && !window.confirm(t('pratica.confirmaRecomeco'))) return;
     // A new set is a new entry of the history: Back returns to the answers.
     painel.novaEntrada();
-    await abre({ pratica: lida, respostas: [] });
+    await painel.abrePratica({ pratica: lida, respostas: [] });
   });
   $('pratica-sai').addEventListener('click', async () => {
     fecha();
@@ -570,6 +550,17 @@ function inicia(p) {
     painel.reproducao.mostraFim();
   });
   window.addEventListener('afterprint', () => document.body.classList.remove('imprimindo-resumo'));
+}
+
+/* Turns the questions on the learner's own actions on or off. */
+function defineMinhas(ligado) {
+  if (!ligado && !minhas) return;
+  minhas = ligado;
+  $('pratica-minhas').checked = ligado;
+  desde = minhas ? painel.sessao.total : Infinity;
+  perguntadas.clear();
+  propria = null;
+  poeNaArea();
 }
 
 /* Redraws what is on screen in the new language. */
@@ -586,6 +577,7 @@ export const Pratica = {
   link,
   depoisDeMudar,
   ativa: () => serie !== null,
+  desligaMinhas: () => defineMinhas(false),
   aoMostrar,
   aoTrocarIdioma,
 };

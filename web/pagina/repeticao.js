@@ -117,13 +117,24 @@ class Replay {
     //   desbalanceado: the first node found out of balance on the way up;
     //   reparos: each level that turned, in the module's order: its case
     //     (LL, RR, LR, RL), whether the heavy child's subtrees were equally
-    //     tall, the module's lines for it, and the steps of its first and
-    //     last rotation (quadro, ate);
+    //     tall, the module's lines for it, the key of the unbalanced node
+    //     (no), the step that shows it unbalanced (passo) and the steps of
+    //     its first and last rotation (quadro, ate);
     //   and, when the steps are recorded, comparacoes: each comparison of
     //     the walks down, as written on its step ("30 < 50"), with that
-    //     step; passos: the step that shows each decision (onde, existe,
-    //     sucessor, sobe, desbalanceado).
-    this.fatos = { onde: null, desbalanceado: null, sobe: null, reparos: [], comparacoes: [], passos: {} };
+    //     step, the node's key and the side taken (esq, dir, igual);
+    //     passos: the step that shows each decision (onde, existe,
+    //     sucessor, sobe, desbalanceado); paradas: the steps that show the
+    //     climb stopping.
+    this.fatos = {
+      onde: null,
+      desbalanceado: null,
+      sobe: null,
+      reparos: [],
+      comparacoes: [],
+      passos: {},
+      paradas: [],
+    };
     // The step before which each decision is shown.
     this.pontos = {};
   }
@@ -152,11 +163,18 @@ class Replay {
     if (this.comQuadros && !(decisao in this.fatos.passos)) this.fatos.passos[decisao] = this.quadros.length - 1;
   }
 
-  /* Records a comparison's step, its text as the step's title. */
-  comparacao(texto, destaque, explicacao, lugar) {
+  /* Records a comparison's step, its text as the step's title: the key
+   * against node no's, and the side the walk takes (lado: esq, dir, or
+   * igual where it found the key). */
+  comparacao(texto, destaque, explicacao, lugar, no, lado) {
     if (!this.comQuadros) return;
     this.quadro(L(texto), explicacao, destaque, [lugar]);
-    this.fatos.comparacoes.push({ texto, quadro: this.quadros.length - 1 });
+    this.fatos.comparacoes.push({ texto, quadro: this.quadros.length - 1, no, lado });
+  }
+
+  /* The step just recorded shows where the climb stops. */
+  parou() {
+    if (this.comQuadros) this.fatos.paradas.push(this.quadros.length - 1);
   }
 
   /* Records one comparison on the way down: the key against the node's,
@@ -168,6 +186,8 @@ class Replay {
       { caminho: caminho.slice(), atual: n.id },
       T(`passo.segue.${lado}`, { chave: n.chave }),
       lugar,
+      n.chave,
+      lado,
     );
   }
 
@@ -260,11 +280,20 @@ class Replay {
       [lugarDoTeste],
     );
     this.mostrou('desbalanceado');
+    const passo = this.quadros.length - 1;
     this.marca('rotacoes');
     // The first rotation's step says why this case; the removal's choice
     // between a single and a double rotation is made right before it.
     const comMotivo = (texto) => T('texto.dois', { a: motivo, b: texto });
-    const reparo = { caso, iguais, linhas: linhas.map((l) => l.linha), quadro: this.quadros.length, ate: null };
+    const reparo = {
+      caso,
+      iguais,
+      linhas: linhas.map((l) => l.linha),
+      no: n.chave,
+      passo,
+      quadro: this.quadros.length,
+      ate: null,
+    };
     this.fatos.reparos.push(reparo);
     // The calls in progress while it turns: a removal's rebalancing helper,
     // then the rotation (a double one, and the single one it is running).
@@ -386,6 +415,7 @@ class Replay {
           { atual: c.foco.id },
           [`insere.caso.${lado}`],
         );
+        this.parou();
         this.sai();
         return;
       }
@@ -411,6 +441,7 @@ class Replay {
         [lugarDoTeste, lugarDaAltura, ...acima],
         { subida: true },
       );
+      this.parou();
       this.sai();
       return true;
     }
@@ -445,6 +476,8 @@ class Replay {
           { caminho: caminho.slice(), atual: n.id },
           T(sucessor ? 'passo.achouAntigo' : 'passo.achou', { chave }),
           'remove.achou',
+          n.chave,
+          'igual',
         );
         if (!sucessor) this.mostrou('existe');
         return true;

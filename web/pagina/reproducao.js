@@ -4,12 +4,12 @@
  * running, and who holds the timeline back.
  *
  * Modes and controls ask it to move (irPara, seguinte, anterior, mostraFim,
- * vaiAoEstado, toca); it never goes past the step its hold allows. A hold is
- * what a mode puts on it (the practice, while a question waits): teto() is
- * the last step it lets the timeline show (or null), and antesDe(acao,
- * quadro) is asked before playback moves to a step, and returns true when
- * the move must wait there (the mode has then shown its question);
- * antesDeMudar() is told before the session changes.
+ * vaiAoEstado, toca); it never goes past the step its holds allow. A hold
+ * is what a mode puts on it (the practice, while a question waits; a task
+ * being done): teto() is the last step it lets the timeline show (or
+ * null), and antesDe(acao, quadro) is asked before playback moves to a
+ * step, and returns true when the move must wait there (the mode has then
+ * shown its question); antesDeMudar() is told before the session changes.
  *
  * It knows nothing of the page: what it shows, it tells the page through
  * the callbacks it was made with: mostra(duracao) when the step on screen
@@ -39,8 +39,6 @@ const ultimo = (repeticao) => repeticao.quadros[repeticao.quadros.length - 1];
 /* Whether step (acao, quadro) lies after step teto (quadro -1: the last). */
 const alem = (acao, quadro, teto) => acao > teto.acao || (acao === teto.acao && (quadro < 0 || quadro > teto.quadro));
 
-const SEM_SEGURO = { teto: () => null, antesDe: () => false, antesDeMudar: () => {} };
-
 export class Reproducao {
   constructor(sessao, { mostra, tocou, trabalha, progresso }) {
     this.sessao = sessao;
@@ -52,16 +50,22 @@ export class Reproducao {
     this.velocidade = 1;
     this.relogio = 0;
     this.trabalho = null; // the change in progress: { parado, promessa, progresso }
-    this.seguro = SEM_SEGURO;
+    this.seguros = [];
   }
 
-  /* Puts a mode's hold on the timeline (null: none). */
+  /* Puts a mode's hold on the timeline. */
   segura(seguro) {
-    this.seguro = seguro || SEM_SEGURO;
+    this.seguros.push(seguro);
   }
 
+  /* The last step the holds let the timeline show: the earliest of theirs. */
   teto() {
-    return this.seguro.teto();
+    let teto = null;
+    for (const s of this.seguros) {
+      const t = s.teto();
+      if (t !== null && (teto === null || alem(teto.acao, teto.quadro, t))) teto = t;
+    }
+    return teto;
   }
 
   get ocupada() {
@@ -128,7 +132,7 @@ export class Reproducao {
     let [acao, quadro] = [vista.acao, vista.quadro + 1];
     if (vista.acao < 0 || quadro >= vista.repeticao.quadros.length) [acao, quadro] = [vista.acao + 1, 0];
     if (acao >= this.sessao.total) return false;
-    if (this.seguro.antesDe(acao, quadro)) return false;
+    if (this.seguros.some((s) => s.antesDe(acao, quadro))) return false;
     if (acao === vista.acao && this.tocando && this.velocidade > 1) {
       const quadros = vista.repeticao.quadros;
       while (quadros[quadro].subida && quadros[quadro + 1] && quadros[quadro + 1].subida) quadro++;
@@ -191,7 +195,7 @@ export class Reproducao {
    * controle.parado stops it in turn; its progress is told after a moment. */
   async muda(acao) {
     this.toca(false);
-    this.seguro.antesDeMudar();
+    for (const s of this.seguros) s.antesDeMudar();
     if (this.trabalho !== null) {
       this.trabalho.parado = true;
       await this.trabalho.promessa;

@@ -62,7 +62,13 @@ const SERIES = {
   ],
 };
 /* When a need cannot be met in TENTATIVAS tries, the plainer one. */
-const MAIS_SIMPLES = { varias: 'gira', iguais: 'gira', doisFilhosGira: 'doisFilhos', duplaNaRemocao: 'gira' };
+const MAIS_SIMPLES = {
+  varias: 'gira',
+  iguais: 'gira',
+  doisFilhosGira: 'doisFilhos',
+  duplaNaRemocao: 'gira',
+  umFilhoGira: 'umFilho',
+};
 
 /* ---- The module's answer for an action ------------------------------------------ */
 
@@ -354,6 +360,10 @@ function serve(a, precisa) {
       return removeu && doisFilhos;
     case 'doisFilhosGira':
       return removeu && doisFilhos && a.linhas.length > 0;
+    case 'umFilho': // a leaf, or a node with one child
+      return removeu && !doisFilhos;
+    case 'umFilhoGira':
+      return removeu && !doisFilhos && a.linhas.length > 0;
     case 'duplaNaRemocao':
       return removeu && duplas;
     default:
@@ -361,11 +371,16 @@ function serve(a, precisa) {
   }
 }
 
-/* The exercises of a set: for each place, the first candidate of the
- * seeded generator whose action the module answers as the place needs. */
-export function geraSerie(semente, nivel) {
-  const acaoTipo = nivel === 3 ? 'remove' : 'insere';
-  return SERIES[nivel].slice(0, POR_SERIE).map(({ tipo, precisa }, indice) => {
+/* The exercises for the places of a set (lugares: { tipo, acaoTipo,
+ * precisa }): for each, the first candidate of the seeded generator whose
+ * action the module answers as the place needs. The generator's levels
+ * tell an insertion (1, 2) from a removal (3); primeiro is the place
+ * number of the first exercise, so that sets of different kinds draw
+ * different trees from one seed. */
+export function geraExercicios(semente, lugares, nivelDoGerador, primeiro = 0) {
+  return lugares.map(({ tipo, acaoTipo, precisa }, i) => {
+    const indice = primeiro + i;
+    const nivel = acaoTipo === 'remove' ? 3 : nivelDoGerador;
     for (let necessidade = precisa; ; necessidade = MAIS_SIMPLES[necessidade]) {
       for (let tentativa = 0; tentativa < TENTATIVAS; tentativa++) {
         const chaves = ModuloAVL.exercicio(semente, nivel, indice, tentativa);
@@ -373,9 +388,16 @@ export function geraSerie(semente, nivel) {
           return { tipo, acaoTipo, arvore: chaves.slice(0, -1), chave: chaves[chaves.length - 1] };
         }
       }
-      if (!MAIS_SIMPLES[necessidade]) throw new Error(`no exercise for place ${indice} of level ${nivel}`);
+      if (!MAIS_SIMPLES[necessidade]) throw new Error(`no exercise for place ${indice} (${precisa})`);
     }
   });
+}
+
+/* The exercises of a practice set. */
+export function geraSerie(semente, nivel) {
+  const acaoTipo = nivel === 3 ? 'remove' : 'insere';
+  const lugares = SERIES[nivel].slice(0, POR_SERIE).map((l) => ({ ...l, acaoTipo }));
+  return geraExercicios(semente, lugares, nivel);
 }
 
 /* The operations of a set: each exercise on a new tree. */

@@ -321,6 +321,12 @@ export const en = {
   'link.passos': ({ maximo }) => `the link passes ${n(maximo)} actions`,
   'link.praticaComOperacoes': 'a practice link carries no operations',
   'link.respostasSemPratica': 'answers without the practice they belong to',
+  'link.construir': ({ item }) =>
+    `bad set of tasks ${palavra(item)}: it must be construir:SEED,LEVEL, the level 1, 2 or 3`,
+  'link.feitas': ({ item }) => `bad progress ${palavra(item)}: it must be feitas:MISSES|MISSES|...`,
+  'link.construirComOutros': 'a link to tasks carries no operations nor practice',
+  'link.feitasSemConstruir': 'progress without the tasks it belongs to',
+  'link.feitasDemais': 'more tasks done than the set has',
   'link.respostaRuim': ({ item }) => `invalid answer ${palavra(item)}`,
   'link.respostasDemais': 'more answers than questions',
 
@@ -395,4 +401,71 @@ export const en = {
   'pratica.resumo.certo': 'right',
   'pratica.resumo.errado': 'wrong',
   'pratica.semNos': 'This tree has too many nodes to offer buttons; practice on your operations asks up to 63 nodes.',
+  'construir.titulo': 'Do it yourself',
+  'construir.minhas': 'Do my own insertions and removals myself',
+  'construir.serie': 'Set of tasks:',
+  'construir.nivel.1': '1: insertions with a single rotation',
+  'construir.nivel.2': '2: double rotations, and removals of a leaf or of a node with one child',
+  'construir.nivel.3': '3: removals with two children, equal heights and several rotations',
+  'construir.comecar': 'Start the tasks',
+  'construir.sair': 'Leave the tasks',
+  'construir.tarefa.insere': ({ chave }) => `Insert ${chave}`,
+  'construir.tarefa.remove': ({ chave }) => `Remove ${chave}`,
+  'construir.tarefa.numero': ({ numero, total }) => `Task ${n(numero)} of ${n(total)}`,
+  'construir.tarefa.minha': 'Your own operation, done by you',
+  'construir.pede.onde': ({ chave }) =>
+    `Where does key ${chave} go? Choose the empty place where the new leaf hangs, or say that the key is in the tree already.`,
+  'construir.pede.sai': ({ chave }) =>
+    `Which node goes? Choose the node of key ${chave}, or say that it is not in the tree.`,
+  'construir.pede.sucessor': ({ chave }) =>
+    `${chave} has two children: choose the node whose key moves up into its place.`,
+  'construir.pede.desbalanceado':
+    'On the way back to the root: choose the first node out of balance (factor 2), or say that none is.',
+  'construir.pede.giro': ({ chave }) => `Choose the rotation that rebalances ${chave}.`,
+  'construir.lance.duplicado': 'The key is in the tree already',
+  'construir.lance.inexistente': 'The key is not in the tree',
+  'construir.lance.equilibrada': 'No node out of balance',
+  'construir.giros': 'Rotation:',
+  'construir.mostrar': 'Show the move',
+  'construir.proxima': 'Next task',
+  'construir.fim': 'See the summary',
+  'construir.certo': 'Right.',
+  'construir.errado': ({ motivo }) => `No. ${motivo}`,
+  'construir.mostrado': "The module's move, made for you (it counts as a miss).",
+  'construir.feita': ({ erros }) =>
+    erros === 0 ? 'Task done, without a miss.' : `Task done, with ${pl(erros, 'miss', 'misses')}.`,
+  'construir.naoConfere': ({ erro }) => `This task cannot be checked: ${erro}.`,
+  'construir.erros': ({ erros }) => `Misses: ${n(erros)}`,
+  'construir.vaga': ({ chave, lado: l }) => `empty place to the ${lado(l)} of ${chave}`,
+  'construir.vaga.raiz': 'the root of the empty tree',
+  'construir.escolheu': ({ alvo }) => `You chose: ${alvo}.`,
+  'construir.motivo.desce': ({ comparacao, lado: l, no }) =>
+    `${comparacao}: the key goes down to the ${lado(l)} of ${no}.`,
+  'construir.motivo.achou': ({ chave, escolhida }) =>
+    `${chave} = ${chave}: the search finds key ${chave} before it reaches ${escolhida}.`,
+  'construir.motivo.jaEsta': ({ chave }) => `Key ${chave} is in the tree.`,
+  'construir.motivo.naoEsta': ({ chave }) => `Key ${chave} is not in the tree: the search ends at an empty place.`,
+  'construir.motivo.semNo': ({ chave }) => `There is no node ${chave} in the tree now.`,
+  'construir.motivo.equilibrio': ({ chave, e, d }) => `${chave} is in balance: heights ${altura(e)} and ${altura(d)}.`,
+  'construir.motivo.antes': ({ chave }) =>
+    `${chave} is out of balance, but the climb meets an unbalanced node lower down first.`,
+  'construir.motivo.aindaHa': 'A node on the way back up is still out of balance.',
+  'construir.motivo.ladoAlto': ({ chave, lado: l, e, d }) =>
+    `The taller side of ${chave} is its ${lado(l)}: heights ${altura(e)} and ${altura(d)}.`,
+  'construir.motivo.pende': ({ lado: l, filho, pende, caso }) =>
+    `The ${lado(l)} child (${filho}) leans to the ${lado(pende)}: this is the ${caso} case.`,
+  'construir.motivo.iguais': ({ lado: l, filho, altura: a, caso }) =>
+    `The ${lado(l)} child (${filho}) has both subtrees of height ${altura(a)}: a single rotation does, the ${caso} case.`,
+  'construir.motivo.sucessorDireita': ({ chave }) =>
+    `The successor of ${chave} lies to its right: it is the least key of the right subtree.`,
+  'construir.motivo.sucessorMenor': ({ chave, escolhida }) =>
+    `${escolhida} is not the least key to the right of ${chave}: there is a smaller one, further left.`,
+  'construir.resumo.titulo': ({ acertos, total }) =>
+    `Summary: ${n(acertos)} of ${pl(total, 'task', 'tasks')} done without a miss`,
+  'construir.resumo.serie': ({ semente, nivel }) => `Tasks of set ${semente}, level ${nivel}`,
+  'construir.resumo.tarefa': 'Task',
+  'construir.resumo.lances': 'Moves',
+  'construir.resumo.erros': 'Misses',
+  'construir.resumo.rever': 'see again',
+  'construir.resumo.totais': ({ lances, erros }) => `${pl(lances, 'move', 'moves')}, ${pl(erros, 'miss', 'misses')}`,
 };

@@ -9,6 +9,7 @@ const n = new Intl.NumberFormat('pt-BR').format;
 const pl = (k, um, varios) => `${n(k)} ${k === 1 ? um : varios}`;
 const lado = (l) => (l === 'esquerda' ? 'esquerda' : 'direita');
 const altura = (a) => (a === -1 ? '-1 (vazia)' : String(a));
+const ladoM = (l) => (l === 'esquerda' ? 'esquerdo' : 'direito');
 
 export const pt = {
   'pagina.titulo': 'Árvore AVL passo a passo',
@@ -314,6 +315,12 @@ export const pt = {
   'link.passos': ({ maximo }) => `o link passa de ${n(maximo)} ações`,
   'link.praticaComOperacoes': 'um link de prática não leva operações',
   'link.respostasSemPratica': 'respostas sem a prática a que pertencem',
+  'link.construir': ({ item }) =>
+    `tarefas inválidas ${palavra(item)}: deve ser construir:SEMENTE,NIVEL, o nível 1, 2 ou 3`,
+  'link.feitas': ({ item }) => `progresso inválido ${palavra(item)}: deve ser feitas:ERROS|ERROS|...`,
+  'link.construirComOutros': 'um link de tarefas não leva operações nem prática',
+  'link.feitasSemConstruir': 'progresso sem as tarefas a que pertence',
+  'link.feitasDemais': 'mais tarefas feitas do que a série tem',
   'link.respostaRuim': ({ item }) => `resposta inválida ${palavra(item)}`,
   'link.respostasDemais': 'mais respostas do que perguntas',
 
@@ -390,4 +397,70 @@ export const pt = {
   'pratica.resumo.errado': 'errada',
   'pratica.semNos':
     'Nesta árvore há nós demais para oferecer botões; a prática nas suas operações pergunta até 63 nós.',
+  'construir.titulo': 'Faça você mesmo',
+  'construir.minhas': 'Fazer eu mesmo as minhas inserções e remoções',
+  'construir.serie': 'Série de tarefas:',
+  'construir.nivel.1': '1: inserções com rotação simples',
+  'construir.nivel.2': '2: rotações duplas, e remoções de folha ou de nó com um filho',
+  'construir.nivel.3': '3: remoções com dois filhos, alturas iguais e várias rotações',
+  'construir.comecar': 'Começar as tarefas',
+  'construir.sair': 'Sair das tarefas',
+  'construir.tarefa.insere': ({ chave }) => `Insira ${chave}`,
+  'construir.tarefa.remove': ({ chave }) => `Remova ${chave}`,
+  'construir.tarefa.numero': ({ numero, total }) => `Tarefa ${n(numero)} de ${n(total)}`,
+  'construir.tarefa.minha': 'A sua operação, feita por você',
+  'construir.pede.onde': ({ chave }) =>
+    `Onde entra a chave ${chave}? Escolha o lugar vazio onde a folha nova fica, ou diga que a chave já está na árvore.`,
+  'construir.pede.sai': ({ chave }) =>
+    `Qual nó sai? Escolha o nó da chave ${chave}, ou diga que ela não está na árvore.`,
+  'construir.pede.sucessor': ({ chave }) => `${chave} tem dois filhos: escolha o nó cuja chave sobe para o lugar dela.`,
+  'construir.pede.desbalanceado':
+    'Na volta para a raiz: escolha o primeiro nó desbalanceado (fb 2), ou diga que nenhum está.',
+  'construir.pede.giro': ({ chave }) => `Escolha a rotação que reequilibra ${chave}.`,
+  'construir.lance.duplicado': 'A chave já está na árvore',
+  'construir.lance.inexistente': 'A chave não está na árvore',
+  'construir.lance.equilibrada': 'Nenhum nó desbalanceado',
+  'construir.giros': 'Rotação:',
+  'construir.mostrar': 'Mostrar o lance',
+  'construir.proxima': 'Próxima tarefa',
+  'construir.fim': 'Ver o resumo',
+  'construir.certo': 'Certo.',
+  'construir.errado': ({ motivo }) => `Não. ${motivo}`,
+  'construir.mostrado': 'O lance do módulo, feito por você (conta como erro).',
+  'construir.feita': ({ erros }) =>
+    erros === 0 ? 'Tarefa feita, sem erros.' : `Tarefa feita, com ${pl(erros, 'erro', 'erros')}.`,
+  'construir.naoConfere': ({ erro }) => `Esta tarefa não pode ser conferida: ${erro}.`,
+  'construir.erros': ({ erros }) => `Erros: ${n(erros)}`,
+  'construir.vaga': ({ chave, lado: l }) => `lugar vazio à ${lado(l)} de ${chave}`,
+  'construir.vaga.raiz': 'a raiz da árvore vazia',
+  'construir.escolheu': ({ alvo }) => `Você escolheu: ${alvo}.`,
+  'construir.motivo.desce': ({ comparacao, lado: l, no }) => `${comparacao}: a chave desce à ${lado(l)} de ${no}.`,
+  'construir.motivo.achou': ({ chave, escolhida }) =>
+    `${chave} = ${chave}: a busca acha a chave ${chave} antes de chegar a ${escolhida}.`,
+  'construir.motivo.jaEsta': ({ chave }) => `A chave ${chave} está na árvore.`,
+  'construir.motivo.naoEsta': ({ chave }) => `A chave ${chave} não está na árvore: a busca termina num lugar vazio.`,
+  'construir.motivo.semNo': ({ chave }) => `Não há nó ${chave} na árvore agora.`,
+  'construir.motivo.equilibrio': ({ chave, e, d }) =>
+    `${chave} está em equilíbrio: alturas ${altura(e)} e ${altura(d)}.`,
+  'construir.motivo.antes': ({ chave }) =>
+    `${chave} está desbalanceado, mas a subida encontra antes um nó desbalanceado mais abaixo.`,
+  'construir.motivo.aindaHa': 'Ainda há um nó desbalanceado no caminho de volta.',
+  'construir.motivo.ladoAlto': ({ chave, lado: l, e, d }) =>
+    `O lado mais alto de ${chave} é o ${ladoM(l)}: alturas ${altura(e)} e ${altura(d)}.`,
+  'construir.motivo.pende': ({ lado: l, filho, pende, caso }) =>
+    `O filho ${ladoM(l)} (${filho}) pende à ${lado(pende)}: é o caso ${caso}.`,
+  'construir.motivo.iguais': ({ lado: l, filho, altura: a, caso }) =>
+    `O filho ${ladoM(l)} (${filho}) tem as duas subárvores com altura ${altura(a)}: basta uma rotação simples, o caso ${caso}.`,
+  'construir.motivo.sucessorDireita': ({ chave }) =>
+    `O sucessor de ${chave} fica à direita dele: é a menor chave da subárvore direita.`,
+  'construir.motivo.sucessorMenor': ({ chave, escolhida }) =>
+    `${escolhida} não é a menor chave à direita de ${chave}: há uma menor, mais à esquerda.`,
+  'construir.resumo.titulo': ({ acertos, total }) =>
+    `Resumo: ${n(acertos)} de ${pl(total, 'tarefa feita', 'tarefas feitas')} sem erro`,
+  'construir.resumo.serie': ({ semente, nivel }) => `Tarefas da série ${semente}, nível ${nivel}`,
+  'construir.resumo.tarefa': 'Tarefa',
+  'construir.resumo.lances': 'Lances',
+  'construir.resumo.erros': 'Erros',
+  'construir.resumo.rever': 'rever',
+  'construir.resumo.totais': ({ lances, erros }) => `${pl(lances, 'lance', 'lances')}, ${pl(erros, 'erro', 'erros')}`,
 };

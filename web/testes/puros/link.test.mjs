@@ -14,7 +14,16 @@ before(async () => {
   verifica = await modulo();
 });
 
-const VAZIO = { operacoes: [], passo: null, idioma: null, pratica: null, gabarito: false, respostas: [] };
+const VAZIO = {
+  operacoes: [],
+  passo: null,
+  idioma: null,
+  pratica: null,
+  gabarito: false,
+  respostas: [],
+  construir: null,
+  feitas: [],
+};
 
 describe('the link', () => {
   it('reads every item, and writes it back as it was', () => {
@@ -48,6 +57,11 @@ describe('the link', () => {
         },
       ],
       ['gabarito:9,1', { pratica: { semente: 9, nivel: 1 }, gabarito: true }],
+      ['construir:77,3', { construir: { semente: 77, nivel: 3 } }],
+      [
+        'construir:77,2;feitas:0|3|0;idioma:en',
+        { construir: { semente: 77, nivel: 2 }, feitas: [0, 3, 0], idioma: 'en' },
+      ],
     ];
     for (const [fragmento, esperado] of casos) {
       const lido = leLink(fragmento, verifica);
@@ -93,6 +107,13 @@ describe('the link', () => {
       ['pratica:1,1;i:5', 'link.praticaComOperacoes'],
       ['respostas:sim', 'link.respostasSemPratica'],
       ['gabarito:1,1;respostas:sim', 'link.respostasSemPratica'],
+      ['construir:1,0', 'link.construir'],
+      ['construir:1', 'link.construir'],
+      ['construir:1,1;feitas:0|x', 'link.feitas'],
+      ['construir:1,1;feitas:', 'link.feitas'],
+      ['construir:1,1;i:3', 'link.construirComOutros'],
+      ['construir:1,1;pratica:1,1', 'link.construirComOutros'],
+      ['feitas:0', 'link.feitasSemConstruir'],
       ['i:' + '1,'.repeat(MAXIMO_LINK / 2), 'link.longo'],
     ];
     for (const [fragmento, chave, regra] of casos) {

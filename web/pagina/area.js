@@ -1,0 +1,24 @@
+/*
+ * area.js: the panel beside the picture where a mode speaks to the learner
+ * (a practice question, a task to do, a note), owned here; one mode's
+ * content at a time. The page's layout follows it through the body's class
+ * com-pergunta, which lays the panel and the tree out on one screen.
+ */
+
+/* Shows conteudo in the panel: an element, a note (a string), or nothing. */
+export function poeNaArea(conteudo = null) {
+  const area = document.getElementById('pergunta-area');
+  if (conteudo === null) area.replaceChildren();
+  else if (typeof conteudo === 'string') area.textContent = conteudo;
+  else area.replaceChildren(conteudo);
+  document.body.classList.toggle('com-pergunta', conteudo !== null && typeof conteudo !== 'string');
+}
+
+/* A button of the panel, with its text and what it does. */
+export function botao(texto, aoClicar) {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.textContent = texto;
+  b.addEventListener('click', aoClicar);
+  return b;
+}

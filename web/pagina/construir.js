@@ -1,0 +1,515 @@
+/*
+ * construir.js: "Faça você mesmo" on the page. The learner performs an
+ * insertion or a removal by moves (construir/modelo.js): picking an empty
+ * place or a node in the picture, or pressing a move's button; each move
+ * is judged at once against the module's run of that action. A right move
+ * is applied: the timeline goes to the step of the module's run that shows
+ * it, with its caption and lit lines. A wrong one is not; the panel says
+ * why, and the learner tries again, or asks for the module's move (a miss).
+ * While a task waits the timeline is held at the step it shows.
+ *
+ * Two ways in: a set of tasks from a seed and a level (construir:SEMENTE,
+ * NIVEL in the link, with the misses of each task done, feitas:...), and a
+ * switch that turns the learner's own next insertions and removals into
+ * tasks as they play.
+ *
+ * The surface for tests: the waiting task's element carries data-tarefa
+ * (its number from 1), data-acao (insere or remove), data-chave, data-antes
+ * (the module's tree before the action, as k:h pre-order words) and
+ * data-erros; once done, data-feita="sim". Empty places are the picture's
+ * [data-vaga] elements; a node is picked by clicking its circle; the moves'
+ * buttons carry data-lance (duplicado, inexistente, equilibrada) or
+ * data-giro (LL, RR, LR, RL); #mostra-lance makes the module's move;
+ * #proxima goes on. At the end #resumo carries data-acertos (tasks done
+ * without a miss), data-total, data-lances and data-erros.
+ */
+
+import { Textos, T } from './textos.js';
+import { ModuloAVL } from './modulo.js';
+import { botao, poeNaArea } from './area.js';
+import { operacoesDe } from './pratica/modelo.js';
+import { geraTarefas, julga, tarefa, vagasDe } from './construir/modelo.js';
+
+const $ = (id) => document.getElementById(id);
+const { t } = Textos;
+const NOS_PARA_TAREFA = 63; // above this, the learner's own actions play as usual
+const GIROS = ['LL', 'RR', 'LR', 'RL'];
+
+let painel = null;
+let serie = null; // { semente, nivel, tarefas, feitas: misses of each task done, atual }
+let ativa = null; // the task being done: { tarefa, numero, k: next move, erros, retorno, feita }
+let minhas = false; // whether the learner's own actions become tasks
+let desde = Infinity; // the first own action that may
+const vistas = new Set(); // own actions already made into tasks
+
+/* ---- The timeline held at the task ------------------------------------------------- */
+
+/* The step the task shows: before its first move, or after its last move
+ * made. */
+function passoMostrado() {
+  const { tarefa: tf, k } = ativa;
+  return k === 0 ? tf.inicio : tf.lances[k - 1].ate;
+}
+
+function teto() {
+  if (ativa === null || ativa.feita || ativa.tarefa.erro) return null;
+  return { acao: ativa.tarefa.acao, quadro: passoMostrado() };
+}
+
+/* Before playback moves to step quadro of action acao: the set's task
+ * waiting there, or the learner's own action as a task, takes the
+ * timeline. */
+function antesDe(acao, quadro) {
+  if (serie !== null) return antesDaTarefa(acao, quadro);
+  if (!minhas || ativa !== null || acao < desde || vistas.has(acao)) return false;
+  const sessao = painel.sessao;
+  const { tipo } = sessao.acao(acao);
+  if (tipo !== 'insere' && tipo !== 'remove') return false;
+  vistas.add(acao);
+  const formaAntes = sessao.formaAntes(acao);
+  if (formaAntes !== null && formaAntes.tamanho > NOS_PARA_TAREFA) return false;
+  painel.reproducao.toca(false);
+  comeca(tarefa(sessao, acao), null);
+  return true;
+}
+
+/* In a set: playback waits at the step the task shows; once the task is
+ * done it plays on, and the next task takes the timeline where its action
+ * begins. */
+function antesDaTarefa(acao, quadro) {
+  if (ativa !== null && ativa.feita) {
+    const proxima = serie.tarefas[serie.atual + 1];
+    if (proxima === undefined || acao < proxima.acao) return false;
+    painel.reproducao.toca(false);
+    serie.atual++;
+    mostraAtual();
+    return true;
+  }
+  const tf = serie.tarefas[serie.atual];
+  if (tf === undefined) return false;
+  if (acao < tf.acao || (acao === tf.acao && ativa !== null && quadro <= passoMostrado())) return false;
+  painel.reproducao.toca(false);
+  if (ativa !== null && ativa.tarefa === tf) mostraTarefa();
+  else mostraAtual();
+  return true;
+}
+
+/* When the learner's own action on screen could not be followed, its task
+ * is shown at once, saying why it cannot be checked. */
+function aoMostrar(vista) {
+  if (serie !== null || !minhas || ativa !== null || vista.acao < desde || vistas.has(vista.acao)) return;
+  const sessao = painel.sessao;
+  if (sessao.erro(vista.acao) === null) return;
+  const { tipo } = sessao.acao(vista.acao);
+  if (tipo !== 'insere' && tipo !== 'remove') return;
+  vistas.add(vista.acao);
+  painel.reproducao.toca(false);
+  comeca(tarefa(sessao, vista.acao), null);
+}
+
+/* Before the session changes: the learner's own task is dropped, since its
+ * action may be gone. */
+function antesDeMudar() {
+  if (serie !== null || ativa === null) return;
+  ativa = null;
+  fechaPainel();
+}
+
+/* After it changed from action primeira on: those actions are new. */
+function depoisDeMudar(primeira) {
+  for (const acao of [...vistas]) if (acao >= primeira) vistas.delete(acao);
+}
+
+/* ---- A task ------------------------------------------------------------------------- */
+
+function comeca(tf, numero, erros = 0) {
+  ativa = { tarefa: tf, numero, k: 0, erros, retorno: null, feita: false };
+  mostraTarefa(0);
+}
+
+/* Shows the task in the panel, and its step in the picture. */
+function mostraTarefa(duracao = 0) {
+  const tf = ativa.tarefa;
+  painel.reproducao.irPara(tf.acao, ativa.feita ? -1 : passoMostrado(), duracao);
+  desenhaTarefa();
+  const esperado = ativa.feita || tf.erro ? null : tf.lances[ativa.k];
+  const arvore = painel.arvore;
+  arvore.mostraVagas(esperado !== null && ativa.k === 0 && tf.acaoTipo === 'insere' ? vagasDe(tf.formaAntes) : []);
+  arvore.escolhe(
+    esperado === null ? null : { no: (id) => escolheNo(id), vaga: (valor) => faz({ tipo: 'vaga', valor }) },
+  );
+}
+
+/* What the task asks now, in words. */
+function pedido(tf, esperado) {
+  if (esperado.tipo === 'vaga' || esperado.tipo === 'duplicado') return T('construir.pede.onde', { chave: tf.chave });
+  if (esperado.tipo === 'inexistente' || esperado.papel === 'sai') return T('construir.pede.sai', { chave: tf.chave });
+  if (esperado.papel === 'sucessor') return T('construir.pede.sucessor', { chave: tf.chave });
+  if (esperado.tipo === 'giro') return T('construir.pede.giro', { chave: esperado.reparo.no });
+  return T('construir.pede.desbalanceado');
+}
+
+function desenhaTarefa() {
+  const { tarefa: tf, numero, k, erros, retorno, feita } = ativa;
+  const e = document.createElement('div');
+  e.className = 'pergunta tarefa';
+  e.dataset.tarefa = numero === null ? '' : String(numero);
+  e.dataset.acao = tf.acaoTipo;
+  e.dataset.chave = tf.chave;
+  e.dataset.antes = tf.antes;
+  e.dataset.erros = String(erros);
+  if (feita) e.dataset.feita = 'sim';
+  const h = document.createElement('h3');
+  const acao = t(`construir.tarefa.${tf.acaoTipo}`, { chave: tf.chave });
+  const onde =
+    numero === null
+      ? t('construir.tarefa.minha')
+      : t('construir.tarefa.numero', { numero, total: serie.tarefas.length });
+  h.textContent = `${onde} · ${acao}`;
+  e.append(h);
+  const enunciado = document.createElement('p');
+  enunciado.className = 'enunciado';
+  const esperado = feita || tf.erro ? null : tf.lances[k];
+  if (tf.erro) enunciado.textContent = t('construir.naoConfere', { erro: Textos.valor(tf.erro) });
+  else if (feita) enunciado.textContent = t('construir.feita', { erros });
+  else enunciado.textContent = Textos.valor(pedido(tf, esperado));
+  e.append(enunciado);
+  if (esperado !== null) e.append(botoesDosLances(tf));
+  const r = document.createElement('p');
+  r.className = 'retorno';
+  r.setAttribute('role', 'status');
+  if (retorno !== null) {
+    r.textContent = retorno.certo
+      ? t('construir.certo')
+      : retorno.mostrado
+        ? t('construir.mostrado')
+        : t('construir.errado', { motivo: Textos.valor(retorno.motivo) });
+    r.classList.add(retorno.certo ? 'certo' : 'errado');
+  }
+  e.append(r);
+  const contagem = document.createElement('p');
+  contagem.className = 'contagem';
+  contagem.textContent = t('construir.erros', { erros });
+  e.append(contagem);
+  if (feita || tf.erro) {
+    const ultima = serie !== null && serie.atual >= serie.tarefas.length - 1;
+    const proxima = botao(t(ultima ? 'construir.fim' : 'construir.proxima'), proximaTarefa);
+    proxima.id = 'proxima';
+    e.append(proxima);
+  }
+  poeNaArea(e);
+}
+
+/* The move buttons of a task: the ones its action can need, and the
+ * module's move. */
+function botoesDosLances(tf) {
+  const lances = document.createElement('div');
+  lances.className = 'opcoes lances';
+  const lance = (tipo, texto) => {
+    const b = botao(t(texto), () => faz({ tipo, valor: null }));
+    b.dataset.lance = tipo;
+    return b;
+  };
+  lances.append(
+    tf.acaoTipo === 'insere'
+      ? lance('duplicado', 'construir.lance.duplicado')
+      : lance('inexistente', 'construir.lance.inexistente'),
+    lance('equilibrada', 'construir.lance.equilibrada'),
+  );
+  const giros = document.createElement('span');
+  giros.className = 'giros';
+  giros.textContent = t('construir.giros');
+  for (const caso of GIROS) {
+    const b = botao(caso, () => faz({ tipo: 'giro', valor: caso }));
+    b.dataset.giro = caso;
+    giros.append(' ', b);
+  }
+  const mostra = botao(t('construir.mostrar'), mostraLance);
+  mostra.id = 'mostra-lance';
+  lances.append(giros, mostra);
+  return lances;
+}
+
+/* A node of the picture picked: the node of that key (a husk is not one). */
+function escolheNo(id) {
+  const chave = Number(id);
+  if (!Number.isInteger(chave) || String(chave) !== id) return;
+  faz({ tipo: 'no', valor: chave });
+}
+
+/* Judges a move; a right one is applied, a wrong one counted and told. */
+function faz(lance) {
+  if (ativa === null || ativa.feita || ativa.tarefa.erro) return;
+  const juizo = julga(ativa.tarefa, ativa.k, lance);
+  if (juizo.certo) {
+    aplica({ certo: true });
+    return;
+  }
+  ativa.erros++;
+  ativa.retorno = { motivo: juizo.motivo };
+  anuncia(t('construir.errado', { motivo: Textos.valor(juizo.motivo) }));
+  desenhaTarefa();
+}
+
+/* The module's move, made for the learner: a miss. */
+function mostraLance() {
+  if (ativa === null || ativa.feita || ativa.tarefa.erro) return;
+  ativa.erros++;
+  aplica({ mostrado: true });
+}
+
+/* Applies the move waiting: the timeline goes to its step. */
+function aplica(retorno) {
+  ativa.k++;
+  ativa.retorno = retorno;
+  if (ativa.k === ativa.tarefa.lances.length) termina();
+  mostraTarefa(painel.reproducao.duracaoDoPasso() * 0.7);
+  anuncia(`${t(retorno.certo ? 'construir.certo' : 'construir.mostrado')} ${$('titulo-passo').textContent}`);
+}
+
+function termina() {
+  ativa.feita = true;
+  if (serie !== null) {
+    serie.feitas[serie.atual] = ativa.erros;
+    painel.guardaLink();
+  }
+}
+
+function proximaTarefa() {
+  if (serie === null) {
+    // The learner's own task: playback goes on from there.
+    ativa = null;
+    fechaPainel();
+    painel.reproducao.toca(true);
+    return;
+  }
+  serie.atual++;
+  if (serie.atual >= serie.tarefas.length) {
+    ativa = null;
+    fechaPainel();
+    mostraResumo();
+    painel.reproducao.mostraFim();
+    return;
+  }
+  mostraAtual();
+}
+
+function mostraAtual() {
+  comeca(serie.tarefas[serie.atual], serie.atual + 1);
+}
+
+/* Says a move's outcome to a screen reader. */
+function anuncia(texto) {
+  $('anuncio-lance').textContent = texto;
+}
+
+/* Empties the panel and the picture's choices. */
+function fechaPainel() {
+  poeNaArea();
+  painel.arvore.mostraVagas([]);
+  painel.arvore.escolhe(null);
+}
+
+/* ---- Sets ---------------------------------------------------------------------------- */
+
+/* Opens a set from a link already read: { construir, feitas }. */
+async function abre(lido) {
+  fecha();
+  const { semente, nivel } = lido.construir;
+  const exercicios = geraTarefas(semente, nivel);
+  await painel.reproducao.muda((controle) => painel.sessao.substitui(operacoesDe(exercicios), controle));
+  const sessao = painel.sessao;
+  const tarefas = exercicios.map((e, i) => tarefa(sessao, sessao.inicios[3 * i + 2]));
+  if (lido.feitas.length > tarefas.length) {
+    painel.mostraErroDoLink(T('link.feitasDemais'));
+    await painel.reproducao.muda((controle) => sessao.substitui([], controle));
+    painel.reproducao.esquece();
+    painel.reproducao.mostraFim();
+    return;
+  }
+  serie = { semente, nivel, tarefas, feitas: lido.feitas.slice(), atual: lido.feitas.length };
+  $('construir-semente').value = String(semente);
+  $('construir-nivel').value = String(nivel);
+  document.body.dataset.pratica = 'construir';
+  $('construir-sai').hidden = false;
+  painel.reproducao.esquece();
+  painel.guardaLink();
+  if (serie.atual < tarefas.length) {
+    mostraAtual();
+    return;
+  }
+  // A finished set opens on its summary, its whole timeline free.
+  mostraResumo();
+  painel.reproducao.mostraFim();
+}
+
+/* Leaves a set or an own task; the caller then empties or replaces the
+ * session. */
+function fecha() {
+  serie = null;
+  ativa = null;
+  if (document.body.dataset.pratica === 'construir') delete document.body.dataset.pratica;
+  $('construir-sai').hidden = true;
+  if (painel !== null) fechaPainel();
+}
+
+/* What the link keeps of the set on screen (see link.js); null outside one. */
+function link() {
+  if (serie === null) return null;
+  return { construir: { semente: serie.semente, nivel: serie.nivel }, feitas: serie.feitas.slice() };
+}
+
+/* ---- The summary --------------------------------------------------------------------- */
+
+function mostraResumo() {
+  const { tarefas, feitas } = serie;
+  const lances = tarefas.reduce((soma, tf) => soma + tf.lances.length, 0);
+  const erros = feitas.reduce((soma, e) => soma + e, 0);
+  const acertos = feitas.filter((e) => e === 0).length;
+  const resumo = document.createElement('div');
+  resumo.id = 'resumo';
+  Object.assign(resumo.dataset, {
+    acertos: String(acertos),
+    total: String(tarefas.length),
+    lances: String(lances),
+    erros: String(erros),
+  });
+  const h = document.createElement('h3');
+  h.textContent = t('construir.resumo.titulo', { acertos, total: tarefas.length });
+  const quem = document.createElement('p');
+  const nome = $('nome').value.trim();
+  quem.textContent = [
+    t('construir.resumo.serie', { semente: serie.semente, nivel: serie.nivel }),
+    nome,
+    Textos.data(new Date()),
+  ]
+    .filter((p) => p !== '')
+    .join(' · ');
+  const totais = document.createElement('p');
+  totais.textContent = t('construir.resumo.totais', { lances, erros });
+  const tabela = document.createElement('table');
+  const cabeca = tabela.createTHead().insertRow();
+  for (const k of [
+    'construir.resumo.tarefa',
+    'construir.resumo.lances',
+    'construir.resumo.erros',
+    'pratica.resumo.passo',
+  ]) {
+    const th = document.createElement('th');
+    th.textContent = t(k);
+    cabeca.append(th);
+  }
+  const corpo = tabela.createTBody();
+  const linhas = [h.textContent, quem.textContent, totais.textContent];
+  tarefas.forEach((tf, i) => {
+    const linha = corpo.insertRow();
+    const acao = `${i + 1}. ${t(`construir.tarefa.${tf.acaoTipo}`, { chave: tf.chave })}`;
+    linha.insertCell().textContent = acao;
+    linha.insertCell().textContent = String(tf.lances.length);
+    const celula = linha.insertCell();
+    celula.textContent = String(feitas[i]);
+    celula.className = feitas[i] === 0 ? 'certo' : 'errado';
+    const rever = botao(t('construir.resumo.rever'), () => {
+      painel.reproducao.irPara(tf.acao, 0, 0);
+      painel.reproducao.toca(true);
+      painel.mostraArvore();
+    });
+    const ver = linha.insertCell();
+    ver.className = 'coluna-passo';
+    ver.append(rever);
+    linhas.push(`${acao}: ${t('construir.resumo.totais', { lances: tf.lances.length, erros: feitas[i] })}`);
+  });
+  const texto = `${linhas.join('\n')}\n`;
+  const estado = document.createElement('span');
+  estado.setAttribute('role', 'status');
+  const copiar = botao(t('pratica.resumo.copiar'), () =>
+    painel.copia(texto, t('estado.resumo'), (dito) => {
+      estado.textContent = dito;
+    }),
+  );
+  copiar.id = 'copia-resumo';
+  const imprimir = botao(t('pratica.resumo.imprimir'), () => {
+    document.body.classList.add('imprimindo-resumo');
+    window.print();
+  });
+  imprimir.id = 'imprime-resumo';
+  const botoes = document.createElement('div');
+  botoes.className = 'botoes';
+  botoes.append(copiar, imprimir, estado);
+  resumo.append(h, quem, totais, tabela, botoes);
+  resumo.dataset.texto = texto;
+  $('resumo-area').replaceChildren(resumo);
+  resumo.tabIndex = -1;
+  resumo.focus();
+}
+
+/* ---- The controls ---------------------------------------------------------------------- */
+
+function lerFormulario() {
+  let texto = $('construir-semente').value.trim();
+  if (texto === '') {
+    texto = String(crypto.getRandomValues(new Uint32Array(1))[0]);
+    $('construir-semente').value = texto;
+  }
+  const lida = ModuloAVL.leSemente(texto);
+  $('erro-construir').textContent = lida.recusa ? Textos.recusa(lida.recusa) : '';
+  $('construir-semente').setAttribute('aria-invalid', lida.recusa ? 'true' : 'false');
+  return lida.recusa ? null : { semente: lida.semente, nivel: Number($('construir-nivel').value) };
+}
+
+function inicia(p) {
+  painel = p;
+  painel.reproducao.segura({ teto, antesDe, antesDeMudar });
+  $('construir-minhas').checked = minhas;
+  $('construir-minhas').addEventListener('change', (ev) => {
+    // Tasks come from the actions made from now on, instead of questions.
+    defineMinhas(ev.target.checked);
+    if (minhas) painel.soUmModo('construir');
+  });
+  $('form-construir').addEventListener('submit', async (ev) => {
+    ev.preventDefault();
+    const lida = lerFormulario();
+    if (lida === null) return;
+    painel.novaEntrada();
+    await painel.abreTarefas({ construir: lida, feitas: [] });
+  });
+  $('construir-sai').addEventListener('click', async () => {
+    fecha();
+    await painel.reproducao.muda((controle) => painel.sessao.substitui([], controle));
+    painel.reproducao.esquece();
+    painel.guardaLink();
+    painel.reproducao.mostraFim();
+  });
+}
+
+/* Turns the tasks on the learner's own actions on or off. */
+function defineMinhas(ligado) {
+  if (!ligado && !minhas) return;
+  minhas = ligado;
+  $('construir-minhas').checked = ligado;
+  desde = minhas ? painel.sessao.total : Infinity;
+  vistas.clear();
+  if (serie === null && ativa !== null) {
+    ativa = null;
+    fechaPainel();
+  }
+}
+
+/* Redraws what is on screen in the new language. */
+function aoTrocarIdioma() {
+  if (ativa !== null) desenhaTarefa();
+  else if (serie !== null && serie.atual >= serie.tarefas.length) mostraResumo();
+  if (ativa !== null && ativa.k === 0) painel.arvore.mostraVagas(painel.arvore.vagas);
+}
+
+export const Construir = {
+  inicia,
+  abre,
+  fecha,
+  link,
+  depoisDeMudar,
+  aoMostrar,
+  aoTrocarIdioma,
+  ativa: () => serie !== null,
+  desligaMinhas: () => defineMinhas(false),
+};

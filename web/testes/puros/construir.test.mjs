@@ -1,0 +1,159 @@
+/*
+ * "Do it yourself" without a page: the moves of a task are the module's
+ * decisions in order, every wrong move is refused with the reason the
+ * module's run gives, and a set is the same for the same seed.
+ */
+
+import { before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { Sessao } from '../../pagina/sessao.js';
+import { geraTarefas, julga, tarefa, vagasDe } from '../../pagina/construir/modelo.js';
+import { modulo } from './apoio.mjs';
+
+before(modulo);
+
+/* The task of the last action after the keys of arvore are inserted. */
+async function tarefaDe(arvore, acao) {
+  const sessao = new Sessao();
+  const ops = [{ tipo: 'insere', chaves: arvore }, acao];
+  assert.equal(await sessao.substitui(ops, { parado: false, progresso: () => {} }), null);
+  return tarefa(sessao, sessao.total - 1);
+}
+
+const lances = (t) => t.lances.map((l) => [l.tipo, l.valor]);
+const motivo = (t, k, tipo, valor = null) => {
+  const r = julga(t, k, { tipo, valor });
+  assert.equal(r.certo, false);
+  return r.motivo;
+};
+
+describe('a task to do oneself', () => {
+  it("asks the module's decisions in order, and takes them", async () => {
+    const casos = [
+      // A left-right insertion: under 10 to the right, 30 unbalanced, LR.
+      [
+        [30, 10],
+        { tipo: 'insere', chaves: [20] },
+        [
+          ['vaga', '10 direita'],
+          ['no', 30],
+          ['giro', 'LR'],
+          ['equilibrada', null],
+        ],
+      ],
+      [[30, 10], { tipo: 'insere', chaves: [10] }, [['duplicado', null]]],
+      [
+        [],
+        { tipo: 'insere', chaves: [5] },
+        [
+          ['vaga', 'raiz'],
+          ['equilibrada', null],
+        ],
+      ],
+      [[20, 10, 30], { tipo: 'remove', chaves: [25] }, [['inexistente', null]]],
+      // 20 has two children: 25, the least key on its right, moves up.
+      [
+        [20, 10, 30, 5, 25],
+        { tipo: 'remove', chaves: [20] },
+        [
+          ['no', 20],
+          ['no', 25],
+          ['equilibrada', null],
+        ],
+      ],
+    ];
+    for (const [arvore, acao, esperados] of casos) {
+      const t = await tarefaDe(arvore, acao);
+      assert.equal(t.erro, null);
+      assert.deepEqual(lances(t), esperados, JSON.stringify(acao));
+      t.lances.forEach((l, k) => assert.deepEqual(julga(t, k, l), { certo: true }));
+    }
+  });
+
+  it('takes a removal through its successor and two rotations, and the equal-heights case', async () => {
+    //            50
+    //        /        \
+    //      30          70
+    //     /  \       /    \
+    //   20    40   60      80
+    //   /         /  \    /  \
+    // 10        55   65  75   90
+    //                          \
+    //                           95
+    const fib = [50, 30, 70, 20, 40, 60, 80, 10, 55, 65, 75, 90, 95];
+    const t = await tarefaDe(fib, { tipo: 'remove', chaves: [50] });
+    assert.deepEqual(lances(t).slice(0, 2), [
+      ['no', 50],
+      ['no', 55],
+    ]);
+    const duas = await tarefaDe(fib, { tipo: 'remove', chaves: [40] });
+    assert.deepEqual(lances(duas), [
+      ['no', 40],
+      ['no', 30],
+      ['giro', 'LL'],
+      ['no', 50],
+      ['giro', 'RR'],
+      ['equilibrada', null],
+    ]);
+    // 10 goes; 20 leans right on 30, whose subtrees are equally tall.
+    const iguais = await tarefaDe([20, 10, 30, 25, 35], { tipo: 'remove', chaves: [10] });
+    assert.deepEqual(lances(iguais), [
+      ['no', 10],
+      ['no', 20],
+      ['giro', 'RR'],
+      ['equilibrada', null],
+    ]);
+    assert.deepEqual(motivo(iguais, 2, 'giro', 'RL'), {
+      k: 'construir.motivo.iguais',
+      p: { lado: 'direita', filho: 30, altura: 0, caso: 'RR' },
+    });
+  });
+
+  it("refuses each kind of wrong move with the reason from the module's run", async () => {
+    const t = await tarefaDe([30, 10], { tipo: 'insere', chaves: [20] });
+    // The wrong side, at the node where the walk goes the other way.
+    assert.deepEqual(motivo(t, 0, 'vaga', '10 esquerda'), {
+      k: 'construir.motivo.desce',
+      p: { comparacao: '20 > 10', lado: 'direita', no: 10 },
+    });
+    assert.deepEqual(motivo(t, 0, 'vaga', '30 direita').p.comparacao, '20 < 30');
+    assert.equal(motivo(t, 0, 'duplicado').k, 'construir.motivo.naoEsta');
+    // A move of another point: a rotation before the unbalanced node.
+    assert.equal(motivo(t, 1, 'giro', 'LR').k, 'construir.pede.desbalanceado');
+    assert.equal(motivo(t, 0, 'no', 30).k, 'construir.pede.onde');
+    // A balanced node named unbalanced, with its heights as stored then.
+    assert.deepEqual(motivo(t, 1, 'no', 10), { k: 'construir.motivo.equilibrio', p: { chave: 10, e: -1, d: 0 } });
+    assert.equal(motivo(t, 1, 'equilibrada').k, 'construir.motivo.aindaHa');
+    // LL for a left-right case; RR for a case on the left.
+    assert.deepEqual(motivo(t, 2, 'giro', 'LL'), {
+      k: 'construir.motivo.pende',
+      p: { lado: 'esquerda', filho: 10, pende: 'direita', caso: 'LR' },
+    });
+    assert.equal(motivo(t, 2, 'giro', 'RR').k, 'construir.motivo.ladoAlto');
+    assert.equal(motivo(t, 3, 'no', 20).k, 'construir.motivo.equilibrio');
+
+    const r = await tarefaDe([20, 10, 30, 5, 25], { tipo: 'remove', chaves: [30] });
+    assert.equal(motivo(r, 0, 'inexistente').k, 'construir.motivo.jaEsta');
+    assert.deepEqual(motivo(r, 0, 'no', 10).p.comparacao, '30 > 20');
+    assert.equal(motivo(r, 0, 'no', 25).k, 'construir.motivo.achou');
+    assert.equal(motivo(r, 0, 'vaga', '5 esquerda').k, 'construir.pede.sai');
+    const s = await tarefaDe([20, 10, 30, 5, 25], { tipo: 'remove', chaves: [20] });
+    assert.equal(motivo(s, 1, 'no', 5).k, 'construir.motivo.sucessorDireita');
+    assert.equal(motivo(s, 1, 'no', 30).k, 'construir.motivo.sucessorMenor');
+  });
+
+  it('offers every empty place of the tree, in key order', async () => {
+    const t = await tarefaDe([30, 10], { tipo: 'insere', chaves: [20] });
+    assert.deepEqual(vagasDe(t.formaAntes), ['10 esquerda', '10 direita', '30 direita']);
+  });
+
+  it('comes in sets that are the same for the same seed, of the kinds each level asks', async () => {
+    assert.deepEqual(geraTarefas(42, 2), geraTarefas(42, 2));
+    assert.notDeepEqual(geraTarefas(42, 1), geraTarefas(43, 1));
+    assert.deepEqual(
+      geraTarefas(42, 2).map((e) => e.acaoTipo),
+      ['insere', 'remove', 'insere', 'remove', 'insere', 'remove', 'insere', 'remove', 'insere', 'remove'],
+    );
+    assert.ok(geraTarefas(42, 3).every((e) => e.acaoTipo === 'remove'));
+  });
+});
