@@ -7,6 +7,7 @@
  *   docs/pratica-resumo.png    the summary at the end of a set
  *   docs/construir.png       a task to do oneself, its empty places drawn
  *                            as targets and a wrong move refused
+ *   docs/turma.png           the class view, three learners' codes graded
  *   docs/celular.png         the first screen on a phone, 390 × 844
  *   docs/grande.png          a tree of 10,000 keys: its top levels and the
  *                            triangles below, one of them opened
@@ -65,6 +66,38 @@ async function principal() {
   await tarefa.screenshot({ path: saida('construir.png') });
   await tarefa.close();
 
+  // Three learners, each their own set of one link, answering as they go.
+  const codigos = [];
+  for (const [nome, escolha] of [
+    ['Ana', 0],
+    ['Bruno', 1],
+    ['Carla', 0],
+  ]) {
+    const aluno = await abre(navegador, 'pratica:42,1;cada', 1280, 900);
+    await aluno.type('#nome', nome);
+    await aluno.keyboard.press('Enter');
+    for (let i = 0; i < 10; i++) {
+      await aluno.waitForSelector('.pergunta');
+      const campo = await aluno.$('.pergunta textarea');
+      if (campo) {
+        await campo.type('1:0');
+        await aluno.keyboard.press('Enter');
+      } else {
+        const opcoes = await aluno.$$('.pergunta [data-resposta]');
+        await opcoes[Math.min(escolha + (i % 2), opcoes.length - 1)].click();
+      }
+      await aluno.click('#proxima');
+    }
+    codigos.push(await aluno.$eval('#resumo', (r) => r.dataset.codigo));
+    await aluno.close();
+  }
+  const classe = await abre(navegador, 'turma', 1280, 720);
+  await classe.$eval('#codigos', (e, texto) => (e.value = texto), codigos.join('\n'));
+  await classe.click('#corrige');
+  await classe.waitForSelector('#tabela-turma');
+  await classe.screenshot({ path: saida('turma.png') });
+  await classe.close();
+
   const celular = await abre(navegador, arvore, 390, 844);
   await vaiAoPasso(celular, 'RotacaoRR: 20');
   await espera(1500);
@@ -85,8 +118,8 @@ async function principal() {
 
   await navegador.close();
   console.log(
-    'wrote docs/pagina.png, docs/pratica-pergunta.png, docs/pratica-resumo.png, docs/construir.png, docs/celular.png, ' +
-      'docs/grande.png',
+    'wrote docs/pagina.png, docs/pratica-pergunta.png, docs/pratica-resumo.png, docs/construir.png, docs/turma.png, ' +
+      'docs/celular.png, docs/grande.png',
   );
 }
 

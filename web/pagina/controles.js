@@ -3,8 +3,10 @@
  * the operations to the session (sessao.js), the playback buttons, the
  * timeline and the keyboard to the timeline (reproducao.js), the address to
  * the link's codec (link.js), the language to the texts (textos.js), the
- * picture's buttons to the drawing (desenho.js). It keeps only which panels
- * the learner opened, and shows every step the timeline asks it to: every
+ * picture's buttons to the drawing (desenho.js); the modes (practice, tasks
+ * to do oneself, the class view, the worksheet) own their own state and
+ * controls, and it opens one at a time. It keeps only which panels the
+ * learner opened, and shows every step the timeline asks it to: every
  * picture and text shown is computed from the session and the module's
  * answers, and every text from outside (typed keys, the link) reaches the
  * page through textContent only, never as markup.
@@ -24,6 +26,8 @@ import { Sessao } from './sessao.js';
 import { Fonte } from './fonte.js';
 import { Pratica } from './pratica.js';
 import { Construir } from './construir.js';
+import { Turma } from './turma.js';
+import { Folha } from './folha.js';
 import { escreveLink, idiomaDoLink, leLink } from './link.js';
 import { MAXIMO_ACOES } from './operacoes.js';
 import { Reproducao } from './reproducao.js';
@@ -61,6 +65,7 @@ async function inicia(criaModulo) {
   Fonte.monta($('fonte-codigo'));
   Pratica.inicia(painel);
   Construir.inicia(painel);
+  Turma.inicia(painel);
   ligaOperacoes();
   ligaReproducao();
   ligaQuadro();
@@ -396,7 +401,13 @@ function exporta() {
     descricao: `${descricao(q)}\n${desenhoDeitado(q.forma)}`,
     nome: t('arvore.titulo', { passo: Textos.valor(q.titulo) }),
   });
-  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  baixa(svg, nome, 'image/svg+xml');
+  estado(t('estado.exportado', { nome }));
+}
+
+/* Saves texto as the file nome, as the browser saves a download. */
+function baixa(texto, nome, tipo) {
+  const url = URL.createObjectURL(new Blob([texto], { type: tipo }));
   const a = document.createElement('a');
   a.download = nome;
   a.href = url;
@@ -404,7 +415,6 @@ function exporta() {
   a.click();
   a.remove();
   setTimeout(() => URL.revokeObjectURL(url), 1000);
-  estado(t('estado.exportado', { nome }));
 }
 
 /* ---- Texts ----------------------------------------------------------------------- */
@@ -547,6 +557,8 @@ function trocaIdioma(idioma) {
   if (vista.repeticao !== null) mostraQuadro(0);
   Pratica.aoTrocarIdioma();
   Construir.aoTrocarIdioma();
+  Turma.aoTrocarIdioma();
+  Folha.aoTrocarIdioma();
 }
 
 /* ---- The link ------------------------------------------------------------------ */
@@ -558,7 +570,9 @@ function fragmento() {
 /* What the link keeps of the page as it is: the session's operations (or
  * the practice set and its answers) and the language. */
 const doLink = () => ({
-  ...(Construir.link() || Pratica.link() || { operacoes: sessao.operacoes }),
+  ...(Turma.ativa()
+    ? { turma: true }
+    : Folha.link() || Construir.link() || Pratica.link() || { operacoes: sessao.operacoes }),
   idioma: Textos.atual(),
 });
 
@@ -606,6 +620,16 @@ async function abreLink() {
     Textos.define(lido.idioma);
     $('idioma').value = lido.idioma;
     Textos.poeNaPagina();
+  }
+  Turma.fecha();
+  Folha.fecha();
+  if (!lido.erro && lido.folha) {
+    await abreFolha(lido.folha);
+    return;
+  }
+  if (!lido.erro && lido.turma) {
+    await abreTurma();
+    return;
   }
   if (!lido.erro && lido.pratica) {
     await abrePratica(lido);
@@ -693,6 +717,28 @@ async function abreTarefas(lido) {
   await Construir.abre(lido);
 }
 
+/* A worksheet, over an empty session. */
+async function abreFolha(folha) {
+  Pratica.fecha();
+  Construir.fecha();
+  await muda((controle) => sessao.substitui([], controle));
+  esqueceVista();
+  await Folha.abre(folha);
+  guardaLink();
+  mostraFim();
+}
+
+/* The class view, over an empty session. */
+async function abreTurma() {
+  Pratica.fecha();
+  Construir.fecha();
+  await muda((controle) => sessao.substitui([], controle));
+  esqueceVista();
+  Turma.abre();
+  guardaLink();
+  mostraFim();
+}
+
 /* What the modes (practice, tasks) may use of the page: the session and
  * the timeline, which they move and hold, the picture, and a few of the
  * page's services. */
@@ -708,6 +754,7 @@ const painel = {
   },
   abrePratica,
   abreTarefas,
+  baixa,
   // The learner's own actions are asked about, or made tasks, not both.
   soUmModo: (modo) => (modo === 'pratica' ? Construir : Pratica).desligaMinhas(),
   guardaLink,

@@ -5,7 +5,11 @@
  *   the learner's operations, in order (operacoes.js: i:10,20 r:6 c:5
  *     a:N,SEMENTE l d),
  *   or a practice set, pratica:SEMENTE,NIVEL, with the first answer to each
- *     of its questions so far, respostas:R1|R2|...,
+ *     of its questions so far, respostas:R1|R2|...; for a class, cada (each
+ *     learner's own set, from the seed and their name, nome:NOME), prova
+ *     (an exam: nothing graded until the end) and nota (the exam's score
+ *     shown at its end);
+ *   or the class view, turma; or a set's worksheet, folha:SEMENTE,NIVEL;
  *   or a set's answer key, gabarito:SEMENTE,NIVEL;
  *   or a set of tasks to do oneself, construir:SEMENTE,NIVEL, with the
  *     misses of each task done so far, feitas:E1|E2|...;
@@ -21,6 +25,7 @@
 
 import { Textos, T } from './textos.js';
 import { MAXIMO_ACOES, tamanho } from './operacoes.js';
+import { leNome } from './codigo.js';
 
 /* A fragment longer than this is refused before it is read. */
 export const MAXIMO_LINK = 1000000;
@@ -64,11 +69,21 @@ export function escreveLink({
   respostas = [],
   construir = null,
   feitas = [],
+  turma = false,
+  folha = null,
+  cada = false,
+  prova = false,
+  nota = false,
+  nome = '',
   idioma = IDIOMA_PADRAO,
   passo = null,
 }) {
   const itens = [];
-  if (construir !== null) {
+  if (turma) {
+    itens.push('turma');
+  } else if (folha !== null) {
+    itens.push(`folha:${folha.semente},${folha.nivel}`);
+  } else if (construir !== null) {
     itens.push(`construir:${construir.semente},${construir.nivel}`);
     if (feitas.length > 0) itens.push(`feitas:${feitas.join('|')}`);
   } else if (pratica !== null) {
@@ -77,6 +92,14 @@ export function escreveLink({
       itens.push(`gabarito:${serie}`);
     } else {
       itens.push(`pratica:${serie}`);
+      for (const [item, ligado] of [
+        ['cada', cada],
+        ['prova', prova],
+        ['nota', nota],
+      ]) {
+        if (ligado) itens.push(item);
+      }
+      if (nome !== '') itens.push(`nome:${encodeURIComponent(nome)}`);
       const dadas = respostas.filter((r) => r !== undefined).map(encodeURIComponent);
       if (dadas.length > 0) itens.push(`respostas:${dadas.join('|')}`);
     }
@@ -95,12 +118,22 @@ export function idiomaDoLink(fragmento) {
   return m && IDIOMAS.includes(m[1]) ? m[1] : null;
 }
 
+/* A set named SEMENTE,NIVEL (the level 1, 2 or 3): { semente, nivel } or
+ * null. */
+function leSerie(valor, verifica) {
+  const partes = valor.split(',');
+  const semente = partes.length === 2 ? verifica.leSemente(partes[0]) : null;
+  if (semente === null || semente.recusa || !/^[123]$/.test(partes[1])) return null;
+  return { semente: semente.semente, nivel: Number(partes[1]) };
+}
+
 /* Reads one item (already decoded); returns what it sets, or { erro }. */
 function leItem(item, verifica) {
   const m = /^([a-z]+):(.*)$/s.exec(item);
   const [nome, valor] = m ? [m[1], m[2]] : [item, null];
   if (item === 'l') return { op: { tipo: 'limpa' } };
   if (item === 'd') return { op: { tipo: 'demonstracao' } };
+  if (['cada', 'prova', 'nota', 'turma'].includes(item)) return { [item]: true };
   if (valor === null) return { erro: T('link.desconhecido', { item }) };
   if (TIPO_DA_LETRA.has(nome)) {
     const lidas = verifica.leChaves(valor);
@@ -128,22 +161,21 @@ function leItem(item, verifica) {
       return IDIOMAS.includes(valor) ? { idioma: valor } : { erro: T('link.idioma', { item }) };
     case 'pratica':
     case 'gabarito': {
-      const partes = valor.split(',');
-      const semente = partes.length === 2 ? verifica.leSemente(partes[0]) : null;
-      if (semente === null || semente.recusa || !/^[123]$/.test(partes[1])) {
-        return { erro: T('link.pratica', { item }) };
-      }
-      return { pratica: { semente: semente.semente, nivel: Number(partes[1]) }, gabarito: nome === 'gabarito' };
+      const serie = leSerie(valor, verifica);
+      if (serie === null) return { erro: T('link.pratica', { item }) };
+      return { pratica: serie, gabarito: nome === 'gabarito' };
     }
     case 'respostas':
       return { respostas: valor.split('|') };
+    case 'nome': {
+      const lido = leNome(valor);
+      return lido.erro ? { erro: T('link.nome', { erro: lido.erro }) } : { nome: lido.nome };
+    }
+    case 'folha':
     case 'construir': {
-      const partes = valor.split(',');
-      const semente = partes.length === 2 ? verifica.leSemente(partes[0]) : null;
-      if (semente === null || semente.recusa || !/^[123]$/.test(partes[1])) {
-        return { erro: T('link.construir', { item }) };
-      }
-      return { construir: { semente: semente.semente, nivel: Number(partes[1]) } };
+      const serie = leSerie(valor, verifica);
+      if (serie === null) return { erro: T(nome === 'folha' ? 'link.pratica' : 'link.construir', { item }) };
+      return { [nome]: serie };
     }
     case 'feitas': {
       const erros = valor.split('|');
@@ -156,9 +188,9 @@ function leItem(item, verifica) {
 }
 
 /* Reads a fragment (without "#"). Returns { operacoes, passo, idioma,
- * pratica, gabarito, respostas, construir, feitas } (idioma, passo, pratica
- * and construir null when the link names none), or { erro } naming what is
- * wrong. */
+ * pratica, gabarito, respostas, construir, feitas, turma, folha, cada,
+ * prova, nota, nome } (idioma, passo, pratica, construir and folha null
+ * when the link names none), or { erro } naming what is wrong. */
 export function leLink(fragmento, verifica) {
   if (fragmento.length > MAXIMO_LINK) return { erro: T('link.longo', { maximo: MAXIMO_LINK }) };
   const lido = {
@@ -170,6 +202,12 @@ export function leLink(fragmento, verifica) {
     respostas: [],
     construir: null,
     feitas: [],
+    turma: false,
+    folha: null,
+    cada: false,
+    prova: false,
+    nota: false,
+    nome: '',
   };
   let total = 0;
   for (const cru of fragmento.split(';')) {
@@ -192,6 +230,10 @@ export function leLink(fragmento, verifica) {
   if (lido.pratica && lido.operacoes.length > 0) return { erro: T('link.praticaComOperacoes') };
   if (lido.construir && (lido.operacoes.length > 0 || lido.pratica)) return { erro: T('link.construirComOutros') };
   if (!lido.construir && lido.feitas.length > 0) return { erro: T('link.feitasSemConstruir') };
+  const daTurma = lido.cada || lido.prova || lido.nota || lido.nome !== '';
+  if (daTurma && (!lido.pratica || lido.gabarito)) return { erro: T('link.turmaSemPratica') };
+  const sozinhos = [lido.operacoes.length > 0, lido.pratica, lido.construir, lido.turma, lido.folha].filter(Boolean);
+  if ((lido.turma || lido.folha) && sozinhos.length > 1) return { erro: T('link.turmaSo') };
   if ((!lido.pratica || lido.gabarito) && lido.respostas.length > 0) return { erro: T('link.respostasSemPratica') };
   return lido;
 }

@@ -20,6 +20,8 @@ import { Textos, T } from './textos.js';
 import { ModuloAVL } from './modulo.js';
 import { escreveLink } from './link.js';
 import { botao, poeNaArea } from './area.js';
+import { codifica, leNome, sementeDoNome } from './codigo.js';
+import { emPalavras } from './pratica/palavras.js';
 import {
   NOS_PARA_BOTOES,
   corrige,
@@ -35,28 +37,15 @@ import {
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
 let painel = null;
-let serie = null; // { semente, nivel, perguntas, respostas, atual }
+let serie = null; // { semente, nivel, perguntas, respostas, atual, cada, prova, nota, nome }
+let pendente = null; // a link to a learner's own set, waiting for their name
 let propria = null; // the question on the learner's own action that waits: { pergunta, resposta }
 const perguntadas = new Set(); // own actions' questions already asked, as "action:kind"
 let minhas = false; // whether the learner's own actions are asked about
 let desde = Infinity; // the first own action asked about
 
-/* The right answer, in words. */
-function emPalavras(tipo, resposta) {
-  switch (tipo) {
-    case 'onde':
-      if (resposta === 'raiz' || resposta === 'duplicado') return t(`pratica.resposta.${resposta}`);
-      return t('pratica.resposta.lado', { chave: resposta.split(' ')[0], lado: resposta.split(' ')[1] });
-    case 'existe':
-      return t(`pratica.resposta.${resposta}`);
-    case 'desbalanceado':
-      return resposta === 'nenhum' ? t('pratica.resposta.nenhum') : resposta;
-    case 'rotacoes':
-      return resposta === 'nenhuma' ? t('pratica.resposta.nenhuma') : resposta;
-    default:
-      return resposta;
-  }
-}
+/* Whether an exam is running: nothing is graded, nor shown, before its end. */
+const emProva = () => serie !== null && serie.prova && serie.atual < serie.perguntas.length;
 
 /* ---- Drawing a question ------------------------------------------------------------ */
 
@@ -125,23 +114,30 @@ function desenhaPergunta(p, estado, aoResponder) {
         for (const ev of ['mouseenter', 'focus']) b.addEventListener(ev, () => painel.aponta(nomeados));
         for (const ev of ['mouseleave', 'blur']) b.addEventListener(ev, () => painel.aponta([]));
       }
-      if (estado.ultima !== null) marcaOpcao(b, corrige(p, o.resposta), o.resposta === estado.ultima);
+      if (estado.ultima !== null && !emProva()) marcaOpcao(b, corrige(p, o.resposta), o.resposta === estado.ultima);
       opcoes.append(b);
     }
     e.append(opcoes);
   }
   e.append(erro);
-  if (estado.primeira !== null) e.dataset.certa = corrige(p, estado.primeira) ? 'sim' : 'nao';
+  const prova = emProva();
+  if (estado.primeira !== null && !prova) e.dataset.certa = corrige(p, estado.primeira) ? 'sim' : 'nao';
   const retorno = document.createElement('div');
   retorno.className = 'retorno';
-  if (estado.ultima !== null) preencheRetorno(retorno, p, estado.ultima);
+  if (estado.ultima !== null && prova) {
+    const dita = document.createElement('p');
+    dita.textContent = t('turma.registrada', { resposta: emPalavras(p.tipo, estado.ultima) });
+    retorno.append(dita);
+  } else if (estado.ultima !== null) {
+    preencheRetorno(retorno, p, estado.ultima);
+  }
   e.append(retorno);
   if (estado.ultima !== null || p.erro) {
     const habilita = (sim) => {
       for (const b of e.querySelectorAll('button, textarea')) b.disabled = !sim;
     };
     habilita(false);
-    if (!p.erro) {
+    if (!p.erro && !prova) {
       const tentar = botao(t('pratica.tentar'), () => {
         habilita(true);
         tentar.remove();
@@ -197,10 +193,10 @@ function preencheRetorno(retorno, p, resposta) {
 /* Shows question p at its place in the timeline: the step just before the
  * one it asks about, or, once answered, the step that answers it. */
 function mostraPergunta(p, estado, aoResponder) {
-  const respondida = estado.ultima !== null || p.erro;
+  const respondida = (estado.ultima !== null || p.erro) && !emProva();
   painel.reproducao.irPara(p.acao, respondida ? p.retorno : p.ponto - 1, 0);
   const e = desenhaPergunta(p, estado, aoResponder);
-  const foco = respondida ? $('proxima') : e.querySelector('.opcoes button, textarea');
+  const foco = respondida || estado.ultima !== null ? $('proxima') : e.querySelector('.opcoes button, textarea');
   if (foco) foco.focus({ preventScroll: true });
   e.scrollIntoView({ block: 'nearest' });
 }
@@ -211,8 +207,13 @@ function mostraPergunta(p, estado, aoResponder) {
  * gabarito, the teacher's answer key of the set on its own session. */
 async function abre(lido) {
   fecha();
+  if (lido.cada && !lido.nome) {
+    await pedeNome(lido);
+    return;
+  }
   const { semente, nivel } = lido.pratica;
-  const exercicios = geraSerie(semente, nivel);
+  // A learner's own set comes from the teacher's seed and their name.
+  const exercicios = geraSerie(lido.cada ? sementeDoNome(semente, lido.nome) : semente, nivel);
   await painel.reproducao.muda((controle) => painel.sessao.substitui(operacoesDe(exercicios), controle));
   const sessao = painel.sessao;
   const perguntas = perguntasDe(sessao, exercicios);
@@ -234,7 +235,20 @@ async function abre(lido) {
   }
   const gabarito = Boolean(lido.gabarito);
   const atual = gabarito ? perguntas.length : Math.min(respostas.length, perguntas.length);
-  serie = { semente, nivel, perguntas, respostas, atual, ultima: null, gabarito };
+  serie = {
+    semente,
+    nivel,
+    perguntas,
+    respostas,
+    atual,
+    ultima: null,
+    gabarito,
+    cada: Boolean(lido.cada),
+    prova: Boolean(lido.prova),
+    nota: Boolean(lido.nota),
+    nome: lido.nome || '',
+  };
+  if (serie.nome) $('nome').value = serie.nome;
   $('pratica-semente').value = String(semente);
   $('pratica-nivel').value = String(nivel);
   document.body.dataset.pratica = 'serie';
@@ -251,10 +265,27 @@ async function abre(lido) {
   painel.reproducao.mostraFim();
 }
 
+/* A set made for each learner waits for their name: the field takes it,
+ * and Enter starts their set. */
+async function pedeNome(lido) {
+  await esvaziaSessao();
+  pendente = lido;
+  $('pratica-semente').value = String(lido.pratica.semente);
+  $('pratica-nivel').value = String(lido.pratica.nivel);
+  document.body.dataset.pratica = 'nome';
+  $('pratica-sai').hidden = false;
+  poeNaArea(t('turma.pedeNome'));
+  painel.guardaLink();
+  painel.reproducao.mostraFim();
+  $('nome').focus();
+}
+
 /* The question that waits for its first answer, or null. */
 function esperando() {
   let p = null;
-  if (serie !== null) p = serie.respostas[serie.atual] === undefined ? serie.perguntas[serie.atual] : null;
+  // In an exam the timeline stays at each question's step even once answered.
+  if (emProva()) p = serie.perguntas[serie.atual];
+  else if (serie !== null) p = serie.respostas[serie.atual] === undefined ? serie.perguntas[serie.atual] : null;
   else if (propria !== null && propria.primeira === null) p = propria.pergunta;
   return p === null || p === undefined || p.erro ? null : p;
 }
@@ -316,15 +347,20 @@ function mostraResumo(gabarito) {
   poeNaArea();
   const respostas = gabarito ? [] : serie.respostas;
   const acertos = perguntas.filter((p, i) => corrige(p, respostas[i])).length;
+  // An exam's end shows no key; its score only when the teacher's link says.
+  const semChave = serie.prova;
+  const comNota = !serie.prova || serie.nota;
   const resumo = document.createElement('div');
   resumo.id = 'resumo';
-  resumo.dataset.acertos = acertos;
+  if (comNota) resumo.dataset.acertos = acertos;
   resumo.dataset.total = perguntas.length;
   if (gabarito) resumo.dataset.gabarito = 'sim';
   const h = document.createElement('h3');
   h.textContent = gabarito
     ? t('pratica.resumo.titulo.gabarito', { semente: serie.semente, nivel: serie.nivel })
-    : t('pratica.resumo.titulo', { acertos, total: perguntas.length });
+    : comNota
+      ? t('pratica.resumo.titulo', { acertos, total: perguntas.length })
+      : t('turma.entregue', { total: perguntas.length });
   const quem = document.createElement('p');
   quem.className = 'quem';
   const nome = $('nome').value.trim();
@@ -337,7 +373,9 @@ function mostraResumo(gabarito) {
   const cabeca = tabela.createTHead().insertRow();
   const colunas = gabarito
     ? ['pratica.resumo.pergunta', 'pratica.resumo.certa', 'pratica.resumo.passo']
-    : ['pratica.resumo.pergunta', 'pratica.resumo.sua', 'pratica.resumo.certa', 'pratica.resumo.passo'];
+    : semChave
+      ? ['pratica.resumo.pergunta', 'pratica.resumo.sua']
+      : ['pratica.resumo.pergunta', 'pratica.resumo.sua', 'pratica.resumo.certa', 'pratica.resumo.passo'];
   for (const c of colunas) {
     const th = document.createElement('th');
     th.textContent = t(c);
@@ -359,12 +397,19 @@ function mostraResumo(gabarito) {
       const sua = respostas[i] === undefined ? t('pratica.resumo.nada') : emPalavras(p.tipo, respostas[i]);
       const nota = t(acertou ? 'pratica.resumo.certo' : 'pratica.resumo.errado');
       const celula = tr.insertCell();
-      celula.textContent = `${acertou ? '✓' : '✗'} ${sua} (${nota})`;
-      celula.className = acertou ? 'certo' : 'errado';
+      celula.textContent = comNota ? `${acertou ? '✓' : '✗'} ${sua} (${nota})` : sua;
+      if (comNota) {
+        celula.className = acertou ? 'certo' : 'errado';
+        tr.dataset.certa = acertou ? 'sim' : 'nao';
+      }
+      const dita = comNota ? `${sua} (${nota})` : sua;
       linhasDeTexto.push(
-        `${enunciado}\n   ${t('pratica.resumo.sua')}: ${sua} (${nota})\n   ${t('pratica.resumo.certa')}: ${certa}`,
+        semChave
+          ? `${enunciado}\n   ${t('pratica.resumo.sua')}: ${dita}`
+          : `${enunciado}\n   ${t('pratica.resumo.sua')}: ${dita}\n   ${t('pratica.resumo.certa')}: ${certa}`,
       );
     }
+    if (semChave) return;
     tr.insertCell().textContent = certa;
     const ir = botao(t('pratica.resumo.ir'), () => {
       painel.reproducao.toca(false);
@@ -378,6 +423,11 @@ function mostraResumo(gabarito) {
   });
   const botoes = document.createElement('div');
   botoes.className = 'botoes';
+  const codigo = gabarito ? null : codigoDoResultado();
+  if (codigo !== null) {
+    resumo.dataset.codigo = codigo;
+    linhasDeTexto.push(`${t('turma.codigo')} ${codigo}`);
+  }
   const textoDoResumo = `${linhasDeTexto.join('\n')}\n`;
   const estado = document.createElement('span');
   estado.setAttribute('role', 'status');
@@ -393,7 +443,7 @@ function mostraResumo(gabarito) {
   });
   imprimir.id = 'imprime-resumo';
   botoes.append(copiar, imprimir);
-  if (!gabarito) {
+  if (!gabarito && !serie.cada && !semChave) {
     // The key opens from its own link, offered once the set is done.
     const chave = document.createElement('a');
     chave.id = 'abre-gabarito';
@@ -402,11 +452,50 @@ function mostraResumo(gabarito) {
     botoes.append(chave);
   }
   botoes.append(estado);
-  resumo.append(h, quem, tabela, botoes);
+  resumo.append(h, quem, tabela, ...(codigo === null ? [] : [caixaDoCodigo(codigo, estado)]), botoes);
   resumo.dataset.texto = textoDoResumo;
   $('resumo-area').replaceChildren(resumo);
   resumo.tabIndex = -1;
   resumo.focus();
+}
+
+/* The code the learner hands back: the set and the first answers. */
+function codigoDoResultado() {
+  const { semente, nivel, prova, cada, respostas } = serie;
+  // A set of the class's own is the name's; any other carries the name typed.
+  const nome = cada ? serie.nome : leNome($('nome').value).nome || '';
+  return codifica({ semente, nivel, prova, cada, nome, respostas });
+}
+
+/* The result code, to copy or save as a file for the teacher. */
+function caixaDoCodigo(codigo, estado) {
+  const caixa = document.createElement('div');
+  caixa.className = 'codigo-resultado';
+  const rotulo = document.createElement('p');
+  rotulo.textContent = t('turma.codigo');
+  const texto = document.createElement('code');
+  texto.id = 'codigo-resultado';
+  texto.textContent = codigo;
+  const copiar = botao(t('turma.copiarCodigo'), () =>
+    painel.copia(codigo, t('estado.codigo'), (dito) => {
+      estado.textContent = dito;
+    }),
+  );
+  copiar.id = 'copia-codigo';
+  const baixar = botao(t('turma.baixarCodigo'), () => painel.baixa(`${codigo}\n`, nomeDoArquivo(), 'text/plain'));
+  baixar.id = 'baixa-codigo';
+  caixa.append(rotulo, texto, copiar, baixar);
+  return caixa;
+}
+
+/* The result file's name: the set and the learner's name, in safe letters. */
+function nomeDoArquivo() {
+  const nome = serie.nome
+    .normalize('NFD')
+    .replace(/[^A-Za-z0-9]+/g, '-')
+    .replace(/^-|-$/g, '')
+    .slice(0, 40);
+  return `avl-resultado-${serie.semente}-${serie.nivel}${nome ? `-${nome}` : ''}.txt`;
 }
 
 function lerFormulario() {
@@ -436,6 +525,7 @@ async function esvaziaSessao() {
  * then empties or replaces the session. */
 function fecha() {
   serie = null;
+  pendente = null;
   propria = null;
   delete document.body.dataset.pratica;
   $('pratica-sai').hidden = true;
@@ -446,9 +536,14 @@ function fecha() {
 /* What the link keeps of the set on screen: the set, its key or its
  * answers so far (see link.js); null outside a set. */
 function link() {
+  if (pendente !== null) {
+    const { pratica, cada, prova, nota } = pendente;
+    return { pratica, cada, prova, nota, respostas: [] };
+  }
   if (serie === null) return null;
   const pratica = { semente: serie.semente, nivel: serie.nivel };
-  return { pratica, gabarito: Boolean(serie.gabarito), respostas: serie.respostas };
+  const { cada, prova, nota, nome } = serie;
+  return { pratica, gabarito: Boolean(serie.gabarito), respostas: serie.respostas, cada, prova, nota, nome };
 }
 
 /* Whether starting anew would throw away answers of a set not finished. */
@@ -536,6 +631,14 @@ function inicia(p) {
   });
   $('form-pratica').addEventListener('submit', async (ev) => {
     ev.preventDefault();
+    if (pendente !== null) {
+      const nome = leNome($('nome').value);
+      $('erro-pratica').textContent = nome.erro ? Textos.valor(nome.erro) : nome.nome === '' ? t('turma.semNome') : '';
+      if (nome.erro || nome.nome === '') return;
+      painel.novaEntrada();
+      await painel.abrePratica({ ...pendente, nome: nome.nome });
+      return;
+    }
     const lida = lerFormulario();
     if (lida === null) return;
     if (perdeRespostas() && !window.confirm(t('pratica.confirmaRecomeco'))) return;
@@ -576,7 +679,7 @@ export const Pratica = {
   fecha,
   link,
   depoisDeMudar,
-  ativa: () => serie !== null,
+  ativa: () => serie !== null || pendente !== null,
   desligaMinhas: () => defineMinhas(false),
   aoMostrar,
   aoTrocarIdioma,

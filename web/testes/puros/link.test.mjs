@@ -23,6 +23,12 @@ const VAZIO = {
   respostas: [],
   construir: null,
   feitas: [],
+  turma: false,
+  folha: null,
+  cada: false,
+  prova: false,
+  nota: false,
+  nome: '',
 };
 
 describe('the link', () => {
@@ -58,6 +64,20 @@ describe('the link', () => {
       ],
       ['gabarito:9,1', { pratica: { semente: 9, nivel: 1 }, gabarito: true }],
       ['construir:77,3', { construir: { semente: 77, nivel: 3 } }],
+      ['turma', { turma: true }],
+      ['folha:8,3', { folha: { semente: 8, nivel: 3 } }],
+      [
+        // A name keeps its ";", spaces and accents through its escapes.
+        'pratica:5,2;cada;prova;nota;nome:Jo%C3%A3o%3B%20da%20Silva;respostas:sim',
+        {
+          pratica: { semente: 5, nivel: 2 },
+          cada: true,
+          prova: true,
+          nota: true,
+          nome: 'João; da Silva',
+          respostas: ['sim'],
+        },
+      ],
       [
         'construir:77,2;feitas:0|3|0;idioma:en',
         { construir: { semente: 77, nivel: 2 }, feitas: [0, 3, 0], idioma: 'en' },
@@ -114,6 +134,12 @@ describe('the link', () => {
       ['construir:1,1;i:3', 'link.construirComOutros'],
       ['construir:1,1;pratica:1,1', 'link.construirComOutros'],
       ['feitas:0', 'link.feitasSemConstruir'],
+      ['cada', 'link.turmaSemPratica'],
+      ['gabarito:1,1;prova', 'link.turmaSemPratica'],
+      ['pratica:1,1;nome:' + 'x'.repeat(81), 'link.nome'],
+      ['turma;i:1', 'link.turmaSo'],
+      ['folha:1,1;pratica:1,1', 'link.turmaSo'],
+      ['folha:1,4', 'link.pratica'],
       ['i:' + '1,'.repeat(MAXIMO_LINK / 2), 'link.longo'],
     ];
     for (const [fragmento, chave, regra] of casos) {

@@ -1,0 +1,121 @@
+/*
+ * codigo.js: what a class's practice needs with no page around it:
+ * each learner's own set, from the teacher's seed and the learner's name;
+ * the result code a learner hands back, which carries the set and the
+ * first answers (never a score) under a checksum; and the CSV of a class's
+ * table.
+ *
+ * A code reads "AVL1-PAYLOAD-CHECK": PAYLOAD is the base64url of the UTF-8
+ * JSON [seed, level, mode, name, answers] (mode "p" for practice, "x" for an
+ * exam, followed by "c" when the set was the learner's own, made from the
+ * seed and the name; an answer not given is null), CHECK the FNV-1a hash of
+ * PAYLOAD in 8
+ * hex digits, so that a code cut short or mistyped is told from a good one.
+ * Anyone can make a code that passes the check; it only ever carries
+ * answers, and the class view grades them again on the module.
+ */
+
+import { T } from './textos.js';
+
+export const MAXIMO_NOME = 80; // characters of a learner's name (the field's own limit)
+export const MAXIMO_CODIGO = 4000; // characters of one code
+export const MAXIMO_RESPOSTA = 400; // characters of one answer in a code
+const PREFIXO = 'AVL1';
+
+/* FNV-1a, 32 bits, over the UTF-8 bytes of texto. */
+function fnv(texto) {
+  let h = 0x811c9dc5;
+  for (const byte of new TextEncoder().encode(texto)) {
+    h ^= byte;
+    h = Math.imul(h, 0x01000193) >>> 0;
+  }
+  return h >>> 0;
+}
+
+/* The seed of a learner's own set: the teacher's, mixed with the name as
+ * typed (its spaces at the ends left out). The same name, the same set. */
+export function sementeDoNome(semente, nome) {
+  const limpo = nome.normalize('NFC').trim();
+  return limpo === '' ? semente : (semente ^ fnv(limpo)) >>> 0;
+}
+
+/* A name as the page keeps it, as typed but for the spaces at its ends, or
+ * { erro } when too long. */
+export function leNome(texto) {
+  const nome = texto.trim();
+  if ([...nome].length > MAXIMO_NOME) return { erro: T('turma.nomeLongo', { maximo: MAXIMO_NOME }) };
+  return { nome };
+}
+
+const base64url = (bytes) =>
+  btoa(String.fromCharCode(...bytes))
+    .replace(/\+/g, '-')
+    .replace(/\//g, '_')
+    .replace(/=+$/, '');
+
+function deBase64url(texto) {
+  const b = atob(texto.replace(/-/g, '+').replace(/_/g, '/'));
+  return Uint8Array.from(b, (c) => c.charCodeAt(0));
+}
+
+/* The code of a learner's result: { semente, nivel, prova, cada, nome,
+ * respostas }, semente the teacher's. */
+export function codifica({ semente, nivel, prova, cada, nome, respostas }) {
+  const modo = `${prova ? 'x' : 'p'}${cada ? 'c' : ''}`;
+  const dados = [semente, nivel, modo, nome, respostas.map((r) => (r === undefined ? null : r))];
+  const carga = base64url(new TextEncoder().encode(JSON.stringify(dados)));
+  return `${PREFIXO}-${carga}-${fnv(carga).toString(16).padStart(8, '0')}`;
+}
+
+const inteiro = (v, minimo, maximo) => Number.isInteger(v) && v >= minimo && v <= maximo;
+
+/* Reads a code: { resultado } or { erro }, the reason as a text. Nothing of
+ * a code is used unless all of it is well formed and its check holds. */
+export function decodifica(texto) {
+  const codigo = texto.trim();
+  if (codigo.length > MAXIMO_CODIGO) return { erro: T('turma.codigoLongo') };
+  const m = /^AVL1-([A-Za-z0-9_-]+)-([0-9a-f]{8})$/.exec(codigo);
+  if (!m) return { erro: T('turma.codigoMalFormado') };
+  if (fnv(m[1]).toString(16).padStart(8, '0') !== m[2]) return { erro: T('turma.codigoConferencia') };
+  let dados;
+  try {
+    dados = JSON.parse(new TextDecoder('utf-8', { fatal: true }).decode(deBase64url(m[1])));
+  } catch (e) {
+    return { erro: T('turma.codigoMalFormado') };
+  }
+  if (!Array.isArray(dados) || dados.length !== 5) return { erro: T('turma.codigoMalFormado') };
+  const [semente, nivel, modo, nome, respostas] = dados;
+  const bom =
+    inteiro(semente, 0, 0xffffffff) &&
+    inteiro(nivel, 1, 3) &&
+    typeof modo === 'string' &&
+    /^[px]c?$/.test(modo) &&
+    typeof nome === 'string' &&
+    [...nome].length <= MAXIMO_NOME &&
+    Array.isArray(respostas) &&
+    respostas.length <= 10 &&
+    respostas.every((r) => r === null || (typeof r === 'string' && r.length <= MAXIMO_RESPOSTA));
+  if (!bom) return { erro: T('turma.codigoMalFormado') };
+  return {
+    resultado: {
+      semente,
+      nivel,
+      prova: modo[0] === 'x',
+      cada: modo.endsWith('c'),
+      nome,
+      respostas: respostas.map((r) => (r === null ? undefined : r)),
+    },
+  };
+}
+
+/* One field of a CSV line: quoted as RFC 4180 says when it must be, and
+ * made harmless for spreadsheets when it would start a formula. */
+function campo(valor) {
+  let texto = String(valor);
+  if (/^[=+\-@\t\r]/.test(texto)) texto = `'${texto}`;
+  return /[",\r\n]/.test(texto) ? `"${texto.replace(/"/g, '""')}"` : texto;
+}
+
+/* The CSV of a table (a list of rows, each a list of fields), lines ending
+ * in CR LF. */
+export const csv = (linhas) => linhas.map((linha) => linha.map(campo).join(',')).join('\r\n') + '\r\n';

@@ -1,0 +1,276 @@
+/*
+ * turma.js: the teacher's class view (#turma). Result codes come in pasted,
+ * one a line, or as the files the learners downloaded; each is decoded and
+ * graded again by running the module on its set, so a score is always the
+ * answers' own, never one typed in. A code that does not decode, fails its
+ * check or holds answers that do not fit its set is refused on its own line;
+ * the rest are taken.
+ *
+ * The table (#tabela-turma): a row a learner (tr[data-nome] with
+ * data-acertos and data-total; a name given twice is shown twice, each row
+ * marked), a column a question (right or wrong, and the answer), each
+ * kind's rate of right answers at the foot, and the most-missed questions,
+ * each with a button that opens its exercise at its step. It exports as CSV
+ * (#exporta-turma) and prints.
+ */
+
+import { Textos } from './textos.js';
+import { Sessao } from './sessao.js';
+import { escreveLink } from './link.js';
+import { botao } from './area.js';
+import { corrige, geraSerie, lePreOrdem, operacoesDe, perguntasDe, valida } from './pratica/modelo.js';
+import { csv, decodifica, sementeDoNome } from './codigo.js';
+
+const $ = (id) => document.getElementById(id);
+const { t } = Textos;
+const MAXIMO_LINHAS = 500; // codes taken at once; the rest are refused, said so
+const MAXIMO_TEXTO = 2000000; // characters pasted or read at once
+const MAIS_ERRADAS = 3;
+
+let painel = null;
+let aberta = false; // whether the page is the class view
+let linhas = []; // the learners graded: { nome, resultado, perguntas, respostas, acertos }
+const series = new Map(); // a set's questions, by "seed,level": built once
+
+/* The questions of the set a code names, run on a session of their own. */
+async function perguntasDaSerie({ semente, nivel, cada, nome }) {
+  const propria = cada ? sementeDoNome(semente, nome) : semente;
+  const chave = `${propria},${nivel}`;
+  if (!series.has(chave)) {
+    const exercicios = geraSerie(propria, nivel);
+    const sessao = new Sessao();
+    await sessao.substitui(operacoesDe(exercicios), { parado: false, progresso: () => {} });
+    series.set(chave, { exercicios, perguntas: perguntasDe(sessao, exercicios) });
+  }
+  return series.get(chave);
+}
+
+/* Grades one code: the learner's row, or { erro }. */
+async function corrigeCodigo(texto) {
+  const { resultado, erro } = decodifica(texto);
+  if (erro) return { erro };
+  const { exercicios, perguntas } = await perguntasDaSerie(resultado);
+  // A typed pre-order is kept as k:h words; read back, it must be one.
+  const respostas = resultado.respostas.map((r, i) => {
+    const lida = r !== undefined && perguntas[i] && perguntas[i].tipo === 'preordem' ? lePreOrdem(r) : {};
+    return lida.resposta === undefined ? r : lida.resposta;
+  });
+  if (respostas.length > perguntas.length || respostas.some((r, i) => r !== undefined && !valida(perguntas[i], r))) {
+    return { erro: { k: 'turma.naoCabem' } };
+  }
+  const acertos = perguntas.filter((p, i) => corrige(p, respostas[i])).length;
+  return { linha: { nome: resultado.nome, resultado, exercicios, perguntas, respostas, acertos } };
+}
+
+/* Grades every line of texto, adding the good ones to the table. */
+async function corrigeTexto(texto) {
+  const erros = [];
+  if (texto.length > MAXIMO_TEXTO) {
+    erros.push(t('turma.textoLongo', { maximo: MAXIMO_TEXTO }));
+    mostraErros(erros);
+    return;
+  }
+  const todas = texto.split(/\r?\n/).map((l, i) => [i + 1, l.trim()]);
+  const com = todas.filter(([, l]) => l !== '');
+  for (const [numero, codigo] of com.slice(0, MAXIMO_LINHAS)) {
+    const { linha, erro } = await corrigeCodigo(codigo);
+    if (erro) erros.push(t('turma.linha', { numero, erro: Textos.valor(erro) }));
+    else linhas.push(linha);
+  }
+  if (com.length > MAXIMO_LINHAS)
+    erros.push(t('turma.demais', { maximo: MAXIMO_LINHAS, resto: com.length - MAXIMO_LINHAS }));
+  mostraErros(erros);
+  desenhaTabela();
+}
+
+function mostraErros(erros) {
+  $('erros-turma').replaceChildren(
+    ...erros.map((e) => {
+      const li = document.createElement('li');
+      li.textContent = e;
+      return li;
+    }),
+  );
+}
+
+/* An answer in a cell: right or wrong in a sign and a word, and the answer. */
+function celula(linha, i) {
+  const p = linha.perguntas[i];
+  const r = linha.respostas[i];
+  if (p === undefined) return { texto: '', certa: null };
+  if (r === undefined) return { texto: t('pratica.resumo.nada'), certa: false };
+  const certa = corrige(p, r);
+  return { texto: `${certa ? '✓' : '✗'} ${r}`, certa };
+}
+
+function desenhaTabela() {
+  const tabela = document.createElement('table');
+  tabela.id = 'tabela-turma';
+  const total = Math.max(0, ...linhas.map((l) => l.perguntas.length));
+  const cabeca = tabela.createTHead().insertRow();
+  for (const texto of [
+    t('turma.nome'),
+    t('turma.acertos'),
+    ...Array.from({ length: total }, (_, i) => String(i + 1)),
+  ]) {
+    const th = document.createElement('th');
+    th.textContent = texto;
+    cabeca.append(th);
+  }
+  const contagem = new Map(linhas.map((l) => [l.nome, 0]));
+  for (const l of linhas) contagem.set(l.nome, contagem.get(l.nome) + 1);
+  const corpo = tabela.createTBody();
+  for (const l of linhas) {
+    const tr = corpo.insertRow();
+    Object.assign(tr.dataset, { nome: l.nome, acertos: String(l.acertos), total: String(l.perguntas.length) });
+    const nome = tr.insertCell();
+    nome.textContent = l.nome === '' ? t('turma.semNomeNaLinha') : l.nome;
+    if (contagem.get(l.nome) > 1) {
+      tr.dataset.repetido = 'sim';
+      nome.append(` (${t('turma.repetido')})`);
+    }
+    tr.insertCell().textContent = `${l.acertos}/${l.perguntas.length}`;
+    for (let i = 0; i < total; i++) {
+      const { texto, certa } = celula(l, i);
+      const td = tr.insertCell();
+      td.textContent = texto;
+      if (certa !== null) td.className = certa ? 'certo' : 'errado';
+      if (l.perguntas[i]) td.title = t(`pratica.pergunta.${l.perguntas[i].tipo}`, { chave: l.perguntas[i].chave });
+    }
+  }
+  const pe = tabela.createTFoot().insertRow();
+  const taxa = pe.insertCell();
+  taxa.colSpan = total + 2;
+  taxa.textContent = taxasPorTipo();
+  $('turma-tabela').replaceChildren(...(linhas.length === 0 ? [] : [tabela]));
+  $('mais-erradas').replaceChildren(...maisErradas());
+  $('exporta-turma').disabled = linhas.length === 0;
+  $('imprime-turma').disabled = linhas.length === 0;
+}
+
+/* Each kind of question's rate of right answers, over the whole class. */
+function taxasPorTipo() {
+  const porTipo = new Map();
+  for (const l of linhas) {
+    l.perguntas.forEach((p, i) => {
+      const [certas, todas] = porTipo.get(p.tipo) || [0, 0];
+      porTipo.set(p.tipo, [certas + (corrige(p, l.respostas[i]) ? 1 : 0), todas + 1]);
+    });
+  }
+  const partes = [...porTipo].map(([tipo, [certas, todas]]) =>
+    t('turma.taxa', { tipo: t(`turma.tipo.${tipo}`), taxa: Math.round((100 * certas) / todas) }),
+  );
+  return partes.length === 0 ? '' : `${t('turma.porTipo')} ${partes.join(' · ')}`;
+}
+
+/* The questions missed most, each with a button to its exercise at the
+ * step it asks about (the exercise of the first learner who missed it). */
+function maisErradas() {
+  const erros = [];
+  for (const l of linhas) {
+    l.perguntas.forEach((p, i) => {
+      if (corrige(p, l.respostas[i])) return;
+      const e = erros[i] || { i, vezes: 0, linha: l };
+      e.vezes++;
+      erros[i] = e;
+    });
+  }
+  const lista = erros
+    .filter(Boolean)
+    .sort((a, b) => b.vezes - a.vezes || a.i - b.i)
+    .slice(0, MAIS_ERRADAS);
+  if (lista.length === 0) return [];
+  const h = document.createElement('h3');
+  h.textContent = t('turma.maisErradas');
+  const ul = document.createElement('ul');
+  for (const { i, vezes, linha } of lista) {
+    const p = linha.perguntas[i];
+    const e = linha.exercicios[i];
+    const li = document.createElement('li');
+    li.textContent = `${t('turma.pergunta', { numero: i + 1, vezes })} `;
+    const abre = botao(t('turma.abrir'), () => {
+      // The exercise as a session of its own, opened at the question's step.
+      const operacoes = [
+        { tipo: 'insere', chaves: e.arvore },
+        { tipo: e.acaoTipo, chaves: [e.chave] },
+      ];
+      location.hash = escreveLink({ operacoes, passo: { acao: e.arvore.length + 1, quadro: p.ponto } });
+    });
+    abre.dataset.pergunta = String(i + 1);
+    li.append(abre);
+    ul.append(li);
+  }
+  return [h, ul];
+}
+
+/* The table as CSV, quoted as RFC 4180 says. */
+function exporta() {
+  const total = Math.max(0, ...linhas.map((l) => l.perguntas.length));
+  const tabela = [
+    [t('turma.nome'), t('turma.acertos'), t('turma.total'), ...Array.from({ length: total }, (_, i) => String(i + 1))],
+    ...linhas.map((l) => [
+      l.nome,
+      l.acertos,
+      l.perguntas.length,
+      ...Array.from({ length: total }, (_, i) => celula(l, i).texto),
+    ]),
+  ];
+  painel.baixa(csv(tabela), 'avl-turma.csv', 'text/csv');
+}
+
+/* ---- The view ------------------------------------------------------------------------- */
+
+function abre() {
+  aberta = true;
+  document.body.dataset.turma = 'sim';
+  $('turma').hidden = false;
+  $('codigos').focus();
+}
+
+function fecha() {
+  aberta = false;
+  delete document.body.dataset.turma;
+  $('turma').hidden = true;
+}
+
+async function leArquivos(arquivos) {
+  const textos = [];
+  let tamanho = 0;
+  for (const a of arquivos) {
+    tamanho += a.size;
+    if (tamanho > MAXIMO_TEXTO) break;
+    textos.push(await a.text());
+  }
+  if (tamanho > MAXIMO_TEXTO) {
+    mostraErros([t('turma.textoLongo', { maximo: MAXIMO_TEXTO })]);
+    return;
+  }
+  await corrigeTexto(textos.join('\n'));
+}
+
+function inicia(p) {
+  painel = p;
+  $('corrige').addEventListener('click', async () => {
+    linhas = [];
+    await corrigeTexto($('codigos').value);
+  });
+  $('arquivos').addEventListener('change', (ev) => leArquivos([...ev.target.files]));
+  $('codigos').addEventListener('dragover', (ev) => ev.preventDefault());
+  $('codigos').addEventListener('drop', (ev) => {
+    ev.preventDefault();
+    leArquivos([...ev.dataTransfer.files]);
+  });
+  $('exporta-turma').addEventListener('click', exporta);
+  $('imprime-turma').addEventListener('click', () => {
+    document.body.classList.add('imprimindo-turma');
+    window.print();
+  });
+  window.addEventListener('afterprint', () => document.body.classList.remove('imprimindo-turma'));
+}
+
+/* Redraws the table in the new language. */
+function aoTrocarIdioma() {
+  if (linhas.length > 0) desenhaTabela();
+}
+
+export const Turma = { inicia, abre, fecha, aoTrocarIdioma, ativa: () => aberta };

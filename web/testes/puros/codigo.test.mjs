@@ -1,0 +1,78 @@
+/*
+ * A class's practice without a page: a learner's own seed, result codes
+ * both ways and every code refused, and the class table's CSV.
+ */
+
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { codifica, csv, decodifica, leNome, sementeDoNome, MAXIMO_NOME } from '../../pagina/codigo.js';
+
+const RESULTADO = {
+  semente: 4294967295,
+  nivel: 2,
+  prova: true,
+  cada: true,
+  nome: 'Ana "Zé", <b>Ç</b>',
+  respostas: ['10 esquerda', undefined, 'RotacaoRR: 10; RotacaoLL: 30', '59:1 41:0'],
+};
+
+describe("a class's practice", () => {
+  it('gives each name its own seed, the same one for the same name', () => {
+    assert.equal(sementeDoNome(42, 'Ana'), sementeDoNome(42, '  Ana '));
+    assert.notEqual(sementeDoNome(42, 'Ana'), sementeDoNome(42, 'Bia'));
+    assert.notEqual(sementeDoNome(42, 'Ana'), sementeDoNome(43, 'Ana'));
+    assert.equal(sementeDoNome(42, ''), 42);
+    assert.deepEqual(leNome(' Zé '), { nome: 'Zé' });
+    assert.equal(leNome('x'.repeat(MAXIMO_NOME + 1)).erro.k, 'turma.nomeLongo');
+  });
+
+  it('reads back the code it writes, any name and answers kept as they were', () => {
+    const codigo = codifica(RESULTADO);
+    assert.match(codigo, /^AVL1-[A-Za-z0-9_-]+-[0-9a-f]{8}$/);
+    assert.deepEqual(decodifica(`  ${codigo}\n`), { resultado: RESULTADO });
+  });
+
+  it('refuses a code cut short, mistyped, tampered with, hostile or huge', () => {
+    const codigo = codifica(RESULTADO);
+    const [, carga] = codigo.split('-');
+    const outra = (dados) => {
+      const c = Buffer.from(JSON.stringify(dados)).toString('base64url');
+      // A tampered code whose check is made anew still has to fit its set.
+      let h = 0x811c9dc5;
+      for (const b of Buffer.from(c)) h = Math.imul(h ^ b, 0x01000193) >>> 0;
+      return `AVL1-${c}-${h.toString(16).padStart(8, '0')}`;
+    };
+    const casos = [
+      [codigo.slice(0, -3), 'turma.codigoMalFormado'],
+      [codigo.slice(0, 20) + codigo.slice(21), 'turma.codigoConferencia'],
+      [codigo.replace(carga, carga.slice(0, -1) + (carga.endsWith('A') ? 'B' : 'A')), 'turma.codigoConferencia'],
+      ['<script>alert(1)</script>', 'turma.codigoMalFormado'],
+      ['AVL1-' + 'A'.repeat(5000) + '-00000000', 'turma.codigoLongo'],
+      [outra([1, 4, 'p', 'Ana', []]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'p', 'Ana', Array(11).fill('sim')]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'z', 'Ana', []]), 'turma.codigoMalFormado'],
+      [outra({ semente: 1 }), 'turma.codigoMalFormado'],
+      [outra([-1, 1, 'p', 'Ana', []]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'p', 'A'.repeat(MAXIMO_NOME + 1), []]), 'turma.codigoMalFormado'],
+    ];
+    for (const [texto, erro] of casos) assert.equal(decodifica(texto).erro.k, erro, texto.slice(0, 60));
+  });
+
+  it('writes CSV as RFC 4180 says, with nothing a spreadsheet would run', () => {
+    const texto = csv([
+      ['nome', 'acertos'],
+      ['Ana, a "primeira"', 3],
+      ['=HYPERLINK("x")', '+1'],
+      ['@soma', 'linha\nnova'],
+      ['-2 esquerda', ''],
+    ]);
+    assert.equal(
+      texto,
+      'nome,acertos\r\n' +
+        '"Ana, a ""primeira""",3\r\n' +
+        `"'=HYPERLINK(""x"")",'+1\r\n` +
+        `'@soma,"linha\nnova"\r\n` +
+        "'-2 esquerda,\r\n",
+    );
+  });
+});
