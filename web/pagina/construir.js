@@ -25,8 +25,8 @@
  */
 
 import { Textos, T } from './textos.js';
-import { ModuloAVL } from './modulo.js';
 import { botao, poeNaArea } from './area.js';
+import { botoesDoResumo, serieDoFormulario } from './series.js';
 import { operacoesDe } from './pratica/modelo.js';
 import { geraTarefas, julga, tarefa, vagasDe } from './construir/modelo.js';
 
@@ -39,7 +39,7 @@ let painel = null;
 let serie = null; // { semente, nivel, tarefas, feitas: misses of each task done, atual }
 let ativa = null; // the task being done: { tarefa, numero, k: next move, erros, retorno, feita }
 let minhas = false; // whether the learner's own actions become tasks
-let desde = Infinity; // the first own action that may
+let desde = Infinity; // the first own action that may become a task (Infinity: the switch is off)
 const vistas = new Set(); // own actions already made into tasks
 
 /* ---- The timeline held at the task ------------------------------------------------- */
@@ -60,14 +60,21 @@ function teto() {
  * waiting there, or the learner's own action as a task, takes the
  * timeline. */
 function antesDe(acao, quadro) {
-  if (serie !== null) return antesDaTarefa(acao, quadro);
-  if (!minhas || ativa !== null || acao < desde || vistas.has(acao)) return false;
+  return serie !== null ? antesDaTarefa(acao, quadro) : comecaPropria(acao, false);
+}
+
+/* Makes the learner's own action acao a task, when it is one to do: an
+ * insertion or a removal made since the switch was turned on, not a task
+ * yet, on a tree of at most NOS_PARA_TAREFA nodes (whatever its size when
+ * qualquerTamanho). Returns whether it did. */
+function comecaPropria(acao, qualquerTamanho) {
+  if (serie !== null || ativa !== null || acao < desde || vistas.has(acao)) return false;
   const sessao = painel.sessao;
   const { tipo } = sessao.acao(acao);
   if (tipo !== 'insere' && tipo !== 'remove') return false;
   vistas.add(acao);
   const formaAntes = sessao.formaAntes(acao);
-  if (formaAntes !== null && formaAntes.tamanho > NOS_PARA_TAREFA) return false;
+  if (!qualquerTamanho && formaAntes !== null && formaAntes.tamanho > NOS_PARA_TAREFA) return false;
   painel.reproducao.toca(false);
   comeca(tarefa(sessao, acao), null);
   return true;
@@ -97,14 +104,7 @@ function antesDaTarefa(acao, quadro) {
 /* When the learner's own action on screen could not be followed, its task
  * is shown at once, saying why it cannot be checked. */
 function aoMostrar(vista) {
-  if (serie !== null || !minhas || ativa !== null || vista.acao < desde || vistas.has(vista.acao)) return;
-  const sessao = painel.sessao;
-  if (sessao.erro(vista.acao) === null) return;
-  const { tipo } = sessao.acao(vista.acao);
-  if (tipo !== 'insere' && tipo !== 'remove') return;
-  vistas.add(vista.acao);
-  painel.reproducao.toca(false);
-  comeca(tarefa(sessao, vista.acao), null);
+  if (serie === null && vista.acao >= desde && painel.sessao.erro(vista.acao) !== null) comecaPropria(vista.acao, true);
 }
 
 /* Before the session changes: the learner's own task is dropped, since its
@@ -420,22 +420,8 @@ function mostraResumo() {
     linhas.push(`${acao}: ${t('construir.resumo.totais', { lances: tf.lances.length, erros: feitas[i] })}`);
   });
   const texto = `${linhas.join('\n')}\n`;
-  const estado = document.createElement('span');
-  estado.setAttribute('role', 'status');
-  const copiar = botao(t('pratica.resumo.copiar'), () =>
-    painel.copia(texto, t('estado.resumo'), (dito) => {
-      estado.textContent = dito;
-    }),
-  );
-  copiar.id = 'copia-resumo';
-  const imprimir = botao(t('pratica.resumo.imprimir'), () => {
-    document.body.classList.add('imprimindo-resumo');
-    window.print();
-  });
-  imprimir.id = 'imprime-resumo';
-  const botoes = document.createElement('div');
-  botoes.className = 'botoes';
-  botoes.append(copiar, imprimir, estado);
+  const { botoes, estado } = botoesDoResumo(texto, painel.copia);
+  botoes.append(estado);
   resumo.append(h, quem, totais, tabela, botoes);
   resumo.dataset.texto = texto;
   $('resumo-area').replaceChildren(resumo);
@@ -444,18 +430,6 @@ function mostraResumo() {
 }
 
 /* ---- The controls ---------------------------------------------------------------------- */
-
-function lerFormulario() {
-  let texto = $('construir-semente').value.trim();
-  if (texto === '') {
-    texto = String(crypto.getRandomValues(new Uint32Array(1))[0]);
-    $('construir-semente').value = texto;
-  }
-  const lida = ModuloAVL.leSemente(texto);
-  $('erro-construir').textContent = lida.recusa ? Textos.recusa(lida.recusa) : '';
-  $('construir-semente').setAttribute('aria-invalid', lida.recusa ? 'true' : 'false');
-  return lida.recusa ? null : { semente: lida.semente, nivel: Number($('construir-nivel').value) };
-}
 
 function inicia(p) {
   painel = p;
@@ -468,7 +442,7 @@ function inicia(p) {
   });
   $('form-construir').addEventListener('submit', async (ev) => {
     ev.preventDefault();
-    const lida = lerFormulario();
+    const lida = serieDoFormulario('construir');
     if (lida === null) return;
     painel.novaEntrada();
     await painel.abreTarefas({ construir: lida, feitas: [] });

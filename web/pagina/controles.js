@@ -624,11 +624,11 @@ async function abreLink() {
   Turma.fecha();
   Folha.fecha();
   if (!lido.erro && lido.folha) {
-    await abreFolha(lido.folha);
+    await abreSemSessao(() => Folha.abre(lido.folha));
     return;
   }
   if (!lido.erro && lido.turma) {
-    await abreTurma();
+    await abreSemSessao(() => Turma.abre());
     return;
   }
   if (!lido.erro && lido.pratica) {
@@ -717,24 +717,14 @@ async function abreTarefas(lido) {
   await Construir.abre(lido);
 }
 
-/* A worksheet, over an empty session. */
-async function abreFolha(folha) {
+/* A view of its own (a worksheet, the class view), opened by abre over an
+ * empty session, the sets closed. */
+async function abreSemSessao(abre) {
   Pratica.fecha();
   Construir.fecha();
   await muda((controle) => sessao.substitui([], controle));
   esqueceVista();
-  await Folha.abre(folha);
-  guardaLink();
-  mostraFim();
-}
-
-/* The class view, over an empty session. */
-async function abreTurma() {
-  Pratica.fecha();
-  Construir.fecha();
-  await muda((controle) => sessao.substitui([], controle));
-  esqueceVista();
-  Turma.abre();
+  await abre();
   guardaLink();
   mostraFim();
 }

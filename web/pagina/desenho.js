@@ -322,7 +322,7 @@ class Arvore {
     this.quadro = quadro;
     this.vez++;
     this.plano = tamanhoDe(forma) > GRANDE ? planoResumido(forma, this.abertos, this.aMostrar()) : null;
-    this.medidas = this.comVagas(this.plano === null ? medidas(forma) : this.plano.medidas);
+    this.medidas = this.medidasDoQuadro();
     if (this.plano !== null) {
       this.mostraResumida();
       return;
@@ -1000,15 +1000,16 @@ class Arvore {
    * room for them. */
   mostraVagas(vagas) {
     this.vagas = vagas;
-    const base = this.plano === null ? medidas(this.forma) : this.plano.medidas;
-    this.medidas = this.comVagas(base);
+    this.medidas = this.medidasDoQuadro();
     this.ajustaSeFor();
     this.desenhaVagas();
   }
 
-  /* The picture's size, with room below the deepest nodes for their
-   * empty places when these are drawn. */
-  comVagas(m) {
+  /* The size of the picture of the step on screen (of what a large tree
+   * shows of it), with room below the deepest nodes for their empty places
+   * when these are drawn. */
+  medidasDoQuadro() {
+    const m = this.plano === null ? medidas(this.forma) : this.plano.medidas;
     if (this.vagas.length === 0) return m;
     return { ...m, altura: m.altura + VAGA_ABAIXO + VAGA_RAIO - BAIXO_DO_ROTULO };
   }

@@ -6,9 +6,8 @@
  */
 
 import { Textos } from './textos.js';
-import { Sessao } from './sessao.js';
 import { emOrdem } from './forma.js';
-import { geraSerie, operacoesDe, perguntasDe } from './pratica/modelo.js';
+import { geraSerie, sessaoDaSerie } from './pratica/modelo.js';
 import { emPalavras } from './pratica/palavras.js';
 import { RAIO, medidas, xDe, yDe } from './desenho/plano.js';
 import { elemento, SVG } from './desenho/svg.js';
@@ -102,10 +101,7 @@ function desenha() {
 
 /* Opens the sheet of set { semente, nivel }. */
 async function abre({ semente, nivel }) {
-  const exercicios = geraSerie(semente, nivel);
-  const sessao = new Sessao();
-  await sessao.substitui(operacoesDe(exercicios), { parado: false, progresso: () => {} });
-  const perguntas = perguntasDe(sessao, exercicios);
+  const { sessao, perguntas } = await sessaoDaSerie(geraSerie(semente, nivel));
   aberta = { semente, nivel, perguntas, formas: perguntas.map((p) => sessao.formaAntes(p.acao)) };
   document.body.dataset.folha = 'sim';
   $('folha').hidden = false;

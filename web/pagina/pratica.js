@@ -17,9 +17,9 @@
  */
 
 import { Textos, T } from './textos.js';
-import { ModuloAVL } from './modulo.js';
 import { escreveLink } from './link.js';
 import { botao, poeNaArea } from './area.js';
+import { botoesDoResumo, serieDoFormulario } from './series.js';
 import { codifica, leNome, sementeDoNome } from './codigo.js';
 import { emPalavras } from './pratica/palavras.js';
 import {
@@ -30,6 +30,7 @@ import {
   operacoesDe,
   pergunta,
   perguntasDe,
+  respostasLidas,
   tiposDe,
   valida,
 } from './pratica/modelo.js';
@@ -218,10 +219,7 @@ async function abre(lido) {
   const sessao = painel.sessao;
   const perguntas = perguntasDe(sessao, exercicios);
   // A typed pre-order is kept as k:h words; read back, it must be one.
-  const respostas = lido.respostas.slice(0, perguntas.length + 1).map((r, i) => {
-    const lida = perguntas[i] && perguntas[i].tipo === 'preordem' ? lePreOrdem(r) : {};
-    return lida.resposta === undefined ? r : lida.resposta;
-  });
+  const respostas = respostasLidas(perguntas, lido.respostas.slice(0, perguntas.length + 1));
   const ruim = respostas.findIndex((r, i) => !valida(perguntas[i], r));
   if (respostas.length > perguntas.length || ruim >= 0) {
     painel.mostraErroDoLink(
@@ -421,28 +419,13 @@ function mostraResumo(gabarito) {
     passo.className = 'coluna-passo';
     passo.append(ir);
   });
-  const botoes = document.createElement('div');
-  botoes.className = 'botoes';
   const codigo = gabarito ? null : codigoDoResultado();
   if (codigo !== null) {
     resumo.dataset.codigo = codigo;
     linhasDeTexto.push(`${t('turma.codigo')} ${codigo}`);
   }
   const textoDoResumo = `${linhasDeTexto.join('\n')}\n`;
-  const estado = document.createElement('span');
-  estado.setAttribute('role', 'status');
-  const copiar = botao(t('pratica.resumo.copiar'), () =>
-    painel.copia(textoDoResumo, t('estado.resumo'), (texto) => {
-      estado.textContent = texto;
-    }),
-  );
-  copiar.id = 'copia-resumo';
-  const imprimir = botao(t('pratica.resumo.imprimir'), () => {
-    document.body.classList.add('imprimindo-resumo');
-    window.print();
-  });
-  imprimir.id = 'imprime-resumo';
-  botoes.append(copiar, imprimir);
+  const { botoes, estado } = botoesDoResumo(textoDoResumo, painel.copia);
   if (!gabarito && !serie.cada && !semChave) {
     // The key opens from its own link, offered once the set is done.
     const chave = document.createElement('a');
@@ -496,23 +479,6 @@ function nomeDoArquivo() {
     .replace(/^-|-$/g, '')
     .slice(0, 40);
   return `avl-resultado-${serie.semente}-${serie.nivel}${nome ? `-${nome}` : ''}.txt`;
-}
-
-function lerFormulario() {
-  let texto = $('pratica-semente').value.trim();
-  if (texto === '') {
-    texto = String(crypto.getRandomValues(new Uint32Array(1))[0]);
-    $('pratica-semente').value = texto;
-  }
-  const lida = ModuloAVL.leSemente(texto);
-  if (lida.recusa) {
-    $('erro-pratica').textContent = Textos.recusa(lida.recusa);
-    $('pratica-semente').setAttribute('aria-invalid', 'true');
-    return null;
-  }
-  $('erro-pratica').textContent = '';
-  $('pratica-semente').setAttribute('aria-invalid', 'false');
-  return { semente: lida.semente, nivel: Number($('pratica-nivel').value) };
 }
 
 /* Empties the session, and forgets the steps that were on screen. */
@@ -639,7 +605,7 @@ function inicia(p) {
       await painel.abrePratica({ ...pendente, nome: nome.nome });
       return;
     }
-    const lida = lerFormulario();
+    const lida = serieDoFormulario('pratica');
     if (lida === null) return;
     if (perdeRespostas() && !window.confirm(t('pratica.confirmaRecomeco'))) return;
     // A new set is a new entry of the history: Back returns to the answers.

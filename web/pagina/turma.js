@@ -15,10 +15,9 @@
  */
 
 import { Textos } from './textos.js';
-import { Sessao } from './sessao.js';
 import { escreveLink } from './link.js';
 import { botao } from './area.js';
-import { corrige, geraSerie, lePreOrdem, operacoesDe, perguntasDe, valida } from './pratica/modelo.js';
+import { corrige, geraSerie, respostasLidas, sessaoDaSerie, valida } from './pratica/modelo.js';
 import { csv, decodifica, sementeDoNome } from './codigo.js';
 
 const $ = (id) => document.getElementById(id);
@@ -38,9 +37,8 @@ async function perguntasDaSerie({ semente, nivel, cada, nome }) {
   const chave = `${propria},${nivel}`;
   if (!series.has(chave)) {
     const exercicios = geraSerie(propria, nivel);
-    const sessao = new Sessao();
-    await sessao.substitui(operacoesDe(exercicios), { parado: false, progresso: () => {} });
-    series.set(chave, { exercicios, perguntas: perguntasDe(sessao, exercicios) });
+    const { perguntas } = await sessaoDaSerie(exercicios);
+    series.set(chave, { exercicios, perguntas });
   }
   return series.get(chave);
 }
@@ -50,11 +48,7 @@ async function corrigeCodigo(texto) {
   const { resultado, erro } = decodifica(texto);
   if (erro) return { erro };
   const { exercicios, perguntas } = await perguntasDaSerie(resultado);
-  // A typed pre-order is kept as k:h words; read back, it must be one.
-  const respostas = resultado.respostas.map((r, i) => {
-    const lida = r !== undefined && perguntas[i] && perguntas[i].tipo === 'preordem' ? lePreOrdem(r) : {};
-    return lida.resposta === undefined ? r : lida.resposta;
-  });
+  const respostas = respostasLidas(perguntas, resultado.respostas);
   if (respostas.length > perguntas.length || respostas.some((r, i) => r !== undefined && !valida(perguntas[i], r))) {
     return { erro: { k: 'turma.naoCabem' } };
   }

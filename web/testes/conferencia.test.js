@@ -11,7 +11,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { abreNavegador, abre, cola, faz, figura, fim, legenda, copiado, RAIZ } = require('./pagina.js');
+const { abreNavegador, abre, cola, faz, figura, fim, legenda, copiado, RAIZ, perdeRotacoes } = require('./pagina.js');
 
 const AVL_SHELL = process.env.AVL_SHELL || path.join(RAIZ, 'build', 'avl_shell');
 
@@ -136,14 +136,7 @@ describe('the picture against the module', () => {
   it("says so in plain words, and shows the module's tree, when the replay cannot follow the module", async () => {
     const pagina = await abre(navegador);
     // A fault on the way from the module to the replay: trace lines lost.
-    await pagina.evaluate(() => {
-      const { Arvore } = PaginaAVL.ModuloAVL;
-      const insere = Arvore.prototype.insere;
-      Arvore.prototype.insere = function (chave) {
-        const r = insere.call(this, chave);
-        return { ...r, saida: r.saida.replace(/^Rotacao.*\n/gm, '') };
-      };
-    });
+    await perdeRotacoes(pagina);
     await faz(pagina, 'chaves', '10 20 30', 'insere');
     await fim(pagina);
     const { titulo, explicacao } = await legenda(pagina);

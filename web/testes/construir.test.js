@@ -10,7 +10,7 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { abreNavegador, abre, faz, figura } = require('./pagina.js');
+const { abreNavegador, abre, faz, figura, perdeRotacoes } = require('./pagina.js');
 
 /* The task on the page. */
 const tarefa = (pagina) =>
@@ -221,14 +221,7 @@ describe('do it yourself', () => {
 
   it('says a task cannot be checked, and why, when the replay cannot follow the module', async () => {
     const pagina = await abre(navegador, 'i:30,10');
-    await pagina.evaluate(() => {
-      const { Arvore } = PaginaAVL.ModuloAVL;
-      const insere = Arvore.prototype.insere;
-      Arvore.prototype.insere = function (chave) {
-        const r = insere.call(this, chave);
-        return { ...r, saida: r.saida.replace(/^Rotacao.*\n/gm, '') };
-      };
-    });
+    await perdeRotacoes(pagina);
     await pagina.select('#velocidade', '64');
     await pagina.click('#construir-minhas');
     await faz(pagina, 'chaves', '20', 'insere');

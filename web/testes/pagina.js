@@ -238,6 +238,19 @@ async function comoImpresso(pagina) {
   });
 }
 
+/* A fault between the module and the page: from now on the module's trace
+ * lines of an insertion are lost on their way to the replay. */
+async function perdeRotacoes(pagina) {
+  await pagina.evaluate(() => {
+    const { Arvore } = PaginaAVL.ModuloAVL;
+    const insere = Arvore.prototype.insere;
+    Arvore.prototype.insere = function (chave) {
+      const r = insere.call(this, chave);
+      return { ...r, saida: r.saida.replace(/^Rotacao.*\n/gm, '') };
+    };
+  });
+}
+
 /* Jumps to the end of the session, with no gliding left to wait for. */
 async function fim(pagina) {
   await pagina.evaluate(() => moveTempo(document.getElementById('tempo').max));
@@ -257,6 +270,7 @@ module.exports = {
   faz,
   texto,
   fim,
+  perdeRotacoes,
   RAIZ,
   PAGINA,
   NAVEGADOR,

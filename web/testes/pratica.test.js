@@ -11,7 +11,7 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { abreNavegador, abre, faz, texto, copiado, comoImpresso } = require('./pagina.js');
+const { abreNavegador, abre, faz, texto, copiado, comoImpresso, perdeRotacoes } = require('./pagina.js');
 
 /* The question waiting on the page. */
 const pergunta = (pagina) =>
@@ -409,14 +409,7 @@ describe('practice', () => {
 
   it('refuses to grade an action whose replay does not follow the module, and says why', async () => {
     const pagina = await abre(navegador, 'i:30,10');
-    await pagina.evaluate(() => {
-      const { Arvore } = PaginaAVL.ModuloAVL;
-      const insere = Arvore.prototype.insere;
-      Arvore.prototype.insere = function (chave) {
-        const r = insere.call(this, chave);
-        return { ...r, saida: r.saida.replace(/^Rotacao.*\n/gm, '') };
-      };
-    });
+    await perdeRotacoes(pagina);
     await pagina.select('#velocidade', '64');
     await pagina.click('#pratica-minhas');
     await faz(pagina, 'chaves', '20', 'insere');

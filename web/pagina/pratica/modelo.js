@@ -17,6 +17,7 @@ import { T } from '../textos.js';
 import { Repeticao } from '../repeticao.js';
 import { ModuloAVL } from '../modulo.js';
 import { confere, emOrdem, preOrdem } from '../forma.js';
+import { Sessao } from '../sessao.js';
 
 const POR_SERIE = 10;
 const TENTATIVAS = 4000; // candidate exercises tried per place before the need is relaxed
@@ -412,3 +413,19 @@ export const operacoesDe = (exercicios) =>
  * the last of the exercise's three operations. */
 export const perguntasDe = (sessao, exercicios) =>
   exercicios.map((e, i) => pergunta(sessao, sessao.inicios[3 * i + 2], e.tipo, i));
+
+/* The answers of a link or a code as the questions keep them: a typed
+ * pre-order as k:h words (an answer not given stays undefined). */
+export const respostasLidas = (perguntas, respostas) =>
+  respostas.map((r, i) => {
+    const lida = r !== undefined && perguntas[i] && perguntas[i].tipo === 'preordem' ? lePreOrdem(r) : {};
+    return lida.resposta === undefined ? r : lida.resposta;
+  });
+
+/* A set's exercises run on a session of their own, away from the page's:
+ * { sessao, perguntas }. */
+export async function sessaoDaSerie(exercicios) {
+  const sessao = new Sessao();
+  await sessao.substitui(operacoesDe(exercicios), { parado: false, progresso: () => {} });
+  return { sessao, perguntas: perguntasDe(sessao, exercicios) };
+}
