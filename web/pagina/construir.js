@@ -28,7 +28,7 @@ import { Textos, T } from './textos.js';
 import { botao, poeNaArea } from './area.js';
 import { botoesDoResumo, serieDoFormulario } from './series.js';
 import { operacoesDe } from './pratica/modelo.js';
-import { geraTarefas, julga, tarefa, vagasDe } from './construir/modelo.js';
+import { chavesSemFator, geraTarefas, julga, tarefa, vagasDe } from './construir/modelo.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
@@ -434,6 +434,13 @@ function mostraResumo() {
 function inicia(p) {
   painel = p;
   painel.reproducao.segura({ teto, antesDe, antesDeMudar });
+  // While a move is asked, the picture gives none of it away: no factor
+  // of a node that the way back up has not reached.
+  painel.arvore.semFatores = () => {
+    const vista = painel.reproducao.vista;
+    if (ativa === null || ativa.feita || ativa.tarefa.erro || vista.acao !== ativa.tarefa.acao) return null;
+    return chavesSemFator(vista.repeticao.quadros, vista.quadro);
+  };
   $('construir-minhas').checked = minhas;
   $('construir-minhas').addEventListener('change', (ev) => {
     // Tasks come from the actions made from now on, instead of questions.

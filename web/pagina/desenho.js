@@ -118,6 +118,10 @@ class Arvore {
     // A mode's choice: what it does when the learner picks a node or an
     // empty place ({ no(id), vaga(valor) }), and the empty places drawn.
     this.escolha = null;
+    // A mode may hide the factor of some nodes (their keys, for a step),
+    // where it would answer what the learner is asked.
+    this.semFatores = null;
+    this.ocultos = new Set();
     this.vagas = [];
     this.gVagas = svg.querySelector('.vagas');
     // The frame's size, kept as it changes, so that drawing never has to
@@ -214,8 +218,8 @@ class Arvore {
       return;
     }
     r.l1.textContent = `H(${v.altura})`;
-    r.espaco.textContent = ' ';
-    r.l2.textContent = `fb(${v.fb})`;
+    r.espaco.textContent = v.fb === null ? '' : ' ';
+    r.l2.textContent = v.fb === null ? '' : `fb(${v.fb})`;
     // The arrow points to the taller side, beside the factor.
     r.lado.textContent = v.lado === 0 ? '' : v.lado > 0 ? '◂' : '▸';
     r.lado.setAttribute('text-anchor', v.lado > 0 ? 'end' : 'start');
@@ -242,8 +246,9 @@ class Arvore {
    * from the one its children's give is old: the climb has not refreshed
    * it yet. */
   rotula(v, n, ordem, nivel) {
-    const fb = fatorDe(n);
-    const lado = Math.sign(alturaDe(n.esq) - alturaDe(n.dir));
+    const oculto = this.ocultos.has(n.chave) && !n.fantasma;
+    const fb = oculto ? null : fatorDe(n);
+    const lado = oculto ? 0 : Math.sign(alturaDe(n.esq) - alturaDe(n.dir));
     const velha = !n.fantasma && n.altura !== 1 + Math.max(alturaDe(n.esq), alturaDe(n.dir));
     const g = v.no;
     if (v.ordem !== ordem) g.dataset.ordem = v.ordem = ordem;
@@ -254,11 +259,13 @@ class Arvore {
     Object.assign(v, { chave: n.chave, altura: n.altura, fb, lado, fantasma: n.fantasma, velha });
     g.dataset.chave = n.chave;
     g.dataset.altura = n.altura;
-    g.dataset.fb = fb;
+    if (fb === null) delete g.dataset.fb;
+    else g.dataset.fb = fb;
     if (velha) g.dataset.velha = 'sim';
     else delete g.dataset.velha;
     const sobre = velha ? ` ${Textos.t('desenho.velha')}` : '';
-    v.texto = n.fantasma ? `${n.chave} ${Textos.t('desenho.sai')}` : `${n.chave} H(${n.altura}) fb(${fb})${sobre}`;
+    const fator = fb === null ? '' : ` fb(${fb})`;
+    v.texto = n.fantasma ? `${n.chave} ${Textos.t('desenho.sai')}` : `${n.chave} H(${n.altura})${fator}${sobre}`;
     if (v.rotulos !== null) {
       this.escreveRotulos(v);
       if (ladoMudou) this.posicionaRotulos(v);
@@ -321,6 +328,10 @@ class Arvore {
     this.forma = forma;
     this.quadro = quadro;
     this.vez++;
+    // While factors are hidden, every node is labelled anew at each step.
+    const ocultava = this.ocultos.size > 0;
+    this.ocultos = (this.semFatores && this.semFatores(quadro)) || new Set();
+    const reescreve = ocultava || this.ocultos.size > 0;
     this.plano = tamanhoDe(forma) > GRANDE ? planoResumido(forma, this.abertos, this.aMostrar()) : null;
     this.medidas = this.medidasDoQuadro();
     if (this.plano !== null) {
@@ -346,6 +357,7 @@ class Arvore {
       const [n, inicio, nivel, pai] = pilha.pop();
       const marca = this.desenhados.get(n);
       if (
+        !reescreve &&
         marca &&
         marca.vez === this.vez - 1 &&
         marca.inicio === inicio &&

@@ -253,3 +253,30 @@ export function vagasDe(forma) {
   }
   return vagas;
 }
+
+/* The recursion's levels are the frames of these helpers, each at its node. */
+const NIVEIS = new Set(['insere_NO', 'remove_NO']);
+
+/* The keys whose factor step j of a run (its steps, quadros) would give
+ * away while a move is asked: the nodes of the levels in progress that the
+ * way back up has not reached yet. A level is reached at its own balance
+ * check (a step of the climb, or the one that finds it out of balance);
+ * its node's factor, read from children the climb may have refreshed
+ * already, would otherwise answer "which node is out of balance" before
+ * the climb gets there. */
+export function chavesSemFator(quadros, j) {
+  const nivelDe = (q) => {
+    const niveis = q.pilha.filter((f) => NIVEIS.has(f.funcao) && f.chave !== null);
+    return niveis.length === 0 ? null : niveis[niveis.length - 1].chave;
+  };
+  const alcancadas = new Set();
+  for (let i = 0; i <= j; i++) {
+    const q = quadros[i];
+    if (q.subida || q.destaque.desbalanceado !== undefined) alcancadas.add(nivelDe(q));
+  }
+  return new Set(
+    quadros[j].pilha
+      .filter((f) => NIVEIS.has(f.funcao) && f.chave !== null && !alcancadas.has(f.chave))
+      .map((f) => f.chave),
+  );
+}

@@ -26,8 +26,9 @@ export function descricao(q) {
 
 /* The module's sideways drawing of a shape ("/-- ", "\-- ", "|   "), as
  * desenha_ArvAVL prints it, from the heights the shape holds: the picture's
- * text alternative, for any step. */
-export function desenhoDeitado(forma) {
+ * text alternative, for any step; the factor of the nodes whose keys are in
+ * semFator is left out, as the picture leaves it out. */
+export function desenhoDeitado(forma, semFator = new Set()) {
   if (forma === null) return '(arvore vazia)\n';
   const linhas = [];
   // Iterative, right subtree first: [node, side, prefix].
@@ -36,7 +37,8 @@ export function desenhoDeitado(forma) {
     const [n, lado, prefixo, visitado] = pilha.pop();
     if (visitado) {
       const conector = lado === 'raiz' ? '' : lado === 'dir' ? '/-- ' : '\\-- ';
-      linhas.push(`${prefixo}${conector}${n.chave} H(${n.altura}) fb(${fatorDe(n)})`);
+      const fator = semFator.has(n.chave) ? '' : ` fb(${fatorDe(n)})`;
+      linhas.push(`${prefixo}${conector}${n.chave} H(${n.altura})${fator}`);
       continue;
     }
     // A child's column shows the parent's edge when the child lies between

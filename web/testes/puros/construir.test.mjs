@@ -7,17 +7,19 @@
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { Sessao } from '../../pagina/sessao.js';
-import { geraTarefas, julga, tarefa, vagasDe } from '../../pagina/construir/modelo.js';
+import { chavesSemFator, geraTarefas, julga, tarefa, vagasDe } from '../../pagina/construir/modelo.js';
 import { modulo } from './apoio.mjs';
 
 before(modulo);
 
-/* The task of the last action after the keys of arvore are inserted. */
+/* The task of the last action after the keys of arvore are inserted (with
+ * quadros, the steps of the module's run of it). */
 async function tarefaDe(arvore, acao) {
   const sessao = new Sessao();
   const ops = [{ tipo: 'insere', chaves: arvore }, acao];
   assert.equal(await sessao.substitui(ops, { parado: false, progresso: () => {} }), null);
-  return tarefa(sessao, sessao.total - 1);
+  const i = sessao.total - 1;
+  return { ...tarefa(sessao, i), quadros: sessao.repeticao(i, sessao.formaAntes(i)).quadros };
 }
 
 const lances = (t) => t.lances.map((l) => [l.tipo, l.valor]);
@@ -140,6 +142,27 @@ describe('a task to do oneself', () => {
     const s = await tarefaDe([20, 10, 30, 5, 25], { tipo: 'remove', chaves: [20] });
     assert.equal(motivo(s, 1, 'no', 5).k, 'construir.motivo.sucessorDireita');
     assert.equal(motivo(s, 1, 'no', 30).k, 'construir.motivo.sucessorMenor');
+  });
+
+  it('hides, while a move is asked, the factor of every level the way back up has not reached', async () => {
+    // Insert 5: it hangs under 10, 10 grows, 20 is the first out of balance
+    // (LL), and the climb stops there. What each move's picture hides:
+    const casos = [
+      [[50, 30, 70, 20, 40, 80, 10], { tipo: 'insere', chaves: [5] }, [[], [20, 30, 50], [30, 50], [30, 50]]],
+      // Remove 80: 70 is left with no right child, 50 out of balance (LR
+      // on its left child 20's taller right), the climb reaching the root.
+      [[50, 20, 70, 10, 30, 80, 25], { tipo: 'remove', chaves: [80] }, [[], [50], [], []]],
+    ];
+    for (const [arvore, acao, esperadas] of casos) {
+      const t = await tarefaDe(arvore, acao);
+      // The picture of move k is the step after move k - 1 (the start for the first).
+      const vistas = t.lances.map((_, k) => (k === 0 ? t.inicio : t.lances[k - 1].ate));
+      assert.deepEqual(
+        vistas.map((j) => [...chavesSemFator(t.quadros, j)].sort((a, b) => a - b)),
+        esperadas,
+        JSON.stringify(acao),
+      );
+    }
   });
 
   it('offers every empty place of the tree, in key order', async () => {
