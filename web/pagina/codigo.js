@@ -6,11 +6,14 @@
  * table.
  *
  * A code reads "AVL1-PAYLOAD-CHECK": PAYLOAD is the base64url of the UTF-8
- * JSON [seed, level, mode, name, answers] (mode "p" for practice, "x" for an
- * exam, followed by "c" when the set was the learner's own, made from the
- * seed and the name; an answer not given is null), CHECK the FNV-1a hash of
- * PAYLOAD in 8
- * hex digits, so that a code cut short or mistyped is told from a good one.
+ * JSON [seed, level, mode, name, answers, start, handed in, attempt] (mode
+ * "p" for practice, "x" for an exam, followed by "c" when the set was the
+ * learner's own, made from the seed and the name; an answer not given is
+ * null; the times in whole seconds since 1970, UTC, and the attempt, the
+ * number of times this set's exam was started in that browser, null where
+ * they are not known; codes of five fields, from before the times, are
+ * read with all three null), CHECK the FNV-1a hash of PAYLOAD in 8 hex
+ * digits, so that a code cut short or mistyped is told from a good one.
  * Anyone can make a code that passes the check; it only ever carries
  * answers, and the class view grades them again on the module.
  */
@@ -58,16 +61,42 @@ function deBase64url(texto) {
   return Uint8Array.from(b, (c) => c.charCodeAt(0));
 }
 
+/* The mode of a set as a code and a class's link name it: "p" or "x",
+ * then "c" for a learner's own set. */
+export const modoDe = ({ prova, cada }) => `${prova ? 'x' : 'p'}${cada ? 'c' : ''}`;
+
 /* The code of a learner's result: { semente, nivel, prova, cada, nome,
- * respostas }, semente the teacher's. */
-export function codifica({ semente, nivel, prova, cada, nome, respostas }) {
-  const modo = `${prova ? 'x' : 'p'}${cada ? 'c' : ''}`;
-  const dados = [semente, nivel, modo, nome, respostas.map((r) => (r === undefined ? null : r))];
+ * respostas, inicio, entregue, tentativa }, semente the teacher's, the
+ * times in seconds (each of the last three may be left out: null). */
+export function codifica({
+  semente,
+  nivel,
+  prova,
+  cada,
+  nome,
+  respostas,
+  inicio = null,
+  entregue = null,
+  tentativa = null,
+}) {
+  const dados = [
+    semente,
+    nivel,
+    modoDe({ prova, cada }),
+    nome,
+    respostas.map((r) => (r === undefined ? null : r)),
+    inicio,
+    entregue,
+    tentativa,
+  ];
   const carga = base64url(new TextEncoder().encode(JSON.stringify(dados)));
   return `${PREFIXO}-${carga}-${fnv(carga).toString(16).padStart(8, '0')}`;
 }
 
 const inteiro = (v, minimo, maximo) => Number.isInteger(v) && v >= minimo && v <= maximo;
+/* A time in a code: whole seconds from 1970 to 9999, or null. */
+const MAXIMO_SEGUNDOS = 253402300799;
+const tempo = (v) => v === null || inteiro(v, 0, MAXIMO_SEGUNDOS);
 
 /* Reads a code: { resultado } or { erro }, the reason as a text. Nothing of
  * a code is used unless all of it is well formed and its check holds. */
@@ -83,8 +112,8 @@ export function decodifica(texto) {
   } catch (e) {
     return { erro: T('turma.codigoMalFormado') };
   }
-  if (!Array.isArray(dados) || dados.length !== 5) return { erro: T('turma.codigoMalFormado') };
-  const [semente, nivel, modo, nome, respostas] = dados;
+  if (!Array.isArray(dados) || (dados.length !== 5 && dados.length !== 8)) return { erro: T('turma.codigoMalFormado') };
+  const [semente, nivel, modo, nome, respostas, inicio = null, entregue = null, tentativa = null] = dados;
   const bom =
     inteiro(semente, 0, 0xffffffff) &&
     inteiro(nivel, 1, 3) &&
@@ -94,7 +123,11 @@ export function decodifica(texto) {
     [...nome].length <= MAXIMO_NOME &&
     Array.isArray(respostas) &&
     respostas.length <= 10 &&
-    respostas.every((r) => r === null || (typeof r === 'string' && r.length <= MAXIMO_RESPOSTA));
+    respostas.every((r) => r === null || (typeof r === 'string' && r.length <= MAXIMO_RESPOSTA)) &&
+    tempo(inicio) &&
+    tempo(entregue) &&
+    (inicio === null || entregue === null || inicio <= entregue) &&
+    (tentativa === null || inteiro(tentativa, 1, 1000000));
   if (!bom) return { erro: T('turma.codigoMalFormado') };
   return {
     resultado: {
@@ -104,18 +137,29 @@ export function decodifica(texto) {
       cada: modo.endsWith('c'),
       nome,
       respostas: respostas.map((r) => (r === null ? undefined : r)),
+      inicio,
+      entregue,
+      tentativa,
     },
   };
 }
 
-/* One field of a CSV line: quoted as RFC 4180 says when it must be, and
- * made harmless for spreadsheets when it would start a formula. */
-function campo(valor) {
+/* One field of a CSV line with separador between fields: quoted as RFC
+ * 4180 says when it must be, and made harmless for spreadsheets when it
+ * would start a formula. */
+function campo(valor, separador) {
   let texto = String(valor);
   if (/^[=+\-@\t\r]/.test(texto)) texto = `'${texto}`;
-  return /[",\r\n]/.test(texto) ? `"${texto.replace(/"/g, '""')}"` : texto;
+  return /["\r\n]/.test(texto) || texto.includes(separador) ? `"${texto.replace(/"/g, '""')}"` : texto;
 }
 
-/* The CSV of a table (a list of rows, each a list of fields), lines ending
- * in CR LF. */
-export const csv = (linhas) => linhas.map((linha) => linha.map(campo).join(',')).join('\r\n') + '\r\n';
+/* The CSV of a table (a list of rows, each a list of fields): a byte-order
+ * mark first, so that spreadsheets read it as UTF-8, fields split by
+ * separador ("," or, for spreadsheets whose decimals take a comma, ";"),
+ * lines ending in CR LF. */
+export const csv = (linhas, separador = ',') =>
+  '\uFEFF' + linhas.map((linha) => linha.map((v) => campo(v, separador)).join(separador)).join('\r\n') + '\r\n';
+
+/* A time in seconds since 1970 as its UTC date and minute,
+ * "2026-12-21 14:05 UTC", the same in every language. */
+export const emUTC = (segundos) => `${new Date(segundos * 1000).toISOString().slice(0, 16).replace('T', ' ')} UTC`;

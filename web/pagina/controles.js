@@ -398,7 +398,7 @@ function exporta() {
     titulo: Textos.valor(q.titulo),
     explicacao: Textos.valor(q.explicacao),
     itens,
-    descricao: `${descricao(q)}\n${desenhoDeitado(q.forma)}`,
+    descricao: `${descricao(q)}\n${desenhoDeitado(q.forma, arvore.ocultos)}`,
     nome: t('arvore.titulo', { passo: Textos.valor(q.titulo) }),
   });
   baixa(svg, nome, 'image/svg+xml');
@@ -443,7 +443,7 @@ function atualizaTextos() {
   }
   $('descricao-passo').textContent = descricao(q);
   const pequena = (arvore.forma === null ? 0 : arvore.forma.tamanho) <= DESENHO_TEXTO_ATE;
-  if (pequena || abertos.alternativa) $('desenho-texto').textContent = desenhoDeitado(q.forma);
+  if (pequena || abertos.alternativa) $('desenho-texto').textContent = desenhoDeitado(q.forma, arvore.ocultos);
   else $('desenho-texto').textContent = '';
 }
 
@@ -570,9 +570,7 @@ function fragmento() {
 /* What the link keeps of the page as it is: the session's operations (or
  * the practice set and its answers) and the language. */
 const doLink = () => ({
-  ...(Turma.ativa()
-    ? { turma: true }
-    : Folha.link() || Construir.link() || Pratica.link() || { operacoes: sessao.operacoes }),
+  ...(Turma.link() || Folha.link() || Construir.link() || Pratica.link() || { operacoes: sessao.operacoes }),
   idioma: Textos.atual(),
 });
 
@@ -628,7 +626,7 @@ async function abreLink() {
     return;
   }
   if (!lido.erro && lido.turma) {
-    await abreSemSessao(() => Turma.abre());
+    await abreSemSessao(() => Turma.abre(lido.turmaSerie));
     return;
   }
   if (!lido.erro && lido.pratica) {

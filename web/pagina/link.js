@@ -9,7 +9,10 @@
  *     learner's own set, from the seed and their name, nome:NOME), prova
  *     (an exam: nothing graded until the end) and nota (the exam's score
  *     shown at its end);
- *   or the class view, turma; or a set's worksheet, folha:SEMENTE,NIVEL;
+ *     (an exam's answers are kept in the browser, never here);
+ *   or the class view, turma, or turma:SEMENTE,NIVEL for a class's own set
+ *     (with cada and prova as the class used them);
+ *   or a set's worksheet, folha:SEMENTE,NIVEL;
  *   or a set's answer key, gabarito:SEMENTE,NIVEL;
  *   or a set of tasks to do oneself, construir:SEMENTE,NIVEL, with the
  *     misses of each task done so far, feitas:E1|E2|...;
@@ -70,6 +73,7 @@ export function escreveLink({
   construir = null,
   feitas = [],
   turma = false,
+  turmaSerie = null,
   folha = null,
   cada = false,
   prova = false,
@@ -80,7 +84,13 @@ export function escreveLink({
 }) {
   const itens = [];
   if (turma) {
-    itens.push('turma');
+    if (turmaSerie === null) {
+      itens.push('turma');
+    } else {
+      itens.push(`turma:${turmaSerie.semente},${turmaSerie.nivel}`);
+      if (turmaSerie.cada) itens.push('cada');
+      if (turmaSerie.prova) itens.push('prova');
+    }
   } else if (folha !== null) {
     itens.push(`folha:${folha.semente},${folha.nivel}`);
   } else if (construir !== null) {
@@ -171,6 +181,11 @@ function leItem(item, verifica) {
       const lido = leNome(valor);
       return lido.erro ? { erro: T('link.nome', { erro: lido.erro }) } : { nome: lido.nome };
     }
+    case 'turma': {
+      const serie = leSerie(valor, verifica);
+      if (serie === null) return { erro: T('link.turma', { item }) };
+      return { turma: true, turmaSerie: serie };
+    }
     case 'folha':
     case 'construir': {
       const serie = leSerie(valor, verifica);
@@ -188,9 +203,10 @@ function leItem(item, verifica) {
 }
 
 /* Reads a fragment (without "#"). Returns { operacoes, passo, idioma,
- * pratica, gabarito, respostas, construir, feitas, turma, folha, cada,
- * prova, nota, nome } (idioma, passo, pratica, construir and folha null
- * when the link names none), or { erro } naming what is wrong. */
+ * pratica, gabarito, respostas, construir, feitas, turma, turmaSerie,
+ * folha, cada, prova, nota, nome } (idioma, passo, pratica, construir,
+ * turmaSerie and folha null when the link names none; turmaSerie, a
+ * class's set, with its cada and prova), or { erro } naming what is wrong. */
 export function leLink(fragmento, verifica) {
   if (fragmento.length > MAXIMO_LINK) return { erro: T('link.longo', { maximo: MAXIMO_LINK }) };
   const lido = {
@@ -203,6 +219,7 @@ export function leLink(fragmento, verifica) {
     construir: null,
     feitas: [],
     turma: false,
+    turmaSerie: null,
     folha: null,
     cada: false,
     prova: false,
@@ -231,9 +248,12 @@ export function leLink(fragmento, verifica) {
   if (lido.construir && (lido.operacoes.length > 0 || lido.pratica)) return { erro: T('link.construirComOutros') };
   if (!lido.construir && lido.feitas.length > 0) return { erro: T('link.feitasSemConstruir') };
   const daTurma = lido.cada || lido.prova || lido.nota || lido.nome !== '';
-  if (daTurma && (!lido.pratica || lido.gabarito)) return { erro: T('link.turmaSemPratica') };
+  const daSerieDaTurma = lido.turmaSerie !== null && !lido.nota && lido.nome === '';
+  if (daTurma && (!lido.pratica || lido.gabarito) && !daSerieDaTurma) return { erro: T('link.turmaSemPratica') };
+  if (lido.prova && lido.respostas.length > 0) return { erro: T('link.respostasNaProva') };
   const sozinhos = [lido.operacoes.length > 0, lido.pratica, lido.construir, lido.turma, lido.folha].filter(Boolean);
   if ((lido.turma || lido.folha) && sozinhos.length > 1) return { erro: T('link.turmaSo') };
+  if (lido.turmaSerie !== null) lido.turmaSerie = { ...lido.turmaSerie, cada: lido.cada, prova: lido.prova };
   if ((!lido.pratica || lido.gabarito) && lido.respostas.length > 0) return { erro: T('link.respostasSemPratica') };
   return lido;
 }

@@ -5,8 +5,17 @@
  *
  * Two ways in: a switch that asks about the learner's own next insertions
  * and removals as they play, and an exercise set from a seed and a level
- * (pratica:SEMENTE,NIVEL in the link). A set's progress, the first answer
- * to each question, lives in the link (respostas:...).
+ * (pratica:SEMENTE,NIVEL in the link). A practice set's progress, the first
+ * answer to each question, lives in the link (respostas:...); answering
+ * exercise k opens the timeline up to exercise k + 1's question, and the
+ * whole set only at its summary.
+ *
+ * An exam (prova) keeps its progress in the browser instead
+ * (pratica/guarda.js), where the link cannot change it, and the page's
+ * session holds the exercise being asked alone, up to the step before its
+ * question: nothing on the page (timeline, transcript, picture, source,
+ * print) can show another exercise's outcome, nor this one's before the
+ * exam is handed in, and after that the session is empty.
  *
  * The surface for tests: the waiting question's element carries data-pergunta
  * (its kind), data-acao, data-chave and data-antes (the module's pre-order
@@ -20,17 +29,19 @@ import { Textos, T } from './textos.js';
 import { escreveLink } from './link.js';
 import { botao, poeNaArea } from './area.js';
 import { botoesDoResumo, serieDoFormulario } from './series.js';
-import { codifica, leNome, sementeDoNome } from './codigo.js';
+import { codifica, emUTC, leNome } from './codigo.js';
 import { emPalavras } from './pratica/palavras.js';
+import { abreProva, guardaProva } from './pratica/guarda.js';
 import {
   NOS_PARA_BOTOES,
   corrige,
-  geraSerie,
+  exerciciosDaSerie,
   lePreOrdem,
   operacoesDe,
   pergunta,
   perguntasDe,
   respostasLidas,
+  sessaoDaSerie,
   tiposDe,
   valida,
 } from './pratica/modelo.js';
@@ -38,26 +49,51 @@ import {
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
 let painel = null;
-let serie = null; // { semente, nivel, perguntas, respostas, atual, cada, prova, nota, nome }
+/* The set on screen: { semente, nivel, cada, prova, nota, nome, gabarito,
+ * perguntas, respostas (the first answer to each), ultimas (the last one,
+ * after a retry), atual, ultima (the last answer to the question on
+ * screen), tentando (a retry asks it again), entregue (when its summary
+ * was first shown, in seconds) }; an exam also has registro (its entry in
+ * the browser), aviso (what the browser could not keep), exercicios, and
+ * vista, its question on screen, on the page's session. */
+let serie = null;
 let pendente = null; // a link to a learner's own set, waiting for their name
-let propria = null; // the question on the learner's own action that waits: { pergunta, resposta }
+let propria = null; // the question on the learner's own action: { pergunta, primeira, ultima, tentando }
 const perguntadas = new Set(); // own actions' questions already asked, as "action:kind"
 let minhas = false; // whether the learner's own actions are asked about
 let desde = Infinity; // the first own action asked about
 
 /* Whether an exam is running: nothing is graded, nor shown, before its end. */
-const emProva = () => serie !== null && serie.prova && serie.atual < serie.perguntas.length;
+const emProva = () => serie !== null && serie.prova && serie.registro.entregue === null;
+
+/* Now, in whole seconds since 1970 (UTC). */
+const agora = () => Math.floor(Date.now() / 1000);
+
+/* The browser's storage, or null where the page may not use it. */
+function armazem() {
+  try {
+    return window.localStorage;
+  } catch (e) {
+    return null;
+  }
+}
 
 /* ---- Drawing a question ------------------------------------------------------------ */
 
-function desenhaPergunta(p, estado, aoResponder) {
+function desenhaPergunta(p, estado, aoResponder, aoTentar) {
   const e = document.createElement('div');
   e.className = 'pergunta';
   e.dataset.pergunta = p.tipo;
   e.dataset.acao = p.acaoTipo;
   e.dataset.chave = p.chave;
   e.dataset.antes = p.antes;
+  // The question itself takes the focus when it opens, and is read out
+  // whole; no choice has it until the learner moves to one.
+  e.tabIndex = -1;
+  e.setAttribute('role', 'group');
+  e.setAttribute('aria-labelledby', 'pergunta-titulo pergunta-enunciado');
   const h = document.createElement('h3');
+  h.id = 'pergunta-titulo';
   const acao = t(`pratica.acao.${p.acaoTipo}`, { chave: p.chave });
   h.textContent =
     p.exercicio === null
@@ -65,8 +101,10 @@ function desenhaPergunta(p, estado, aoResponder) {
       : `${t('pratica.exercicio', { indice: p.exercicio + 1, total: serie.perguntas.length })} · ${acao}`;
   const enunciado = document.createElement('p');
   enunciado.className = 'enunciado';
+  enunciado.id = 'pergunta-enunciado';
   enunciado.textContent = t(`pratica.pergunta.${p.tipo}`, { chave: p.chave });
   e.append(h, enunciado);
+  if (serie !== null && serie.prova && serie.aviso !== null) e.append(avisoDaProva(serie.aviso));
   const erro = document.createElement('p');
   erro.className = 'erro';
   erro.setAttribute('role', 'alert');
@@ -133,19 +171,20 @@ function desenhaPergunta(p, estado, aoResponder) {
     preencheRetorno(retorno, p, estado.ultima);
   }
   e.append(retorno);
+  if (estado.ultima !== null && !prova && estado.primeira !== null && estado.primeira !== estado.ultima) {
+    // After a retry the first answer still counts: say so, and which it was.
+    const vale = document.createElement('p');
+    vale.className = 'vale';
+    vale.textContent = t('pratica.valeAPrimeira', { resposta: emPalavras(p.tipo, estado.primeira) });
+    retorno.append(vale);
+  }
   if (estado.ultima !== null || p.erro) {
     const habilita = (sim) => {
       for (const b of e.querySelectorAll('button, textarea')) b.disabled = !sim;
     };
     habilita(false);
     if (!p.erro && !prova) {
-      const tentar = botao(t('pratica.tentar'), () => {
-        habilita(true);
-        tentar.remove();
-        retorno.replaceChildren();
-        const primeiro = e.querySelector('.opcoes button, textarea');
-        if (primeiro) primeiro.focus();
-      });
+      const tentar = botao(t('pratica.tentar'), aoTentar);
       tentar.className = 'tentar';
       retorno.append(tentar);
     }
@@ -155,6 +194,19 @@ function desenhaPergunta(p, estado, aoResponder) {
     retorno.append(proxima);
   }
   poeNaArea(e);
+  return e;
+}
+
+/* What the browser could not keep of an exam, or why its kept progress was
+ * refused. */
+function avisoDaProva(aviso) {
+  const e = document.createElement('p');
+  e.className = 'aviso-prova';
+  e.setAttribute('role', 'note');
+  e.textContent =
+    typeof aviso === 'object'
+      ? t('prova.aviso.recusada', { erro: Textos.valor(aviso.erro) })
+      : t(`prova.aviso.${aviso}`);
   return e;
 }
 
@@ -192,29 +244,43 @@ function preencheRetorno(retorno, p, resposta) {
 }
 
 /* Shows question p at its place in the timeline: the step just before the
- * one it asks about, or, once answered, the step that answers it. */
-function mostraPergunta(p, estado, aoResponder) {
+ * one it asks about, or, once answered, the step that answers it. A
+ * question that opens has the focus itself; once answered, "next" has it. */
+function mostraPergunta(p, estado, aoResponder, aoTentar) {
   const respondida = (estado.ultima !== null || p.erro) && !emProva();
   painel.reproducao.irPara(p.acao, respondida ? p.retorno : p.ponto - 1, 0);
-  const e = desenhaPergunta(p, estado, aoResponder);
-  const foco = respondida || estado.ultima !== null ? $('proxima') : e.querySelector('.opcoes button, textarea');
-  if (foco) foco.focus({ preventScroll: true });
+  const e = desenhaPergunta(p, estado, aoResponder, aoTentar);
+  const foco = estado.ultima !== null || p.erro ? $('proxima') : e;
+  foco.focus({ preventScroll: true });
   e.scrollIntoView({ block: 'nearest' });
 }
 
 /* ---- Exercise sets --------------------------------------------------------------------- */
 
 /* Opens a set from a link already read: { pratica, respostas }, or, with
- * gabarito, the teacher's answer key of the set on its own session. */
+ * gabarito, the teacher's answer key of the set on its own session. An
+ * exam, or a set of each learner's own, first asks for the name. */
 async function abre(lido) {
   fecha();
-  if (lido.cada && !lido.nome) {
+  if ((lido.cada || lido.prova) && !lido.nome) {
     await pedeNome(lido);
     return;
   }
   const { semente, nivel } = lido.pratica;
-  // A learner's own set comes from the teacher's seed and their name.
-  const exercicios = geraSerie(lido.cada ? sementeDoNome(semente, lido.nome) : semente, nivel);
+  const dados = {
+    semente,
+    nivel,
+    cada: Boolean(lido.cada),
+    prova: Boolean(lido.prova),
+    nota: Boolean(lido.nota),
+    nome: lido.nome || '',
+    gabarito: Boolean(lido.gabarito),
+  };
+  const exercicios = exerciciosDaSerie(dados);
+  if (dados.prova) {
+    await abreAProva(dados, exercicios);
+    return;
+  }
   await painel.reproducao.muda((controle) => painel.sessao.substitui(operacoesDe(exercicios), controle));
   const sessao = painel.sessao;
   const perguntas = perguntasDe(sessao, exercicios);
@@ -231,40 +297,89 @@ async function abre(lido) {
     painel.reproducao.mostraFim();
     return;
   }
-  const gabarito = Boolean(lido.gabarito);
-  const atual = gabarito ? perguntas.length : Math.min(respostas.length, perguntas.length);
-  serie = {
-    semente,
-    nivel,
-    perguntas,
-    respostas,
-    atual,
-    ultima: null,
-    gabarito,
-    cada: Boolean(lido.cada),
-    prova: Boolean(lido.prova),
-    nota: Boolean(lido.nota),
-    nome: lido.nome || '',
-  };
-  if (serie.nome) $('nome').value = serie.nome;
-  $('pratica-semente').value = String(semente);
-  $('pratica-nivel').value = String(nivel);
-  document.body.dataset.pratica = 'serie';
-  $('pratica-sai').hidden = false;
-  painel.reproducao.esquece();
-  painel.guardaLink();
+  const atual = dados.gabarito ? perguntas.length : Math.min(respostas.length, perguntas.length);
+  serie = { ...dados, perguntas, respostas, ultimas: [], atual, ultima: null, tentando: false, entregue: null };
+  entraNoModo();
   if (serie.atual < perguntas.length) {
     mostraAtual();
     return;
   }
   // A finished set (or its key) opens on its summary, over the last
   // exercise's tree, its whole timeline free to play.
-  mostraResumo(gabarito);
+  mostraResumo(dados.gabarito);
   painel.reproducao.mostraFim();
 }
 
-/* A set made for each learner waits for their name: the field takes it,
- * and Enter starts their set. */
+/* The set's form shows the set, and the page its mode. */
+function entraNoModo() {
+  if (serie.nome) $('nome').value = serie.nome;
+  $('pratica-semente').value = String(serie.semente);
+  $('pratica-nivel').value = String(serie.nivel);
+  document.body.dataset.pratica = 'serie';
+  $('pratica-sai').hidden = false;
+  painel.reproducao.esquece();
+  painel.guardaLink();
+}
+
+/* An exam: its questions graded on a session of their own, its progress
+ * from the browser (a handed-in exam opens on its code), and on the page
+ * only the exercise being asked. */
+async function abreAProva(dados, exercicios) {
+  const { perguntas } = await sessaoDaSerie(exercicios);
+  const cabem = (respostas) => respostas.every((r, i) => valida(perguntas[i], r));
+  const { registro, aviso } = abreProva(armazem(), dados, agora(), perguntas.length, cabem);
+  const respostas = registro.respostas.slice();
+  serie = {
+    ...dados,
+    perguntas,
+    exercicios,
+    respostas,
+    ultimas: [],
+    atual: Math.min(respostas.length, perguntas.length),
+    ultima: null,
+    tentando: false,
+    registro,
+    aviso,
+    vista: null,
+  };
+  entraNoModo();
+  // Every answer given (a reload after the last one): it is handed in.
+  if (registro.entregue === null && serie.atual < perguntas.length) await abreExercicioDaProva();
+  else await entrega();
+}
+
+/* Puts the exam's current exercise, and it alone, on the page's session,
+ * and asks its question. */
+async function abreExercicioDaProva() {
+  const i = serie.atual;
+  const e = serie.exercicios[i];
+  await painel.reproducao.muda((controle) => painel.sessao.substitui(operacoesDe([e]), controle));
+  painel.reproducao.esquece();
+  serie.vista = pergunta(painel.sessao, painel.sessao.inicios[2], e.tipo, i);
+  mostraAtual();
+}
+
+/* Hands the exam in (once: a handed-in exam keeps its time): the session
+ * is emptied, and the summary shows the answers given and the code. */
+async function entrega() {
+  if (serie.registro.entregue === null) {
+    serie.registro.entregue = Math.max(agora(), serie.registro.inicio);
+    guarda();
+  }
+  serie.vista = null;
+  await esvaziaSessao();
+  mostraResumo(false);
+  painel.reproducao.mostraFim();
+}
+
+/* Keeps the exam's entry in the browser; says so on the page when it
+ * cannot. */
+function guarda() {
+  if (!guardaProva(armazem(), serie, serie.registro) && serie.aviso !== 'semArmazem') serie.aviso = 'naoGuardou';
+}
+
+/* A set made for each learner, or an exam, waits for their name: the field
+ * takes it, and Enter starts the set. */
 async function pedeNome(lido) {
   await esvaziaSessao();
   pendente = lido;
@@ -272,39 +387,78 @@ async function pedeNome(lido) {
   $('pratica-nivel').value = String(lido.pratica.nivel);
   document.body.dataset.pratica = 'nome';
   $('pratica-sai').hidden = false;
-  poeNaArea(t('turma.pedeNome'));
+  pedeONome(true);
+  poeNaArea(t(lido.prova ? 'prova.pedeNome' : 'turma.pedeNome'));
   painel.guardaLink();
   painel.reproducao.mostraFim();
   $('nome').focus();
 }
 
-/* The question that waits for its first answer, or null. */
+/* The name field says whether the name is required, and, beside it,
+ * what the set will do with it. */
+function pedeONome(obrigatorio) {
+  const campo = $('nome');
+  campo.setAttribute('aria-required', String(obrigatorio));
+  const rotulo = $('rotulo-nome');
+  rotulo.dataset.t = obrigatorio ? 'pratica.nome.obrigatorio' : 'pratica.nome';
+  rotulo.textContent = t(rotulo.dataset.t);
+  const instrucoes = $('instrucoes-nome');
+  instrucoes.hidden = !obrigatorio;
+  instrucoes.dataset.t = obrigatorio && pendente.prova ? 'prova.pedeNome' : 'turma.pedeNome';
+  instrucoes.textContent = t(instrucoes.dataset.t);
+}
+
+/* The question the timeline waits at, or null: in an exam, the one on
+ * screen, answered or not; in a practice set, the one waiting for its
+ * first answer (or asked again), or, once it is answered, the next, so
+ * that the set opens one exercise at a time; the question on the learner's
+ * own action while it waits. */
 function esperando() {
-  let p = null;
-  // In an exam the timeline stays at each question's step even once answered.
-  if (emProva()) p = serie.perguntas[serie.atual];
-  else if (serie !== null) p = serie.respostas[serie.atual] === undefined ? serie.perguntas[serie.atual] : null;
-  else if (propria !== null && propria.primeira === null) p = propria.pergunta;
-  return p === null || p === undefined || p.erro ? null : p;
+  if (emProva()) return serie.vista;
+  if (serie !== null) {
+    const { perguntas, respostas, atual } = serie;
+    if (atual >= perguntas.length) return null;
+    if (serie.tentando) return perguntas[atual];
+    return perguntas[respostas[atual] === undefined ? atual : atual + 1] || null;
+  }
+  if (propria !== null && (propria.primeira === null || propria.tentando)) return propria.pergunta;
+  return null;
 }
 
 /* How far playback may go: while a question waits, up to the step before
- * the one it asks about, so that nothing shows its answer; null when
- * nothing is held. */
+ * the one it asks about, so that nothing shows its answer (all of an
+ * action that is not graded); null when nothing is held. */
 function teto() {
   const p = esperando();
-  return p === null ? null : { acao: p.acao, quadro: p.ponto - 1 };
+  if (p === null) return null;
+  return { acao: p.acao, quadro: p.erro ? p.retorno : p.ponto - 1 };
 }
 
 function mostraAtual() {
-  const p = serie.perguntas[serie.atual];
-  const primeira = serie.respostas[serie.atual] === undefined ? null : serie.respostas[serie.atual];
-  mostraPergunta(p, { primeira, ultima: serie.ultima }, (resposta) => responde(p, resposta));
+  const p = serie.prova ? serie.vista : serie.perguntas[serie.atual];
+  const dada = serie.respostas[serie.atual];
+  const estado = { primeira: dada === undefined ? null : dada, ultima: serie.ultima };
+  mostraPergunta(p, estado, (resposta) => responde(p, resposta), tentaDeNovo);
 }
 
 /* The question on the learner's own action, with its answers so far. */
 function mostraPropria() {
-  mostraPergunta(propria.pergunta, propria, (r) => responde(propria.pergunta, r));
+  mostraPergunta(propria.pergunta, propria, (r) => responde(propria.pergunta, r), tentaDeNovo);
+}
+
+/* "Try again": the question is asked anew, at its own step, its marks
+ * gone; the first answer still counts. */
+function tentaDeNovo() {
+  if (serie !== null) {
+    if (serie.prova) return;
+    serie.tentando = true;
+    serie.ultima = null;
+    mostraAtual();
+  } else if (propria !== null) {
+    propria.tentando = true;
+    propria.ultima = null;
+    mostraPropria();
+  }
 }
 
 function responde(p, resposta) {
@@ -312,23 +466,41 @@ function responde(p, resposta) {
   if (serie !== null && p.exercicio !== null) {
     if (serie.respostas[p.exercicio] === undefined) {
       serie.respostas[p.exercicio] = resposta;
-      painel.guardaLink();
+      if (serie.prova) {
+        // Final: kept in the browser at once, never in the link.
+        serie.registro.respostas = serie.respostas.slice();
+        guarda();
+      } else {
+        painel.guardaLink();
+      }
+    } else if (serie.prova) {
+      return;
     }
+    serie.ultimas[p.exercicio] = resposta;
     serie.ultima = resposta;
+    serie.tentando = false;
     mostraAtual();
   } else if (propria !== null) {
     if (propria.primeira === null) propria.primeira = resposta;
     propria.ultima = resposta;
+    propria.tentando = false;
     mostraPropria();
   }
 }
 
-function proximaPergunta() {
+async function proximaPergunta() {
   if (serie !== null) {
     serie.atual++;
     serie.ultima = null;
-    if (serie.atual >= serie.perguntas.length) mostraResumo(false);
-    else mostraAtual();
+    serie.tentando = false;
+    if (serie.prova) {
+      if (serie.atual >= serie.perguntas.length) await entrega();
+      else await abreExercicioDaProva();
+    } else if (serie.atual >= serie.perguntas.length) {
+      mostraResumo(false);
+    } else {
+      mostraAtual();
+    }
     return;
   }
   propria = null;
@@ -345,9 +517,12 @@ function mostraResumo(gabarito) {
   poeNaArea();
   const respostas = gabarito ? [] : serie.respostas;
   const acertos = perguntas.filter((p, i) => corrige(p, respostas[i])).length;
-  // An exam's end shows no key; its score only when the teacher's link says.
+  // An exam's end shows no key, nor which answer was right; its score only
+  // when the teacher's link says.
   const semChave = serie.prova;
   const comNota = !serie.prova || serie.nota;
+  const marcadas = !serie.prova;
+  if (serie.entregue === null && !gabarito) serie.entregue = agora();
   const resumo = document.createElement('div');
   resumo.id = 'resumo';
   if (comNota) resumo.dataset.acertos = acertos;
@@ -361,11 +536,18 @@ function mostraResumo(gabarito) {
       : t('turma.entregue', { total: perguntas.length });
   const quem = document.createElement('p');
   quem.className = 'quem';
-  const nome = $('nome').value.trim();
+  const nome = serie.cada || serie.prova ? serie.nome : $('nome').value.trim();
+  const { registro } = serie;
   quem.textContent = [
-    t('pratica.resumo.serie', { semente: serie.semente, nivel: serie.nivel }),
+    t(serie.prova ? 'prova.resumo.serie' : 'pratica.resumo.serie', { semente: serie.semente, nivel: serie.nivel }),
     ...(nome && !gabarito ? [nome] : []),
-    Textos.data(new Date()),
+    serie.prova
+      ? t('prova.tempos', {
+          inicio: emUTC(registro.inicio),
+          entregue: emUTC(registro.entregue),
+          tentativa: registro.tentativa,
+        })
+      : Textos.data(new Date()),
   ].join(' · ');
   const tabela = document.createElement('table');
   const cabeca = tabela.createTHead().insertRow();
@@ -382,6 +564,12 @@ function mostraResumo(gabarito) {
   }
   const corpo = tabela.createTBody();
   const linhasDeTexto = [h.textContent, quem.textContent];
+  // In practice, each question's first answer counts, whatever a retry gave.
+  const vale = document.createElement('p');
+  vale.className = 'vale';
+  vale.textContent = t('pratica.resumo.vale');
+  const comVale = !gabarito && !serie.prova;
+  if (comVale) linhasDeTexto.push(vale.textContent);
   perguntas.forEach((p, i) => {
     const tr = corpo.insertRow();
     const enunciado = `${i + 1}. ${t(`pratica.acao.${p.acaoTipo}`, { chave: p.chave })} [${p.antes}]: ${t(`pratica.pergunta.${p.tipo}`, { chave: p.chave })}`;
@@ -392,15 +580,21 @@ function mostraResumo(gabarito) {
     } else {
       // Right and wrong read in words and signs too, not by colour alone.
       const acertou = respostas[i] === p.certa;
-      const sua = respostas[i] === undefined ? t('pratica.resumo.nada') : emPalavras(p.tipo, respostas[i]);
+      const primeira = respostas[i] === undefined ? t('pratica.resumo.nada') : emPalavras(p.tipo, respostas[i]);
+      // After a retry, the last answer too, beside the first that counts.
+      const ultima = serie.ultimas[i];
+      const sua =
+        ultima !== undefined && ultima !== respostas[i]
+          ? `${primeira} ${t('pratica.resumo.depois', { resposta: emPalavras(p.tipo, ultima) })}`
+          : primeira;
       const nota = t(acertou ? 'pratica.resumo.certo' : 'pratica.resumo.errado');
       const celula = tr.insertCell();
-      celula.textContent = comNota ? `${acertou ? '✓' : '✗'} ${sua} (${nota})` : sua;
-      if (comNota) {
+      celula.textContent = marcadas ? `${acertou ? '✓' : '✗'} ${sua} (${nota})` : sua;
+      if (marcadas) {
         celula.className = acertou ? 'certo' : 'errado';
         tr.dataset.certa = acertou ? 'sim' : 'nao';
       }
-      const dita = comNota ? `${sua} (${nota})` : sua;
+      const dita = marcadas ? `${sua} (${nota})` : sua;
       linhasDeTexto.push(
         semChave
           ? `${enunciado}\n   ${t('pratica.resumo.sua')}: ${dita}`
@@ -435,19 +629,31 @@ function mostraResumo(gabarito) {
     botoes.append(chave);
   }
   botoes.append(estado);
-  resumo.append(h, quem, tabela, ...(codigo === null ? [] : [caixaDoCodigo(codigo, estado)]), botoes);
+  resumo.append(
+    h,
+    quem,
+    ...(comVale ? [vale] : []),
+    tabela,
+    ...(codigo === null ? [] : [caixaDoCodigo(codigo, estado)]),
+    botoes,
+  );
   resumo.dataset.texto = textoDoResumo;
   $('resumo-area').replaceChildren(resumo);
   resumo.tabIndex = -1;
   resumo.focus();
 }
 
-/* The code the learner hands back: the set and the first answers. */
+/* The code the learner hands back: the set, the first answers, and when
+ * (an exam's start, hand-in and attempt in this browser; a practice set's
+ * summary). */
 function codigoDoResultado() {
   const { semente, nivel, prova, cada, respostas } = serie;
-  // A set of the class's own is the name's; any other carries the name typed.
-  const nome = cada ? serie.nome : leNome($('nome').value).nome || '';
-  return codifica({ semente, nivel, prova, cada, nome, respostas });
+  // A named set or an exam carries its name; any other the name typed.
+  const nome = cada || prova ? serie.nome : leNome($('nome').value).nome || '';
+  const tempos = prova
+    ? { inicio: serie.registro.inicio, entregue: serie.registro.entregue, tentativa: serie.registro.tentativa }
+    : { entregue: serie.entregue };
+  return codifica({ semente, nivel, prova, cada, nome, respostas, ...tempos });
 }
 
 /* The result code, to copy or save as a file for the teacher. */
@@ -493,6 +699,7 @@ function fecha() {
   serie = null;
   pendente = null;
   propria = null;
+  if (painel !== null) pedeONome(false);
   delete document.body.dataset.pratica;
   $('pratica-sai').hidden = true;
   poeNaArea();
@@ -509,12 +716,19 @@ function link() {
   if (serie === null) return null;
   const pratica = { semente: serie.semente, nivel: serie.nivel };
   const { cada, prova, nota, nome } = serie;
-  return { pratica, gabarito: Boolean(serie.gabarito), respostas: serie.respostas, cada, prova, nota, nome };
+  // An exam's answers are the browser's, never the link's.
+  const respostas = prova ? [] : serie.respostas;
+  return { pratica, gabarito: Boolean(serie.gabarito), respostas, cada, prova, nota, nome };
 }
 
-/* Whether starting anew would throw away answers of a set not finished. */
+/* Whether starting anew would throw away answers of a set not finished
+ * (an exam's stay in the browser). */
 const perdeRespostas = () =>
-  serie !== null && !serie.gabarito && serie.atual < serie.perguntas.length && serie.respostas.length > 0;
+  serie !== null &&
+  !serie.gabarito &&
+  !serie.prova &&
+  serie.atual < serie.perguntas.length &&
+  serie.respostas.length > 0;
 
 /* ---- Questions on the learner's own actions ------------------------------------------ */
 
@@ -522,8 +736,9 @@ const perdeRespostas = () =>
  * question is due there, it is shown, the move is held and true returned. */
 function segura(acao, quadro) {
   if (serie !== null) {
-    const p = serie.perguntas[serie.atual];
-    if (p === undefined || p.erro || serie.respostas[serie.atual] !== undefined) return false;
+    const p = serie.prova ? serie.vista : serie.perguntas[serie.atual];
+    const aberta = serie.respostas[serie.atual] === undefined || (serie.tentando && !serie.prova);
+    if (!p || p.erro || !aberta) return false;
     if (acao > p.acao || (acao === p.acao && quadro >= p.ponto)) {
       painel.reproducao.toca(false);
       mostraAtual();
@@ -634,6 +849,7 @@ function defineMinhas(ligado) {
 
 /* Redraws what is on screen in the new language. */
 function aoTrocarIdioma() {
+  if (pendente !== null) poeNaArea(t(pendente.prova ? 'prova.pedeNome' : 'turma.pedeNome'));
   if (serie !== null && serie.atual >= serie.perguntas.length) mostraResumo(serie.gabarito);
   else if (serie !== null) mostraAtual();
   else if (propria !== null) mostraPropria();

@@ -6,19 +6,27 @@
  * check or holds answers that do not fit its set is refused on its own line;
  * the rest are taken.
  *
+ * A class's link can name its set (turma:SEMENTE,NIVEL, with prova or cada
+ * as the class used them): then only codes of that set and mode are
+ * graded, and any other is refused on its line, saying which set it is of.
+ * Plain turma takes any codes, grouped by set.
+ *
  * The table (#tabela-turma): a row a learner (tr[data-nome] with
- * data-acertos and data-total; a name given twice is shown twice, each row
- * marked), a column a question (right or wrong, and the answer), each
- * kind's rate of right answers at the foot, and the most-missed questions,
- * each with a button that opens its exercise at its step. It exports as CSV
- * (#exporta-turma) and prints.
+ * data-acertos, data-total and data-serie, "SEED,LEVEL,MODE"; a name given
+ * twice is shown twice, each row marked, each with its times), the set,
+ * level, mode, start and hand-in times (UTC), a column a question (right or
+ * wrong, and the answer), each kind's rate of right answers at the foot, and
+ * the most-missed questions, each with a button that opens its exercise at
+ * its step. It exports as CSV (#exporta-turma with commas,
+ * #exporta-turma-pv with semicolons) with the same columns, and prints
+ * under a heading that names the set and the date.
  */
 
 import { Textos } from './textos.js';
 import { escreveLink } from './link.js';
 import { botao } from './area.js';
-import { corrige, geraSerie, respostasLidas, sessaoDaSerie, valida } from './pratica/modelo.js';
-import { csv, decodifica, sementeDoNome } from './codigo.js';
+import { corrige, exerciciosDaSerie, respostasLidas, sessaoDaSerie, valida } from './pratica/modelo.js';
+import { csv, decodifica, emUTC, modoDe, sementeDoNome } from './codigo.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
@@ -28,15 +36,23 @@ const MAIS_ERRADAS = 3;
 
 let painel = null;
 let aberta = false; // whether the page is the class view
+let daTurma = null; // the class's set, { semente, nivel, prova, cada }, or null: any set
 let linhas = []; // the learners graded: { nome, resultado, perguntas, respostas, acertos }
-const series = new Map(); // a set's questions, by "seed,level": built once
+const series = new Map(); // a set's questions, by the set's own seed, level and kind: built once
+
+/* A set as a class sees it: "SEED,LEVEL,MODE". */
+const chaveDaSerie = ({ semente, nivel, prova, cada }) => `${semente},${nivel},${modoDe({ prova, cada })}`;
+
+/* A set in words: "série 42, nível 1, prova". */
+const serieEmPalavras = (s) =>
+  t('turma.serieDe', { semente: s.semente, nivel: s.nivel, modo: t(`turma.modo.${modoDe(s)}`) });
 
 /* The questions of the set a code names, run on a session of their own. */
-async function perguntasDaSerie({ semente, nivel, cada, nome }) {
-  const propria = cada ? sementeDoNome(semente, nome) : semente;
-  const chave = `${propria},${nivel}`;
+async function perguntasDaSerie(resultado) {
+  const { semente, nivel, prova, cada, nome } = resultado;
+  const chave = `${cada ? sementeDoNome(semente, nome) : semente},${nivel},${prova}`;
   if (!series.has(chave)) {
-    const exercicios = geraSerie(propria, nivel);
+    const exercicios = exerciciosDaSerie(resultado);
     const { perguntas } = await sessaoDaSerie(exercicios);
     series.set(chave, { exercicios, perguntas });
   }
@@ -47,6 +63,11 @@ async function perguntasDaSerie({ semente, nivel, cada, nome }) {
 async function corrigeCodigo(texto) {
   const { resultado, erro } = decodifica(texto);
   if (erro) return { erro };
+  if (daTurma !== null && chaveDaSerie(resultado) !== chaveDaSerie(daTurma)) {
+    return {
+      erro: { k: 'turma.outraSerie', p: { deles: serieEmPalavras(resultado), turma: serieEmPalavras(daTurma) } },
+    };
+  }
   const { exercicios, perguntas } = await perguntasDaSerie(resultado);
   const respostas = respostasLidas(perguntas, resultado.respostas);
   if (respostas.length > perguntas.length || respostas.some((r, i) => r !== undefined && !valida(perguntas[i], r))) {
@@ -97,33 +118,88 @@ function celula(linha, i) {
   return { texto: `${certa ? '✓' : '✗'} ${r}`, certa };
 }
 
+/* The columns that say whose work a row is and when: name, set, level,
+ * mode, start and hand-in (UTC), the attempt in the learner's browser,
+ * then the score. */
+const colunasDaLinha = () => [
+  t('turma.nome'),
+  t('turma.serie'),
+  t('turma.nivel'),
+  t('turma.modo'),
+  t('turma.inicio'),
+  t('turma.entrega'),
+  t('turma.tentativa'),
+  t('turma.acertos'),
+];
+
+const quando = (segundos) => (segundos === null ? t('pratica.resumo.nada') : emUTC(segundos));
+
+/* A row's fields before its answers: the learner's name (marked when given
+ * twice) and set, the times, the score. */
+function camposDaLinha(l, repetido) {
+  const r = l.resultado;
+  const nome = l.nome === '' ? t('turma.semNomeNaLinha') : l.nome;
+  return [
+    repetido ? `${nome} (${t('turma.repetido')})` : nome,
+    String(r.semente),
+    String(r.nivel),
+    t(`turma.modo.${modoDe(r)}`),
+    quando(r.inicio),
+    quando(r.entregue),
+    r.tentativa === null ? t('pratica.resumo.nada') : String(r.tentativa),
+    `${l.acertos}/${l.perguntas.length}`,
+  ];
+}
+
+/* The learners in the table's order: grouped by set, in the order their
+ * sets first came, each in the order it came. */
+function emOrdem() {
+  const primeira = new Map();
+  linhas.forEach((l, i) => {
+    const chave = chaveDaSerie(l.resultado);
+    if (!primeira.has(chave)) primeira.set(chave, i);
+  });
+  return linhas
+    .map((l, i) => [primeira.get(chaveDaSerie(l.resultado)), i, l])
+    .sort((a, b) => a[0] - b[0] || a[1] - b[1])
+    .map(([, , l]) => l);
+}
+
+/* Whose names come more than once. */
+function repetidos() {
+  const contagem = new Map();
+  for (const l of linhas) contagem.set(l.nome, (contagem.get(l.nome) || 0) + 1);
+  return (nome) => contagem.get(nome) > 1;
+}
+
+/* The heading of the table and of its printout: the class's set, or that
+ * the codes may be of any, and the date. */
+const cabecalho = () =>
+  `${daTurma === null ? t('turma.todas') : t('turma.daSerie', { serie: serieEmPalavras(daTurma) })} · ${Textos.data(new Date())}`;
+
 function desenhaTabela() {
   const tabela = document.createElement('table');
   tabela.id = 'tabela-turma';
+  tabela.createCaption().textContent = cabecalho();
   const total = Math.max(0, ...linhas.map((l) => l.perguntas.length));
   const cabeca = tabela.createTHead().insertRow();
-  for (const texto of [
-    t('turma.nome'),
-    t('turma.acertos'),
-    ...Array.from({ length: total }, (_, i) => String(i + 1)),
-  ]) {
+  for (const texto of [...colunasDaLinha(), ...Array.from({ length: total }, (_, i) => String(i + 1))]) {
     const th = document.createElement('th');
     th.textContent = texto;
     cabeca.append(th);
   }
-  const contagem = new Map(linhas.map((l) => [l.nome, 0]));
-  for (const l of linhas) contagem.set(l.nome, contagem.get(l.nome) + 1);
+  const repetido = repetidos();
   const corpo = tabela.createTBody();
-  for (const l of linhas) {
+  for (const l of emOrdem()) {
     const tr = corpo.insertRow();
-    Object.assign(tr.dataset, { nome: l.nome, acertos: String(l.acertos), total: String(l.perguntas.length) });
-    const nome = tr.insertCell();
-    nome.textContent = l.nome === '' ? t('turma.semNomeNaLinha') : l.nome;
-    if (contagem.get(l.nome) > 1) {
-      tr.dataset.repetido = 'sim';
-      nome.append(` (${t('turma.repetido')})`);
-    }
-    tr.insertCell().textContent = `${l.acertos}/${l.perguntas.length}`;
+    Object.assign(tr.dataset, {
+      nome: l.nome,
+      acertos: String(l.acertos),
+      total: String(l.perguntas.length),
+      serie: chaveDaSerie(l.resultado),
+    });
+    if (repetido(l.nome)) tr.dataset.repetido = 'sim';
+    for (const campo of camposDaLinha(l, repetido(l.nome))) tr.insertCell().textContent = campo;
     for (let i = 0; i < total; i++) {
       const { texto, certa } = celula(l, i);
       const td = tr.insertCell();
@@ -134,12 +210,11 @@ function desenhaTabela() {
   }
   const pe = tabela.createTFoot().insertRow();
   const taxa = pe.insertCell();
-  taxa.colSpan = total + 2;
+  taxa.colSpan = total + colunasDaLinha().length;
   taxa.textContent = taxasPorTipo();
   $('turma-tabela').replaceChildren(...(linhas.length === 0 ? [] : [tabela]));
   $('mais-erradas').replaceChildren(...maisErradas());
-  $('exporta-turma').disabled = linhas.length === 0;
-  $('imprime-turma').disabled = linhas.length === 0;
+  for (const id of ['exporta-turma', 'exporta-turma-pv', 'imprime-turma']) $(id).disabled = linhas.length === 0;
 }
 
 /* Each kind of question's rate of right answers, over the whole class. */
@@ -197,28 +272,45 @@ function maisErradas() {
   return [h, ul];
 }
 
-/* The table as CSV, quoted as RFC 4180 says. */
-function exporta() {
+/* The table as CSV, quoted as RFC 4180 says, its fields split by
+ * separador: the table's columns, the score as right answers and total
+ * apart, and the attempt. */
+function exporta(separador) {
   const total = Math.max(0, ...linhas.map((l) => l.perguntas.length));
   const tabela = [
-    [t('turma.nome'), t('turma.acertos'), t('turma.total'), ...Array.from({ length: total }, (_, i) => String(i + 1))],
-    ...linhas.map((l) => [
-      l.nome,
+    [...colunasDaLinha(), t('turma.total'), ...Array.from({ length: total }, (_, i) => String(i + 1))],
+    ...emOrdem().map((l) => [
+      ...camposDaLinha(l, false).slice(0, -1),
       l.acertos,
       l.perguntas.length,
       ...Array.from({ length: total }, (_, i) => celula(l, i).texto),
     ]),
   ];
-  painel.baixa(csv(tabela), 'avl-turma.csv', 'text/csv');
+  const nome = separador === ';' ? 'avl-turma-ponto-e-virgula.csv' : 'avl-turma.csv';
+  painel.baixa(csv(tabela, separador), nome, 'text/csv;charset=utf-8');
 }
 
 /* ---- The view ------------------------------------------------------------------------- */
 
-function abre() {
+/* Opens the class view; serie is the class's set ({ semente, nivel, prova,
+ * cada }) or null for codes of any set. */
+function abre(serie = null) {
   aberta = true;
+  daTurma = serie;
+  linhas = [];
+  $('turma-tabela').replaceChildren();
+  $('mais-erradas').replaceChildren();
+  mostraErros([]);
+  mostraDaTurma();
   document.body.dataset.turma = 'sim';
   $('turma').hidden = false;
   $('codigos').focus();
+}
+
+/* Says which codes the class view takes. */
+function mostraDaTurma() {
+  $('serie-turma').textContent =
+    daTurma === null ? t('turma.qualquer') : t('turma.soDaSerie', { serie: serieEmPalavras(daTurma) });
 }
 
 function fecha() {
@@ -254,7 +346,8 @@ function inicia(p) {
     ev.preventDefault();
     leArquivos([...ev.dataTransfer.files]);
   });
-  $('exporta-turma').addEventListener('click', exporta);
+  $('exporta-turma').addEventListener('click', () => exporta(','));
+  $('exporta-turma-pv').addEventListener('click', () => exporta(';'));
   $('imprime-turma').addEventListener('click', () => {
     document.body.classList.add('imprimindo-turma');
     window.print();
@@ -264,7 +357,11 @@ function inicia(p) {
 
 /* Redraws the table in the new language. */
 function aoTrocarIdioma() {
+  if (aberta) mostraDaTurma();
   if (linhas.length > 0) desenhaTabela();
 }
 
-export const Turma = { inicia, abre, fecha, aoTrocarIdioma, ativa: () => aberta };
+/* What the link keeps of the class view: its set, or none. */
+const link = () => (aberta ? { turma: true, turmaSerie: daTurma } : null);
+
+export const Turma = { inicia, abre, fecha, link, aoTrocarIdioma, ativa: () => aberta };

@@ -197,9 +197,10 @@ async function texto(pagina, id) {
   return pagina.$eval(`#${id}`, (e) => e.textContent);
 }
 
-/* What pressing a button that saves a file would save: { nome, texto }.
- * The page makes the file as a Blob behind a link it clicks; the link's
- * click is caught, so that the same file is read in every browser. */
+/* What pressing a button that saves a file would save: { nome, texto },
+ * the text decoded as UTF-8 with its byte-order mark, if any, kept. The
+ * page makes the file as a Blob behind a link it clicks; the link's click
+ * is caught, so that the same file is read in every browser. */
 async function baixado(pagina, botao) {
   await pagina.evaluate(() => {
     window.baixados = [];
@@ -212,7 +213,10 @@ async function baixado(pagina, botao) {
     };
     HTMLAnchorElement.prototype.click = function clica() {
       const blob = blobs.get(this.href);
-      blob.text().then((texto) => window.baixados.push({ nome: this.download, texto }));
+      blob.arrayBuffer().then((bytes) => {
+        const texto = new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes);
+        window.baixados.push({ nome: this.download, texto });
+      });
     };
   });
   await pagina.click(`#${botao}`);

@@ -434,6 +434,13 @@ describe('practice', () => {
       const pagina = await abre(navegador, 'pratica:5,1');
       for (let i = 0; i < 10; i++) {
         await pagina.waitForSelector('.pergunta:not([data-certa])');
+        // The question opens with the focus on itself: Space and Enter
+        // answer nothing until the learner moves to a choice.
+        assert.equal(await pagina.evaluate(() => document.activeElement.className), 'pergunta', `question ${i}`);
+        await pagina.keyboard.press(' ');
+        await pagina.keyboard.press('Enter');
+        assert.equal(await pagina.$('.pergunta[data-certa]'), null, `question ${i}`);
+        await pagina.keyboard.press('Tab');
         const foco = await pagina.evaluate(() => [
           document.activeElement.tagName,
           document.activeElement.closest('.pergunta') !== null,
@@ -465,6 +472,7 @@ describe('practice', () => {
         resumoCopiado,
         new RegExp(
           `^Resumo: ${resumo.acertos} de 10 perguntas certas\\nSérie 5, nível 1 · \\d+ de \\w+ de \\d{4}\\n` +
+            'Vale a primeira resposta de cada pergunta; a de uma nova tentativa vem ao lado dela\\.\\n' +
             '1\\. inserir \\d+ \\[[\\d: ]*\\]: ',
         ),
       );

@@ -79,11 +79,13 @@ describe('a practice set', () => {
     assert.ok(!desteExercicio(antes.transcricao).includes('Rotacao'), antes.transcricao);
     assert.ok(!desteExercicio(await copiado(pagina, 'copia-transcricao')).includes('Rotacao'));
     assert.equal(await pagina.$$eval('#pratica-gabarito, #resumo', (e) => e.length), 0);
-    // Once answered, everything opens up.
+    // Once answered, the set opens up to the next exercise's question, no
+    // further: this exercise's rotation is printed, the set's end is not
+    // reached.
     await pagina.click('.pergunta [data-resposta]');
     await pagina.click('#fim');
-    assert.match(await texto(pagina, 'posicao'), /^ação (\d+) de \1 · passo (\d+) de \2$/);
-    assert.ok(desteExercicio(await texto(pagina, 'transcricao')).includes('Rotacao'));
+    assert.doesNotMatch(await texto(pagina, 'posicao'), /^ação (\d+) de \1 /);
+    assert.ok((await texto(pagina, 'transcricao')).includes('Rotacao'));
     assert.deepEqual(pagina.erros, []);
     await pagina.close();
   });

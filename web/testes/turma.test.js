@@ -1,6 +1,6 @@
 /*
  * The teacher's side, as a class would use it: each learner's own set from
- * one link, an exam that shows nothing before its end, result codes graded
+ * one link (the exam's own tests are in prova.test.js), result codes graded
  * again in the class view (perfect, wrong, changed, and bad codes each on
  * its line), the class's CSV, and a worksheet for paper.
  */
@@ -106,50 +106,6 @@ describe("the teacher's side", () => {
     const outraVez = await abre(navegador, 'pratica:42,2;cada;nome:Ana', 1280, 900);
     assert.equal((await pergunta(outraVez)).antes, deAna[0].antes);
     await outraVez.close();
-  });
-
-  it('shows no feedback nor key in an exam, holds its timeline, and ends on the code', async () => {
-    const pagina = await abre(navegador, 'pratica:42,1;prova', 1280, 900);
-    const q = await pergunta(pagina);
-    const posicao = await pagina.$eval('#posicao', (e) => e.textContent);
-    await responde(pagina, q.opcoes[0]);
-    const respondida = await pergunta(pagina);
-    assert.equal(respondida.certa, undefined);
-    assert.match(respondida.retorno, /^Resposta registrada: .*A correção vem no fim da prova\./);
-    assert.equal(await pagina.$('.tentar'), null);
-    // The timeline stays at the question's step, whatever asks it to move.
-    assert.equal(await pagina.$eval('#seguinte', (b) => b.disabled), true);
-    await pagina.$eval('#arvore', (e) => e.focus());
-    await pagina.keyboard.press('End');
-    assert.equal(await pagina.$eval('#posicao', (e) => e.textContent), posicao);
-    await pagina.click('#proxima');
-    for (let i = 1; i < 10; i++) {
-      const p = await pergunta(pagina);
-      await responde(pagina, p.tipo === 'preordem' ? '1:0' : p.opcoes[0]);
-      assert.equal((await pergunta(pagina)).certa, undefined);
-      await pagina.click('#proxima');
-    }
-    const resumo = await pagina.$eval('#resumo', (r) => ({
-      ...r.dataset,
-      chave: r.querySelector('#abre-gabarito') !== null,
-      colunas: [...r.querySelectorAll('th')].map((th) => th.textContent),
-    }));
-    assert.equal(resumo.acertos, undefined);
-    assert.equal(resumo.chave, false);
-    assert.deepEqual(resumo.colunas, ['Pergunta', 'Sua resposta']);
-    assert.match(resumo.codigo, /^AVL1-/);
-    await pagina.close();
-
-    // With nota, the exam's end shows its score, still without the key.
-    const comNota = await abre(navegador, 'pratica:42,1;prova;nota', 1280, 900);
-    await percorre(comNota);
-    const fim = await comNota.$eval('#resumo', (r) => ({
-      acertos: r.dataset.acertos,
-      chave: !!r.querySelector('#abre-gabarito'),
-    }));
-    assert.match(fim.acertos, /^\d+$/);
-    assert.equal(fim.chave, false);
-    await comNota.close();
   });
 
   it("grades codes again on the module: a perfect learner's full, a wrong one's none, a changed answer changed", async () => {

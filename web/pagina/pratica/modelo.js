@@ -18,6 +18,7 @@ import { Repeticao } from '../repeticao.js';
 import { ModuloAVL } from '../modulo.js';
 import { confere, emOrdem, preOrdem } from '../forma.js';
 import { Sessao } from '../sessao.js';
+import { sementeDoNome } from '../codigo.js';
 
 const POR_SERIE = 10;
 const TENTATIVAS = 4000; // candidate exercises tried per place before the need is relaxed
@@ -394,12 +395,23 @@ export function geraExercicios(semente, lugares, nivelDoGerador, primeiro = 0) {
   });
 }
 
-/* The exercises of a practice set. */
-export function geraSerie(semente, nivel) {
+/* The generator's places of an exam start here, apart from practice's
+ * (0) and the tasks' (100): no practice link draws an exam's trees. */
+const PRIMEIRO_DA_PROVA = 200;
+
+/* The exercises of a practice set, or of an exam (prova) of the same
+ * kinds and levels. */
+export function geraSerie(semente, nivel, prova = false) {
   const acaoTipo = nivel === 3 ? 'remove' : 'insere';
   const lugares = SERIES[nivel].slice(0, POR_SERIE).map((l) => ({ ...l, acaoTipo }));
-  return geraExercicios(semente, lugares, nivel);
+  return geraExercicios(semente, lugares, nivel, prova ? PRIMEIRO_DA_PROVA : 0);
 }
+
+/* The exercises of the set a link or a code names ({ semente, nivel, cada,
+ * prova, nome }): a learner's own set comes from the teacher's seed and
+ * their name, an exam's from places of its own. */
+export const exerciciosDaSerie = ({ semente, nivel, cada, prova, nome }) =>
+  geraSerie(cada ? sementeDoNome(semente, nome) : semente, nivel, prova);
 
 /* The operations of a set: each exercise on a new tree. */
 export const operacoesDe = (exercicios) =>

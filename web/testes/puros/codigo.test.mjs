@@ -14,6 +14,9 @@ const RESULTADO = {
   cada: true,
   nome: 'Ana "Zé", <b>Ç</b>',
   respostas: ['10 esquerda', undefined, 'RotacaoRR: 10; RotacaoLL: 30', '59:1 41:0'],
+  inicio: 1797811200,
+  entregue: 1797812100,
+  tentativa: 2,
 };
 
 describe("a class's practice", () => {
@@ -30,6 +33,9 @@ describe("a class's practice", () => {
     const codigo = codifica(RESULTADO);
     assert.match(codigo, /^AVL1-[A-Za-z0-9_-]+-[0-9a-f]{8}$/);
     assert.deepEqual(decodifica(`  ${codigo}\n`), { resultado: RESULTADO });
+    // A practice code need not say when it started, nor which attempt.
+    const pratica = { ...RESULTADO, prova: false, inicio: null, tentativa: null };
+    assert.deepEqual(decodifica(codifica(pratica)), { resultado: pratica });
   });
 
   it('refuses a code cut short, mistyped, tampered with, hostile or huge', () => {
@@ -54,8 +60,27 @@ describe("a class's practice", () => {
       [outra({ semente: 1 }), 'turma.codigoMalFormado'],
       [outra([-1, 1, 'p', 'Ana', []]), 'turma.codigoMalFormado'],
       [outra([1, 1, 'p', 'A'.repeat(MAXIMO_NOME + 1), []]), 'turma.codigoMalFormado'],
+      // Times: whole seconds, the start not after the hand-in; the attempt from 1.
+      [outra([1, 1, 'x', 'Ana', [], 20, 10, 1]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'x', 'Ana', [], 1.5, null, 1]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'x', 'Ana', [], -1, null, 1]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'x', 'Ana', [], '10', 20, 1]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'x', 'Ana', [], 10, 20, 0]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'x', 'Ana', [], 10, 20]), 'turma.codigoMalFormado'],
     ];
     for (const [texto, erro] of casos) assert.equal(decodifica(texto).erro.k, erro, texto.slice(0, 60));
+    // A code handed out before codes carried their times still reads.
+    assert.deepEqual(decodifica(outra([1, 1, 'pc', 'Ana', ['sim', null]])).resultado, {
+      semente: 1,
+      nivel: 1,
+      prova: false,
+      cada: true,
+      nome: 'Ana',
+      respostas: ['sim', undefined],
+      inicio: null,
+      entregue: null,
+      tentativa: null,
+    });
   });
 
   it('writes CSV as RFC 4180 says, with nothing a spreadsheet would run', () => {
@@ -68,11 +93,14 @@ describe("a class's practice", () => {
     ]);
     assert.equal(
       texto,
-      'nome,acertos\r\n' +
+      '\uFEFFnome,acertos\r\n' +
         '"Ana, a ""primeira""",3\r\n' +
         `"'=HYPERLINK(""x"")",'+1\r\n` +
         `'@soma,"linha\nnova"\r\n` +
         "'-2 esquerda,\r\n",
     );
+    // For spreadsheets whose decimals take a comma: semicolons between
+    // fields, and a field holding one quoted.
+    assert.equal(csv([['a;b', 'c,d', '1,5']], ';'), '\uFEFF"a;b";c,d;1,5\r\n');
   });
 });

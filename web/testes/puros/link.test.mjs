@@ -24,6 +24,7 @@ const VAZIO = {
   construir: null,
   feitas: [],
   turma: false,
+  turmaSerie: null,
   folha: null,
   cada: false,
   prova: false,
@@ -68,14 +69,32 @@ describe('the link', () => {
       ['folha:8,3', { folha: { semente: 8, nivel: 3 } }],
       [
         // A name keeps its ";", spaces and accents through its escapes.
-        'pratica:5,2;cada;prova;nota;nome:Jo%C3%A3o%3B%20da%20Silva;respostas:sim',
+        'pratica:5,2;cada;prova;nota;nome:Jo%C3%A3o%3B%20da%20Silva',
         {
           pratica: { semente: 5, nivel: 2 },
           cada: true,
           prova: true,
           nota: true,
           nome: 'João; da Silva',
-          respostas: ['sim'],
+        },
+      ],
+      [
+        'pratica:5,2;cada;nome:Ana;respostas:sim',
+        { pratica: { semente: 5, nivel: 2 }, cada: true, nome: 'Ana', respostas: ['sim'] },
+      ],
+      // A class's own set, with the mode its learners used.
+      [
+        'turma:42,1;prova',
+        { turma: true, turmaSerie: { semente: 42, nivel: 1, cada: false, prova: true }, prova: true },
+      ],
+      [
+        'turma:7,3;cada;prova;idioma:en',
+        {
+          turma: true,
+          turmaSerie: { semente: 7, nivel: 3, cada: true, prova: true },
+          cada: true,
+          prova: true,
+          idioma: 'en',
         },
       ],
       [
@@ -136,6 +155,12 @@ describe('the link', () => {
       ['feitas:0', 'link.feitasSemConstruir'],
       ['cada', 'link.turmaSemPratica'],
       ['gabarito:1,1;prova', 'link.turmaSemPratica'],
+      ['turma:1,1;nota', 'link.turmaSemPratica'],
+      ['turma;prova', 'link.turmaSemPratica'],
+      ['turma:1,4', 'link.turma'],
+      ['turma:1,1;pratica:1,1', 'link.turmaSo'],
+      // An exam's answers are the browser's: a link cannot give them.
+      ['pratica:1,1;prova;nome:Ana;respostas:sim', 'link.respostasNaProva'],
       ['pratica:1,1;nome:' + 'x'.repeat(81), 'link.nome'],
       ['turma;i:1', 'link.turmaSo'],
       ['folha:1,1;pratica:1,1', 'link.turmaSo'],

@@ -7,7 +7,15 @@
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { Sessao } from '../../pagina/sessao.js';
-import { corrige, geraSerie, operacoesDe, pergunta, perguntasDe, valida } from '../../pagina/pratica/modelo.js';
+import {
+  corrige,
+  exerciciosDaSerie,
+  geraSerie,
+  operacoesDe,
+  pergunta,
+  perguntasDe,
+  valida,
+} from '../../pagina/pratica/modelo.js';
 import { modulo } from './apoio.mjs';
 
 before(modulo);
@@ -26,6 +34,25 @@ describe('a practice set', () => {
   it('is the same for the same seed, and another for another seed', () => {
     assert.deepEqual(geraSerie(42, 1), geraSerie(42, 1));
     assert.notDeepEqual(geraSerie(42, 1), geraSerie(43, 1));
+  });
+
+  it("makes an exam's set of its own: the same kinds, no tree of the practice sets of its seed", () => {
+    for (const nivel of [1, 3]) {
+      for (const nome of ['', 'Ana']) {
+        const cada = nome !== '';
+        const prova = exerciciosDaSerie({ semente: 42, nivel, cada, prova: true, nome });
+        const praticas = [geraSerie(42, nivel), exerciciosDaSerie({ semente: 42, nivel, cada, prova: false, nome })];
+        assert.deepEqual(
+          prova.map((e) => [e.tipo, e.acaoTipo]),
+          praticas[0].map((e) => [e.tipo, e.acaoTipo]),
+        );
+        const arvores = new Set(praticas.flat().map((e) => JSON.stringify([e.arvore, e.chave])));
+        assert.ok(
+          prova.every((e) => !arvores.has(JSON.stringify([e.arvore, e.chave]))),
+          `${nivel} ${nome}`,
+        );
+      }
+    }
   });
 
   it("gives each place of its level the kind of action it asks for, graded by the module's answer", async () => {

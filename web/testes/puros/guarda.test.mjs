@@ -1,0 +1,94 @@
+/*
+ * An exam's progress in the browser's storage, without a page: kept and
+ * read back, one attempt counted each time a set's exam starts anew, and
+ * storage that is missing, blocked, full or edited by hand said so, never
+ * a failure.
+ */
+
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { abreProva, chaveDaProva, guardaProva, leRegistro } from '../../pagina/pratica/guarda.js';
+
+const SERIE = { semente: 42, nivel: 1, prova: true, cada: false, nome: 'Ana' };
+const cabem = () => true;
+
+/* A storage as the browser's: text items by key; cheio refuses writes,
+ * bloqueado refuses everything. */
+function armazem({ cheio = false, bloqueado = false } = {}) {
+  const itens = new Map();
+  return {
+    itens,
+    getItem(k) {
+      if (bloqueado) throw new Error('SecurityError');
+      return itens.has(k) ? itens.get(k) : null;
+    },
+    setItem(k, v) {
+      if (bloqueado || cheio) throw new Error('QuotaExceededError');
+      itens.set(k, String(v));
+    },
+  };
+}
+
+describe("an exam's progress", () => {
+  it('is kept by set and name, and opens again as it was, answers and times', () => {
+    const a = armazem();
+    const { registro, aviso } = abreProva(a, SERIE, 1000, 10, cabem);
+    assert.equal(aviso, null);
+    assert.deepEqual(registro, { inicio: 1000, entregue: null, tentativa: 1, respostas: [] });
+    registro.respostas.push('32 esquerda', '7');
+    assert.equal(guardaProva(a, SERIE, registro), true);
+    assert.deepEqual(abreProva(a, SERIE, 2000, 10, cabem), { registro, aviso: null });
+    // Another name, or the same name in another set or mode, is another exam.
+    for (const outra of [{ nome: 'Bia' }, { semente: 43 }, { cada: true }, { prova: false }]) {
+      assert.notEqual(chaveDaProva({ ...SERIE, ...outra }), chaveDaProva(SERIE));
+    }
+  });
+
+  it("counts the attempts at a set's exam in this browser, under any name", () => {
+    const a = armazem();
+    assert.equal(abreProva(a, SERIE, 1, 10, cabem).registro.tentativa, 1);
+    assert.equal(abreProva(a, { ...SERIE, nome: 'ana' }, 2, 10, cabem).registro.tentativa, 2);
+    assert.equal(abreProva(a, SERIE, 3, 10, cabem).registro.tentativa, 1);
+    a.itens.delete(chaveDaProva(SERIE));
+    assert.equal(abreProva(a, SERIE, 4, 10, cabem).registro.tentativa, 3);
+  });
+
+  it('refuses an entry edited by hand whole, saying why, and starts a new attempt', () => {
+    const casos = [
+      ['{', 'prova.guardada.ilegivel'],
+      ['null', 'prova.guardada.ruim'],
+      ['{"inicio":10,"entregue":5,"tentativa":1,"respostas":[]}', 'prova.guardada.ruim'],
+      ['{"inicio":10,"entregue":null,"tentativa":0,"respostas":[]}', 'prova.guardada.ruim'],
+      ['{"inicio":10,"entregue":null,"tentativa":1,"respostas":[1]}', 'prova.guardada.ruim'],
+      ['{"inicio":10,"entregue":null,"tentativa":1,"respostas":["a","b","c"]}', 'prova.guardada.ruim'],
+      // Handed in before every answer was given.
+      ['{"inicio":10,"entregue":20,"tentativa":1,"respostas":["a"]}', 'prova.guardada.ruim'],
+    ];
+    for (const [texto, erro] of casos) {
+      assert.equal(leRegistro(texto, 2).erro.k, erro, texto);
+      const a = armazem();
+      a.itens.set(chaveDaProva(SERIE), texto);
+      const { registro, aviso } = abreProva(a, SERIE, 30, 2, cabem);
+      assert.equal(aviso.erro.k, erro, texto);
+      assert.deepEqual(registro.respostas, []);
+      assert.equal(JSON.parse(a.itens.get(chaveDaProva(SERIE))).inicio, 30);
+    }
+    // Answers that are well formed but do not fit the exam's questions.
+    const a = armazem();
+    a.itens.set(chaveDaProva(SERIE), '{"inicio":1,"entregue":null,"tentativa":1,"respostas":["x"]}');
+    assert.equal(abreProva(a, SERIE, 2, 2, () => false).aviso.erro.k, 'prova.guardada.naoCabem');
+  });
+
+  it('goes on where storage is missing, blocked or full, and says what will not survive a reload', () => {
+    assert.deepEqual(abreProva(null, SERIE, 5, 10, cabem), {
+      registro: { inicio: 5, entregue: null, tentativa: 1, respostas: [] },
+      aviso: 'semArmazem',
+    });
+    assert.equal(abreProva(armazem({ bloqueado: true }), SERIE, 5, 10, cabem).aviso, 'semArmazem');
+    const cheio = armazem({ cheio: true });
+    const { registro, aviso } = abreProva(cheio, SERIE, 5, 10, cabem);
+    assert.equal(aviso, 'naoGuardou');
+    assert.equal(guardaProva(cheio, SERIE, registro), false);
+    assert.equal(guardaProva(null, SERIE, registro), false);
+  });
+});
