@@ -31,7 +31,7 @@ import { botao, poeNaArea } from './area.js';
 import { botoesDoResumo, serieDoFormulario } from './series.js';
 import { codifica, emUTC, leNome } from './codigo.js';
 import { emPalavras } from './pratica/palavras.js';
-import { abreProva, guardaProva } from './pratica/guarda.js';
+import { abreProva, entregaProva, registraResposta } from './pratica/guarda.js';
 import {
   NOS_PARA_BOTOES,
   corrige,
@@ -356,26 +356,37 @@ async function abreExercicioDaProva() {
   await painel.reproducao.muda((controle) => painel.sessao.substitui(operacoesDe([e]), controle));
   painel.reproducao.esquece();
   serie.vista = pergunta(painel.sessao, painel.sessao.inicios[2], e.tipo, i);
+  // An answer another tab gave already shows as given.
+  serie.ultima = serie.respostas[i] === undefined ? null : serie.respostas[i];
   mostraAtual();
 }
 
 /* Hands the exam in (once: a handed-in exam keeps its time): the session
  * is emptied, and the summary shows the answers given and the code. */
 async function entrega() {
-  if (serie.registro.entregue === null) {
-    serie.registro.entregue = Math.max(agora(), serie.registro.inicio);
-    guarda();
-  }
+  adota(entregaProva(armazem(), serie, serie.registro, agora(), serie.perguntas.length));
   serie.vista = null;
   await esvaziaSessao();
   mostraResumo(false);
   painel.reproducao.mostraFim();
 }
 
-/* Keeps the exam's entry in the browser; says so on the page when it
- * cannot. */
-function guarda() {
-  if (!guardaProva(armazem(), serie, serie.registro) && serie.aviso !== 'semArmazem') serie.aviso = 'naoGuardou';
+/* Takes the exam as the browser keeps it now (another tab may have
+ * answered for it); says so on the page when it could not be kept. */
+function adota({ registro, escrito }) {
+  serie.registro = registro;
+  serie.respostas = registro.respostas.slice();
+  if (!escrito && serie.aviso !== 'semArmazem') serie.aviso = 'naoGuardou';
+}
+
+/* An exam's answer: final, kept in the browser at once and never in the
+ * link; one given already (in another tab of this browser) stays. */
+function respondeNaProva(p, resposta) {
+  const i = p.exercicio;
+  if (serie.respostas[i] !== undefined) return;
+  adota(registraResposta(armazem(), serie, serie.registro, i, resposta, serie.perguntas.length));
+  serie.ultima = serie.respostas[i];
+  mostraAtual();
 }
 
 /* A set made for each learner, or an exam, waits for their name: the field
@@ -463,18 +474,12 @@ function tentaDeNovo() {
 
 function responde(p, resposta) {
   if (p.erro) return;
-  if (serie !== null && p.exercicio !== null) {
+  if (serie !== null && serie.prova) {
+    respondeNaProva(p, resposta);
+  } else if (serie !== null && p.exercicio !== null) {
     if (serie.respostas[p.exercicio] === undefined) {
       serie.respostas[p.exercicio] = resposta;
-      if (serie.prova) {
-        // Final: kept in the browser at once, never in the link.
-        serie.registro.respostas = serie.respostas.slice();
-        guarda();
-      } else {
-        painel.guardaLink();
-      }
-    } else if (serie.prova) {
-      return;
+      painel.guardaLink();
     }
     serie.ultimas[p.exercicio] = resposta;
     serie.ultima = resposta;

@@ -107,3 +107,34 @@ const novo = (agora, tentativa) => ({ inicio: agora, entregue: null, tentativa, 
 /* Keeps registro as the exam's entry; false when it could not be. */
 export const guardaProva = (armazem, serie, registro) =>
   armazem !== null && escreve(armazem, chaveDaProva(serie), JSON.stringify(registro));
+
+/* The entry kept now for the exam that registro began (the same start),
+ * or null: another tab of this browser may have written to it since. */
+function agoraGuardado(armazem, serie, registro, total) {
+  const lido = armazem === null ? null : le(armazem, chaveDaProva(serie));
+  if (lido === null || lido.texto === null) return null;
+  const { registro: guardado } = leRegistro(lido.texto, total);
+  return guardado && guardado.inicio === registro.inicio ? guardado : null;
+}
+
+/* Records answer i (resposta) of the exam that registro holds, unless the
+ * entry kept already has one there, given in another tab of this browser:
+ * that one stays, final. Returns { registro, escrito }: the exam as it is
+ * now, and whether it is kept. */
+export function registraResposta(armazem, serie, registro, i, resposta, total) {
+  const guardado = agoraGuardado(armazem, serie, registro, total);
+  if (guardado !== null && guardado.respostas.length > i) return { registro: guardado, escrito: true };
+  const base = guardado !== null && guardado.respostas.length > registro.respostas.length ? guardado : registro;
+  const novo = { ...base, respostas: [...base.respostas.slice(0, i), resposta] };
+  return { registro: novo, escrito: guardaProva(armazem, serie, novo) };
+}
+
+/* Hands the exam in at time agora, once: an exam another tab handed in
+ * already keeps its time. Returns { registro, escrito } as above. */
+export function entregaProva(armazem, serie, registro, agora, total) {
+  const guardado = agoraGuardado(armazem, serie, registro, total);
+  const base = guardado !== null && guardado.respostas.length >= registro.respostas.length ? guardado : registro;
+  if (base.entregue !== null) return { registro: base, escrito: true };
+  const entregue = { ...base, entregue: Math.max(agora, base.inicio) };
+  return { registro: entregue, escrito: guardaProva(armazem, serie, entregue) };
+}

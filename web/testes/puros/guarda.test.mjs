@@ -7,7 +7,14 @@
 
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { abreProva, chaveDaProva, guardaProva, leRegistro } from '../../pagina/pratica/guarda.js';
+import {
+  abreProva,
+  chaveDaProva,
+  entregaProva,
+  guardaProva,
+  leRegistro,
+  registraResposta,
+} from '../../pagina/pratica/guarda.js';
 
 const SERIE = { semente: 42, nivel: 1, prova: true, cada: false, nome: 'Ana' };
 const cabem = () => true;
@@ -42,6 +49,23 @@ describe("an exam's progress", () => {
     for (const outra of [{ nome: 'Bia' }, { semente: 43 }, { cada: true }, { prova: false }]) {
       assert.notEqual(chaveDaProva({ ...SERIE, ...outra }), chaveDaProva(SERIE));
     }
+  });
+
+  it('keeps the first answer given, and the first hand-in, when two tabs hold the same exam', () => {
+    const a = armazem();
+    const { registro } = abreProva(a, SERIE, 100, 2, cabem);
+    const outraAba = abreProva(a, SERIE, 101, 2, cabem).registro;
+    const daPrimeira = registraResposta(a, SERIE, registro, 0, 'sim', 2);
+    assert.deepEqual(daPrimeira.registro.respostas, ['sim']);
+    // The other tab's answer to the same question does not replace it.
+    const daOutra = registraResposta(a, SERIE, outraAba, 0, 'nao', 2);
+    assert.deepEqual(daOutra, { registro: daPrimeira.registro, escrito: true });
+    const segunda = registraResposta(a, SERIE, daOutra.registro, 1, 'nao', 2).registro;
+    assert.deepEqual(segunda.respostas, ['sim', 'nao']);
+    const entregue = entregaProva(a, SERIE, segunda, 200, 2).registro;
+    assert.equal(entregue.entregue, 200);
+    assert.equal(entregaProva(a, SERIE, segunda, 300, 2).registro.entregue, 200);
+    assert.deepEqual(leRegistro(a.itens.get(chaveDaProva(SERIE)), 2).registro, entregue);
   });
 
   it("counts the attempts at a set's exam in this browser, under any name", () => {
