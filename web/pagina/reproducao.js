@@ -125,14 +125,17 @@ export class Reproducao {
   }
 
   /* The next step, or the first of the next action; false when there is
-   * none or the hold keeps it. While playing faster than 1×, a run of
-   * levels on the way back up goes by in one step. */
+   * none or a hold keeps it (a mode's, or its ceiling: playing stops
+   * there). While playing faster than 1×, a run of levels on the way back
+   * up goes by in one step. */
   seguinte(duracao = this.duracaoDoPasso() * 0.7) {
     const vista = this.vista;
     let [acao, quadro] = [vista.acao, vista.quadro + 1];
     if (vista.acao < 0 || quadro >= vista.repeticao.quadros.length) [acao, quadro] = [vista.acao + 1, 0];
     if (acao >= this.sessao.total) return false;
     if (this.seguros.some((s) => s.antesDe(acao, quadro))) return false;
+    const teto = this.teto();
+    if (teto !== null && alem(acao, quadro, teto)) return false;
     if (acao === vista.acao && this.tocando && this.velocidade > 1) {
       const quadros = vista.repeticao.quadros;
       while (quadros[quadro].subida && quadros[quadro + 1] && quadros[quadro + 1].subida) quadro++;
