@@ -19,7 +19,7 @@ const REGRAS = {
 };
 
 module.exports = [
-  { ignores: ['node_modules/'] },
+  { ignores: ['node_modules/', '.stryker-tmp/', 'reports/'] },
   js.configs.recommended,
   {
     files: ['pagina/**/*.js'],
@@ -27,7 +27,7 @@ module.exports = [
     rules: REGRAS,
   },
   {
-    files: ['testes/puros/**/*.mjs'],
+    files: ['testes/puros/**/*.mjs', 'stryker.config.mjs'],
     languageOptions: { sourceType: 'module', globals: globals.node },
     rules: REGRAS,
   },

@@ -1,0 +1,53 @@
+/*
+ * Mutation testing of the page's modules that need no browser: `npm run
+ * mutantes` in web/. Stryker changes one thing at a time in these files (a
+ * condition, an operator, a constant) and runs the Node tests of the pure
+ * modules against each change; a change that no test notices is a fault
+ * that would ship. What survives and cannot change behaviour is listed, with
+ * why, in mutantes/equivalentes.md.
+ *
+ * The tests run on the tree module built for Node (build-web/web/
+ * avl_modulo_node.cjs, or the file AVL_MODULO_NODE names): the page's build
+ * must be done first. The run is incremental: mutantes/incremental.json,
+ * committed, keeps each mutant's outcome, so that a run after a small change
+ * tests only what the change touched. Reports: reports/mutation/.
+ */
+import path from 'node:path';
+import os from 'node:os';
+
+const WEB = import.meta.dirname;
+process.env.AVL_MODULO_NODE ??= path.join(WEB, '..', 'build-web', 'web', 'avl_modulo_node.cjs');
+
+/* The modules that need no page: the link, the shape, the replay, the
+ * session, the timeline, the practice's and the tasks' models, the exam's
+ * storage, the codes, the drawing's placement, view and text. */
+const PUROS = [
+  'pagina/link.js',
+  'pagina/forma.js',
+  'pagina/repeticao.js',
+  'pagina/sessao.js',
+  'pagina/reproducao.js',
+  'pagina/codigo.js',
+  'pagina/pratica/modelo.js',
+  'pagina/pratica/guarda.js',
+  'pagina/construir/modelo.js',
+  'pagina/desenho/plano.js',
+  'pagina/desenho/visao.js',
+  'pagina/desenho/texto.js',
+];
+
+export default {
+  mutate: PUROS,
+  testRunner: 'command',
+  commandRunner: { command: 'node --test testes/puros/' },
+  coverageAnalysis: 'off',
+  concurrency: Math.max(1, Math.min(8, os.availableParallelism() - 1)),
+  timeoutMS: 20000,
+  incremental: true,
+  incrementalFile: 'mutantes/incremental.json',
+  reporters: ['clear-text', 'html', 'json', 'progress'],
+  htmlReporter: { fileName: 'reports/mutation/mutantes.html' },
+  jsonReporter: { fileName: 'reports/mutation/mutantes.json' },
+  clearTextReporter: { allowColor: false, logTests: false, reportMutants: false },
+  ignorePatterns: ['/reports', '/mutantes', '/medidas', '/ferramentas', '/ponte', 'testes/*.js'],
+};
