@@ -151,4 +151,30 @@ describe('the picture against the module', () => {
     assert.equal((await legenda(pagina)).titulo, '20 inserido');
     await pagina.close();
   });
+
+  it("checks a look-up's answer against the tree, both ways", async () => {
+    for (const [chave, explicacao] of [
+      [99, 'O módulo diz que 99 está na árvore.'],
+      [10, 'O módulo diz que 10 não está na árvore.'],
+    ]) {
+      const pagina = await abre(navegador);
+      await faz(pagina, 'chaves', '10 20', 'insere');
+      await fim(pagina);
+      // A fault between the module and the replay: this key's answer flipped.
+      await pagina.evaluate((k) => {
+        const { Arvore } = PaginaAVL.ModuloAVL;
+        const consulta = Arvore.prototype.consulta;
+        Arvore.prototype.consulta = function (c) {
+          const r = consulta.call(this, c);
+          return c === k ? 1 - r : r;
+        };
+      }, chave);
+      await faz(pagina, 'chaves', String(chave), 'consulta');
+      await fim(pagina);
+      const vista = await legenda(pagina);
+      assert.equal(vista.titulo, 'A reprodução não confere com o módulo');
+      assert.ok(vista.explicacao.startsWith(explicacao), vista.explicacao);
+      await pagina.close();
+    }
+  });
 });

@@ -14,6 +14,7 @@ import {
   operacoesDe,
   pergunta,
   perguntasDe,
+  tiposDe,
   valida,
 } from '../../pagina/pratica/modelo.js';
 import { modulo } from './apoio.mjs';
@@ -88,6 +89,65 @@ describe('a practice set', () => {
       assert.equal(Number(p.certa), Math.min(...chaves.filter((k) => k > p.chave)));
     }
     assert.ok(perguntas.some((p) => p.tipo === 'rotacoes' && linhasDe(p).length >= 2));
+  });
+
+  it('answers each kind of question with what the module did, on trees written by hand', async () => {
+    const casos = [
+      [[30, 10], 'insere', 20, 'onde', '10 direita'],
+      [[30, 10], 'insere', 10, 'onde', 'duplicado'],
+      [[], 'insere', 5, 'onde', 'raiz'],
+      [[10, 20], 'remove', 99, 'existe', 'nao'],
+      [[10, 20], 'remove', 20, 'existe', 'sim'],
+      [[20, 10, 30, 25], 'remove', 20, 'sobe', '25'],
+      [[30, 10], 'insere', 20, 'desbalanceado', '30'],
+      [[10], 'insere', 20, 'desbalanceado', 'nenhum'],
+      [[30, 10], 'insere', 20, 'rotacoes', 'RotacaoRR: 10; RotacaoLL: 30'],
+      [[10], 'insere', 20, 'rotacoes', 'nenhuma'],
+      [[30, 10], 'insere', 20, 'preordem', '20:1 10:0 30:0'],
+    ];
+    for (const [arvore, acaoTipo, chave, tipo, certa] of casos) {
+      const sessao = new Sessao();
+      const ops = [
+        ...(arvore.length > 0 ? [{ tipo: 'insere', chaves: arvore }] : []),
+        { tipo: acaoTipo, chaves: [chave] },
+      ];
+      await sessao.substitui(ops, { parado: false, progresso: () => {} });
+      const p = pergunta(sessao, sessao.total - 1, tipo);
+      assert.equal(p.certa, certa, `${tipo} ${acaoTipo} ${chave}`);
+      assert.ok(tipo === 'preordem' || p.opcoes.some((o) => o.resposta === certa), tipo);
+    }
+  });
+
+  it("asks about an action's decisions in the module's order, only those it made", () => {
+    const comSucessor = { sobe: 25 };
+    assert.deepEqual(tiposDe({ tipo: 'insere' }, 1, {}), ['onde', 'desbalanceado', 'rotacoes']);
+    assert.deepEqual(tiposDe({ tipo: 'insere' }, 0, {}), ['onde']);
+    assert.deepEqual(tiposDe({ tipo: 'remove' }, 0, {}), ['existe']);
+    assert.deepEqual(tiposDe({ tipo: 'remove' }, 1, { sobe: null }), ['existe', 'desbalanceado', 'rotacoes']);
+    assert.deepEqual(tiposDe({ tipo: 'remove' }, 1, comSucessor), ['existe', 'sobe', 'desbalanceado', 'rotacoes']);
+    assert.deepEqual(tiposDe({ tipo: 'consulta' }, 1, {}), []);
+  });
+
+  it('meets every need of a level-3 set without relaxing it, for the seeds handed out', async () => {
+    for (const semente of [7, 11, 42]) {
+      const { perguntas, sessao } = await perguntasDaSerie(semente, 3);
+      const fatos = perguntas.map((p) => sessao.repeticao(p.acao, sessao.formaAntes(p.acao)).fatos);
+      const removeu = perguntas.map((p) => sessao.registro(p.acao).resultado === 1);
+      const linhas = perguntas.map((p) => (sessao.registro(p.acao).saida.match(/^Rotacao/gm) || []).length);
+      const precisa = [
+        !removeu[0],
+        removeu[1] && fatos[1].sobe !== null,
+        removeu[2] && linhas[2] > 0,
+        removeu[3] && fatos[3].reparos.some((r) => r.iguais),
+        removeu[4] && fatos[4].reparos.length >= 2,
+        removeu[5] && linhas[5] > 0,
+        removeu[6] && fatos[6].sobe !== null && linhas[6] > 0,
+        removeu[7] && fatos[7].reparos.some((r) => r.linhas.length === 2),
+        removeu[8],
+        removeu[9] && fatos[9].reparos.some((r) => r.linhas.length === 2),
+      ];
+      assert.deepEqual(precisa, Array(10).fill(true), `seed ${semente}`);
+    }
   });
 
   it('takes only the answers its questions can have', async () => {

@@ -170,4 +170,58 @@ describe('the replay of an action', () => {
       arvore.libera();
     }
   });
+
+  it('takes every answer of the module that differs from the tree as a difference: lines, results, messages', () => {
+    // The shape before, from the module's own run of these keys.
+    const antes = (...chaves) => (chaves.length === 0 ? null : executa(...chaves.map((k) => `i:${k}`)).forma);
+    const casos = [
+      // A rotation line on the right node with the wrong case, or the right
+      // case on another node; a double rotation's lines on the wrong nodes.
+      [[10, 20], 'insere', 30, 1, 'RotacaoLL: 10\n', 'divergencia.rotacaoInesperada'],
+      [[10, 20], 'insere', 30, 1, 'RotacaoRR: 20\n', 'divergencia.rotacaoInesperada'],
+      [[30, 10], 'insere', 20, 1, 'RotacaoRR: 30\nRotacaoLL: 30\n', 'divergencia.rotacaoInesperada'],
+      [[30, 10], 'insere', 20, 1, 'RotacaoRR: 10\n', 'divergencia.rotacaoInesperada'],
+      [[30, 10], 'insere', 20, 1, 'RotacaoRR: 10\nRotacaoLL: 10\n', 'divergencia.rotacaoInesperada'],
+      [[30, 10], 'insere', 20, 1, 'RotacaoRR: 10\nRotacaoLL: 30\nRotacaoLL: 30\n', 'divergencia.girosSobrando'],
+      // A refusal without the module's message, or a result that the tree
+      // contradicts.
+      [[10], 'insere', 10, 0, '', 'divergencia.semMensagem'],
+      [[10], 'remove', 99, 0, '', 'divergencia.semMensagem'],
+      [[10], 'remove', 99, 1, '', 'divergencia.removeuAusente'],
+      [[10, 20], 'remove', 10, 0, 'valor n\u00e3o existe!!\n', 'divergencia.naoRemoveu'],
+      [[10, 20], 'consulta', 99, 1, '', 'divergencia.consultaSim'],
+      [[10, 20], 'consulta', 20, 0, '', 'divergencia.consultaNao'],
+    ];
+    for (const [chaves, tipo, chave, resultado, saida, erro] of casos) {
+      const r = Repeticao.repete(antes(...chaves), { tipo, chave }, { resultado, saida }, true);
+      assert.equal(r.erro && r.erro.k, erro, `${chaves} ${tipo} ${chave}: ${JSON.stringify(saida)}`);
+    }
+    // The module's own answers to the same actions follow.
+    for (const [chaves, tipo, chave, resultado, saida] of [
+      [[10, 20], 'insere', 30, 1, 'RotacaoRR: 10\n'],
+      [[30, 10], 'insere', 20, 1, 'RotacaoRR: 10\nRotacaoLL: 30\n'],
+      [[10], 'insere', 10, 0, 'Valor duplicado!!\n'],
+      [[10], 'remove', 99, 0, 'valor n\u00e3o existe!!\n'],
+      [[10, 20], 'consulta', 20, 1, ''],
+      [[10, 20], 'consulta', 99, 0, ''],
+    ]) {
+      assert.equal(Repeticao.repete(antes(...chaves), { tipo, chave }, { resultado, saida }, true).erro, null);
+    }
+  });
+
+  it("says what the module has printed by each step, and how an insertion's search begins", () => {
+    // A double rotation prints its two lines one step at a time.
+    const { quadros } = executa('i:30', 'i:10', 'i:20');
+    const impressos = quadros.map((q) => q.impresso);
+    const primeira = quadros.findIndex((q) => q.titulo.literal === 'RotacaoRR: 10');
+    const segunda = quadros.findIndex((q) => q.titulo.literal === 'RotacaoLL: 30');
+    assert.ok(primeira > 0 && segunda > primeira);
+    assert.deepEqual(
+      [impressos[primeira - 1], impressos[primeira], impressos[segunda], impressos[impressos.length - 1]],
+      [0, 1, 2, 2],
+    );
+    // The first step of an insertion says whether the tree is empty.
+    assert.equal(executa('i:5').quadros[0].explicacao.k, 'passo.inserir.vazia');
+    assert.equal(executa('i:5', 'i:6').quadros[0].explicacao.k, 'passo.inserir.busca');
+  });
 });

@@ -1,0 +1,155 @@
+/*
+ * The operation log without a page: every action run on the module and
+ * checked, the transcript as avl_shell and avl_demo print it, undo and
+ * redo, a change stopped leaving nothing applied, the session's limit, and
+ * the saved shapes and growing lists past their first blocks agreeing with
+ * a replay from the start.
+ */
+
+import { before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { Sessao } from '../../pagina/sessao.js';
+import { preOrdem } from '../../pagina/forma.js';
+import { MAXIMO_ACOES } from '../../pagina/operacoes.js';
+import { modulo } from './apoio.mjs';
+
+let ModuloAVL;
+before(async () => {
+  ModuloAVL = await modulo();
+});
+
+const SEMPRE = { parado: false, progresso: () => {} };
+
+async function sessaoDe(ops) {
+  const sessao = new Sessao();
+  assert.equal(await sessao.substitui(ops, SEMPRE), null);
+  return sessao;
+}
+
+/* The tree after the first n actions, as the module's own pre-order. */
+function doModulo(sessao, n) {
+  const arvore = sessao.moduloApos(n);
+  try {
+    return arvore.percurso('pre');
+  } finally {
+    arvore.libera();
+  }
+}
+
+describe('the session', () => {
+  it("keeps each action's module answer and writes the transcript as the console programs do", async () => {
+    const sessao = await sessaoDe([
+      { tipo: 'aleatorio', quantidade: 2, semente: 7 },
+      { tipo: 'insere', chaves: [10, 20, 30, 10] },
+      { tipo: 'remove', chaves: [20, 99] },
+      { tipo: 'consulta', chaves: [30, 20] },
+      { tipo: 'limpa' },
+    ]);
+    const chaves = ModuloAVL.chavesAleatorias(2, 7);
+    assert.equal(sessao.total, 2 + 4 + 2 + 2 + 1);
+    assert.deepEqual(sessao.inicios, [0, 2, 6, 8, 10]);
+    assert.deepEqual(
+      [0, 1, 2, 5, 6, 9, 10].map((i) => sessao.operacaoDe(i)),
+      [0, 0, 1, 1, 2, 3, 4],
+    );
+    assert.deepEqual(sessao.acao(9), { tipo: 'consulta', chave: 20, demonstracao: false });
+    assert.deepEqual(
+      [5, 7, 8, 9].map((i) => sessao.registro(i).resultado),
+      [0, 0, 1, 0],
+    );
+    const texto = sessao.transcricao();
+    assert.ok(texto.startsWith(`semente: 7\nInserindo: ${chaves[0]}\nInserindo: ${chaves[1]}\n`), texto);
+    assert.ok(texto.includes('Inserindo: 30\nRotacaoRR: 10\n'), texto);
+    assert.ok(texto.includes('Inserindo: 10\nValor duplicado!!\n'), texto);
+    assert.ok(texto.includes('Removendo: 99\nvalor n\u00e3o existe!!\n'), texto);
+    assert.ok(texto.includes('30: esta na arvore\n20: nao esta na arvore\n'), texto);
+    assert.ok(texto.endsWith('(arvore vazia)\n'), texto);
+    // Part of it: actions de to ate - 1.
+    assert.equal(
+      sessao.transcricao(8, 6),
+      'Removendo: 20\n' + sessao.registro(6).saida + 'Removendo: 99\n' + sessao.registro(7).saida,
+    );
+    assert.equal(sessao.erro(3), null);
+  });
+
+  it("writes the demonstration's blocks as avl_demo prints them, and knows what each did", async () => {
+    const sessao = await sessaoDe([{ tipo: 'demonstracao' }]);
+    assert.equal(sessao.total, 11);
+    assert.deepEqual(sessao.acao(10), { tipo: 'remove', chave: 6, demonstracao: true });
+    assert.equal(sessao.registro(10).resultado, 1);
+    assert.equal(sessao.texto(0), '');
+    assert.equal(sessao.texto(1), sessao.registro(1).saida);
+    assert.match(sessao.texto(3), /RotacaoRR: 1/);
+  });
+
+  it('undoes and redoes whole operations, the module put back as it was', async () => {
+    const sessao = await sessaoDe([
+      { tipo: 'insere', chaves: [1, 2, 3] },
+      { tipo: 'remove', chaves: [2] },
+    ]);
+    const antes = doModulo(sessao, sessao.total);
+    assert.equal(sessao.desfaz(), true);
+    assert.equal(sessao.total, 3);
+    assert.equal(sessao.arvore.percurso('pre'), doModulo(sessao, 3));
+    assert.equal(preOrdem(sessao.forma), '2:1 1:0 3:0');
+    assert.equal(sessao.desfaz(), true);
+    assert.equal(sessao.desfaz(), false);
+    assert.equal(sessao.total, 0);
+    assert.equal(sessao.forma, null);
+    assert.equal(await sessao.refaz(SEMPRE), null);
+    assert.deepEqual(sessao.desfeitas, [{ tipo: 'remove', chaves: [2] }]);
+    assert.equal(await sessao.refaz(SEMPRE), null);
+    assert.equal(sessao.arvore.percurso('pre'), antes);
+    // A new operation forgets what was undone.
+    sessao.desfaz();
+    assert.equal(await sessao.aplica([{ tipo: 'insere', chaves: [9] }], SEMPRE), null);
+    assert.deepEqual(sessao.desfeitas, []);
+  });
+
+  it('applies nothing of a change that was stopped, and refuses one past its limit', async () => {
+    const sessao = await sessaoDe([{ tipo: 'insere', chaves: [5] }]);
+    const para = { parado: true, progresso: () => {} };
+    assert.equal(await sessao.aplica([{ tipo: 'aleatorio', quantidade: 20000, semente: 1 }], para), 'parado');
+    assert.equal(sessao.total, 1);
+    assert.equal(sessao.arvore.percurso('pre'), doModulo(sessao, 1));
+    assert.equal(await sessao.substitui([{ tipo: 'aleatorio', quantidade: 20000, semente: 1 }], para), 'parado');
+    assert.deepEqual(sessao.operacoes, [{ tipo: 'insere', chaves: [5] }]);
+    assert.equal(sessao.total, 1);
+    const cheia = await sessao.aplica([{ tipo: 'aleatorio', quantidade: MAXIMO_ACOES, semente: 1 }], SEMPRE);
+    assert.equal(cheia.k, 'sessao.cheia');
+    assert.equal(sessao.total, 1);
+    // Its progress is told along the way.
+    const ditos = [];
+    await sessao.aplica([{ tipo: 'aleatorio', quantidade: 30000, semente: 2 }], {
+      parado: false,
+      progresso: (feitas, total) => ditos.push([feitas, total]),
+    });
+    assert.ok(ditos.length > 0 && ditos.every(([feitas, total]) => feitas <= total && total === 30000));
+  });
+
+  it('finds every shape from its saved ones as a replay from the start would, past the first blocks', async () => {
+    // Past 1,024 actions (the lists' first block) and many saved shapes.
+    const sessao = await sessaoDe([
+      { tipo: 'aleatorio', quantidade: 1500, semente: 11 },
+      { tipo: 'remove', chaves: ModuloAVL.chavesAleatorias(1500, 11).slice(0, 300) },
+    ]);
+    assert.equal(sessao.total, 1800);
+    for (const i of [0, 1, 255, 256, 257, 1023, 1024, 1025, 1600, 1799]) {
+      assert.equal(preOrdem(sessao.formaAntes(i)), preOrdem(formaPorReplay(sessao, i)), i);
+    }
+    assert.equal(preOrdem(sessao.forma), preOrdem(formaPorReplay(sessao, sessao.total)));
+    // Cut back into the first block: the saved shapes and lists follow.
+    sessao.desfaz();
+    assert.equal(sessao.total, 1500);
+    assert.equal(preOrdem(sessao.formaAntes(1499)), preOrdem(formaPorReplay(sessao, 1499)));
+    assert.equal(sessao.arvore.percurso('pre'), doModulo(sessao, 1500));
+  });
+});
+
+/* The shape before action i, replayed one action at a time from the empty
+ * tree, saving nothing. */
+function formaPorReplay(sessao, i) {
+  let forma = null;
+  for (let j = 0; j < i; j++) forma = sessao.formaDepois(j, forma);
+  return forma;
+}
