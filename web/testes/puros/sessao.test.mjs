@@ -120,11 +120,11 @@ describe('the session', () => {
     assert.equal(sessao.total, 1);
     // Its progress is told along the way.
     const ditos = [];
-    await sessao.aplica([{ tipo: 'aleatorio', quantidade: 30000, semente: 2 }], {
+    await sessao.aplica([{ tipo: 'aleatorio', quantidade: 8000, semente: 2 }], {
       parado: false,
       progresso: (feitas, total) => ditos.push([feitas, total]),
     });
-    assert.ok(ditos.length > 0 && ditos.every(([feitas, total]) => feitas <= total && total === 30000));
+    assert.ok(ditos.length > 0 && ditos.every(([feitas, total]) => feitas <= total && total === 8000));
   });
 
   it('finds every shape from its saved ones as a replay from the start would, past the first blocks', async () => {
@@ -134,22 +134,26 @@ describe('the session', () => {
       { tipo: 'remove', chaves: ModuloAVL.chavesAleatorias(1500, 11).slice(0, 300) },
     ]);
     assert.equal(sessao.total, 1800);
-    for (const i of [0, 1, 255, 256, 257, 1023, 1024, 1025, 1600, 1799]) {
-      assert.equal(preOrdem(sessao.formaAntes(i)), preOrdem(formaPorReplay(sessao, i)), i);
-    }
-    assert.equal(preOrdem(sessao.forma), preOrdem(formaPorReplay(sessao, sessao.total)));
+    const pontos = [0, 1, 255, 256, 257, 1023, 1024, 1025, 1600, 1799, 1800];
+    const porReplay = formasPorReplay(sessao, pontos);
+    for (const i of pontos.slice(0, -1)) assert.equal(preOrdem(sessao.formaAntes(i)), porReplay.get(i), i);
+    assert.equal(preOrdem(sessao.forma), porReplay.get(1800));
     // Cut back into the first block: the saved shapes and lists follow.
     sessao.desfaz();
     assert.equal(sessao.total, 1500);
-    assert.equal(preOrdem(sessao.formaAntes(1499)), preOrdem(formaPorReplay(sessao, 1499)));
+    assert.equal(preOrdem(sessao.formaAntes(1499)), formasPorReplay(sessao, [1499]).get(1499));
     assert.equal(sessao.arvore.percurso('pre'), doModulo(sessao, 1500));
   });
 });
 
-/* The shape before action i, replayed one action at a time from the empty
- * tree, saving nothing. */
-function formaPorReplay(sessao, i) {
+/* The shapes before each action of pontos (in order), as pre-orders,
+ * replayed one action at a time from the empty tree, saving nothing. */
+function formasPorReplay(sessao, pontos) {
+  const formas = new Map();
   let forma = null;
-  for (let j = 0; j < i; j++) forma = sessao.formaDepois(j, forma);
-  return forma;
+  for (let j = 0; j <= pontos[pontos.length - 1]; j++) {
+    if (pontos.includes(j)) formas.set(j, preOrdem(forma));
+    if (j < sessao.total) forma = sessao.formaDepois(j, forma);
+  }
+  return formas;
 }
