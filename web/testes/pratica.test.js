@@ -440,7 +440,12 @@ describe('practice', () => {
         await pagina.keyboard.press(' ');
         await pagina.keyboard.press('Enter');
         assert.equal(await pagina.$('.pergunta[data-certa]'), null, `question ${i}`);
-        await pagina.keyboard.press('Tab');
+        // Tab to the first choice (Firefox stops first on a list of choices
+        // long enough to scroll).
+        for (let tab = 0; tab < 3; tab++) {
+          await pagina.keyboard.press('Tab');
+          if (await pagina.evaluate(() => /^(BUTTON|TEXTAREA)$/.test(document.activeElement.tagName))) break;
+        }
         const foco = await pagina.evaluate(() => [
           document.activeElement.tagName,
           document.activeElement.closest('.pergunta') !== null,
