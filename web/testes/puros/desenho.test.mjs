@@ -6,9 +6,10 @@
 
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { desenhoDeitado } from '../../pagina/desenho/texto.js';
-import { classesDestacadas, focoDe, itensDaLegenda } from '../../pagina/desenho/destaques.js';
-import { daCopia } from '../../pagina/forma.js';
+import { descricao, desenhoDeitado } from '../../pagina/desenho/texto.js';
+import { classesDestacadas, focoDe, idsDoPasso, itensDaLegenda } from '../../pagina/desenho/destaques.js';
+import { daCopia, idDoFantasma, no } from '../../pagina/forma.js';
+import { L, T } from '../../pagina/textos.js';
 import { modulo } from './apoio.mjs';
 
 let ModuloAVL;
@@ -31,6 +32,28 @@ describe('the drawing', () => {
     } finally {
       arvore.libera();
     }
+  });
+
+  it('leaves out the factor of the nodes a task must not give away, as the picture does', () => {
+    const forma = no(20, 1, no(10, 0), null);
+    assert.equal(desenhoDeitado(forma), '20 H(1) fb(1)\n\\-- 10 H(0) fb(0)\n');
+    assert.equal(desenhoDeitado(forma, new Set([20])), '20 H(1)\n\\-- 10 H(0) fb(0)\n');
+    assert.equal(desenhoDeitado(null), '(arvore vazia)\n');
+  });
+
+  it('tells a step in words: its caption, then each node it marks, named by its kind', () => {
+    const q = {
+      titulo: L('RotacaoLL: 30'),
+      explicacao: T('passo.inserir.busca'),
+      destaque: { caminho: ['30', '20'], atual: '20', fantasma: idDoFantasma(25), sucessor: '25', girando: '30' },
+    };
+    assert.equal(
+      descricao(q),
+      'RotacaoLL: 30. A busca pelo lugar da chave começa na raiz. Destacados: caminho 30 → 20; ' +
+        'nó do passo 20; girou 30; sucessor 25; nó antigo de 25, que sai.',
+    );
+    assert.equal(descricao({ titulo: L('x'), explicacao: L('y'), destaque: {} }), 'x. y Nenhum nó destacado.');
+    assert.deepEqual(idsDoPasso({ caminho: ['1'], novo: '2' }).filter(Boolean), ['1', '2']);
   });
 
   it("takes as the step's focus the highlight of highest precedence among the nodes drawn, else the path's end", () => {
