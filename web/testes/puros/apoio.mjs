@@ -19,3 +19,11 @@ export async function modulo() {
   await carregado;
   return ModuloAVL;
 }
+
+/* The module's source as the page's build located it (build-web/web/
+ * fonte_avl.js, beside the module for Node): its text and the lines each
+ * place of a step stands for. */
+export async function fonteDoModulo() {
+  const { FonteAVL } = await import(path.join(path.dirname(MODULO), 'fonte_avl.js'));
+  return FonteAVL;
+}

@@ -8,6 +8,7 @@ import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { Sessao } from '../../pagina/sessao.js';
 import { chavesSemFator, geraTarefas, julga, tarefa, vagasDe } from '../../pagina/construir/modelo.js';
+import { operacoesDe } from '../../pagina/pratica/modelo.js';
 import { modulo } from './apoio.mjs';
 
 before(modulo);
@@ -168,6 +169,51 @@ describe('a task to do oneself', () => {
   it('offers every empty place of the tree, in key order', async () => {
     const t = await tarefaDe([30, 10], { tipo: 'insere', chaves: [20] });
     assert.deepEqual(vagasDe(t.formaAntes), ['10 esquerda', '10 direita', '30 direita']);
+  });
+
+  it("makes each task of a set the kind its place needs, as the module's run shows", async () => {
+    // What the run of an action shows: the need each place names.
+    const mostra = (sessao, i) => {
+      const { fatos } = sessao.repeticao(i, sessao.formaAntes(i));
+      const linhas = (sessao.registro(i).saida.match(/^Rotacao/gm) || []).length;
+      const feita = sessao.registro(i).resultado === 1;
+      const doisFilhos = fatos.sobe !== null;
+      return {
+        simples: feita && linhas === 1,
+        dupla: feita && linhas === 2,
+        umFilhoGira: feita && !doisFilhos && linhas > 0,
+        doisFilhos: feita && doisFilhos,
+        doisFilhosGira: feita && doisFilhos && linhas > 0,
+        iguais: feita && fatos.reparos.some((r) => r.iguais),
+        varias: feita && fatos.reparos.length >= 2,
+        duplaNaRemocao: feita && fatos.reparos.some((r) => r.linhas.length === 2),
+      };
+    };
+    const precisas = {
+      1: Array(10).fill('simples'),
+      2: Array.from({ length: 10 }, (_, i) => (i % 2 === 0 ? 'dupla' : 'umFilhoGira')),
+      3: [
+        'doisFilhos',
+        'iguais',
+        'varias',
+        'doisFilhosGira',
+        'duplaNaRemocao',
+        'iguais',
+        'varias',
+        'doisFilhosGira',
+        'doisFilhos',
+        'varias',
+      ],
+    };
+    for (const semente of [7, 42]) {
+      for (const nivel of [1, 2, 3]) {
+        const exercicios = geraTarefas(semente, nivel);
+        const sessao = new Sessao();
+        await sessao.substitui(operacoesDe(exercicios), { parado: false, progresso: () => {} });
+        const vistas = exercicios.map((_, i) => mostra(sessao, sessao.inicios[3 * i + 2])[precisas[nivel][i]]);
+        assert.deepEqual(vistas, Array(10).fill(true), `seed ${semente}, level ${nivel}`);
+      }
+    }
   });
 
   it('comes in sets that are the same for the same seed, of the kinds each level asks', async () => {

@@ -12,11 +12,13 @@ import {
   exerciciosDaSerie,
   geraSerie,
   operacoesDe,
+  geraExercicios,
   pergunta,
   perguntasDe,
   tiposDe,
   valida,
 } from '../../pagina/pratica/modelo.js';
+import { Textos } from '../../pagina/textos.js';
 import { modulo } from './apoio.mjs';
 
 before(modulo);
@@ -116,6 +118,71 @@ describe('a practice set', () => {
       assert.equal(p.certa, certa, `${tipo} ${acaoTipo} ${chave}`);
       assert.ok(tipo === 'preordem' || p.opcoes.some((o) => o.resposta === certa), tipo);
     }
+  });
+
+  it('offers the choices a learner could mean, in an order that hides the answer, and says why the answer is right', async () => {
+    const casos = [
+      // Every empty place, in key order, and "it is there already".
+      [
+        [30, 10],
+        'insere',
+        20,
+        'onde',
+        ['10 esquerda', '10 direita', '30 direita', 'duplicado'],
+        'Comparações: 20 < 30, 20 > 10.',
+      ],
+      // Each case on the nearest nodes of the way up, by the first key named.
+      [
+        [30, 10],
+        'insere',
+        20,
+        'rotacoes',
+        [
+          'RotacaoLL: 10',
+          'RotacaoRR: 10',
+          'RotacaoRR: 10; RotacaoLL: 30',
+          'RotacaoLL: 20; RotacaoRR: 10',
+          'RotacaoLL: 30',
+          'RotacaoRR: 30',
+          'nenhuma',
+        ],
+        'O módulo imprimiu: RotacaoRR: 10, depois RotacaoLL: 30.',
+      ],
+      [[30, 10], 'insere', 20, 'desbalanceado', ['10', '20', '30', 'nenhum'], 'altura 1; a direita, -1 (vazia)'],
+      // Any key but the one removed.
+      [[20, 10, 30, 25], 'remove', 20, 'sobe', ['10', '25', '30'], 'o sucessor é a menor chave à sua direita'],
+      [[10, 20], 'remove', 99, 'existe', ['sim', 'nao'], 'Comparações: 99 > 10, 99 > 20.'],
+      [[30, 10], 'insere', 20, 'preordem', [], 'A pré-ordem do módulo: No 20: 1, No 10: 0, No 30: 0.'],
+    ];
+    for (const [arvore, acaoTipo, chave, tipo, opcoes, porque] of casos) {
+      const sessao = new Sessao();
+      await sessao.substitui(
+        [
+          { tipo: 'insere', chaves: arvore },
+          { tipo: acaoTipo, chaves: [chave] },
+        ],
+        { parado: false, progresso: () => {} },
+      );
+      const p = pergunta(sessao, sessao.total - 1, tipo);
+      assert.deepEqual(
+        p.opcoes.map((o) => o.resposta),
+        opcoes,
+        tipo,
+      );
+      assert.ok(p.explica.map(Textos.valor).join(' ').includes(porque), `${tipo}: ${p.explica.map(Textos.valor)}`);
+      // Each choice reads as a text of its own.
+      assert.ok(p.opcoes.every((o) => Textos.valor(o.rotulo).length > 0));
+    }
+  });
+
+  it('relaxes a need no tree can meet to the plainer one, and says so when none is left', () => {
+    // An insertion never has equal heights to turn on: "iguais" gives way to "gira".
+    const [e] = geraExercicios(7, [{ tipo: 'rotacoes', acaoTipo: 'insere', precisa: 'iguais' }], 1);
+    assert.equal(e.acaoTipo, 'insere');
+    assert.throws(
+      () => geraExercicios(7, [{ tipo: 'rotacoes', acaoTipo: 'insere', precisa: 'nenhuma' }], 1),
+      /no exercise/,
+    );
   });
 
   it("asks about an action's decisions in the module's order, only those it made", () => {

@@ -10,12 +10,33 @@ import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { Repeticao } from '../../pagina/repeticao.js';
 import { confere, preOrdem } from '../../pagina/forma.js';
-import { modulo } from './apoio.mjs';
+import { Textos } from '../../pagina/textos.js';
+import { idsDoPasso } from '../../pagina/desenho/destaques.js';
+import { modulo, fonteDoModulo } from './apoio.mjs';
 
 let ModuloAVL;
+let FonteAVL;
 before(async () => {
   ModuloAVL = await modulo();
+  FonteAVL = await fonteDoModulo();
 });
+
+/* Every node id of a shape, the husk's included. */
+function ids(forma, todos = new Set()) {
+  if (forma === null) return todos;
+  todos.add(forma.id);
+  ids(forma.esq, todos);
+  ids(forma.dir, todos);
+  return todos;
+}
+
+/* The key of the level a step's frames are at: the last frame of the
+ * recursion's helpers. */
+const nivelDe = (q) =>
+  q.pilha
+    .filter((f) => f.funcao === 'insere_NO' || f.funcao === 'remove_NO')
+    .map((f) => f.chave)
+    .pop();
 
 /* Runs the actions ("i:10", "r:6") on one tree of the module, replaying
  * each; returns the last action's replay and what the module printed for it. */
@@ -206,6 +227,63 @@ describe('the replay of an action', () => {
       [[10, 20], 'consulta', 99, 0, ''],
     ]) {
       assert.equal(Repeticao.repete(antes(...chaves), { tipo, chave }, { resultado, saida }, true).erro, null);
+    }
+  });
+
+  it('records steps that read whole in both languages, light lines of the source and mark nodes of their tree', () => {
+    const arvore = new ModuloAVL.Arvore();
+    const publicas = {
+      insere: 'insere_ArvAVL',
+      remove: 'remove_ArvAVL',
+      consulta: 'consulta_ArvAVL',
+      limpa: 'libera_ArvAVL',
+    };
+    try {
+      let forma = null;
+      let semente = 99;
+      for (let i = 0; i < 400; i++) {
+        semente = (semente * 1103515245 + 12345) % 2147483648;
+        const chave = semente % 40;
+        const tipo = i === 200 ? 'limpa' : ['insere', 'insere', 'remove', 'consulta'][semente % 4];
+        const registro =
+          tipo === 'limpa'
+            ? (arvore.limpa(), { resultado: 1, saida: '' })
+            : tipo === 'consulta'
+              ? { resultado: arvore.consulta(chave), saida: '' }
+              : arvore[tipo](chave);
+        const r = Repeticao.repete(forma, { tipo, chave }, registro, true);
+        assert.equal(r.erro, null);
+        const linhasDoModulo = registro.saida.split('\n').filter(Repeticao.ehLinhaDoModulo).length;
+        let impresso = 0;
+        r.quadros.forEach((q, j) => {
+          const onde = `${tipo} ${chave}, step ${j}`;
+          for (const idioma of ['pt', 'en']) {
+            Textos.define(idioma);
+            for (const texto of [Textos.valor(q.titulo), Textos.valor(q.explicacao)]) {
+              assert.ok(texto.length > 0 && !/undefined|NaN|\[object/.test(texto), `${onde}: ${texto}`);
+            }
+          }
+          assert.ok(q.codigo.length > 0, onde);
+          for (const lugar of q.codigo) assert.ok(FonteAVL.lugares[lugar], `${onde}: ${lugar}`);
+          // The public function's frame until the last step, when every
+          // frame has returned.
+          const ultimo = j === r.quadros.length - 1;
+          assert.deepEqual(q.pilha.length === 0 ? null : q.pilha[0].funcao, ultimo ? null : publicas[tipo], onde);
+          for (const { funcao } of q.pilha) assert.ok(FonteAVL.texto.includes(` ${funcao}(`), `${onde}: ${funcao}`);
+          const noPasso = ids(q.forma);
+          for (const id of idsDoPasso(q.destaque).filter((x) => x !== undefined))
+            assert.ok(noPasso.has(id), `${onde}: ${id}`);
+          // A step of the climb is its level's, and marks that level's node.
+          if (q.subida) assert.equal(q.destaque.atual, String(nivelDe(q)), onde);
+          assert.ok(q.impresso === undefined || q.impresso >= impresso, onde);
+          impresso = q.impresso === undefined ? impresso : q.impresso;
+        });
+        assert.equal(impresso, linhasDoModulo, `${tipo} ${chave}`);
+        forma = r.forma;
+      }
+    } finally {
+      Textos.define('pt');
+      arvore.libera();
     }
   });
 
