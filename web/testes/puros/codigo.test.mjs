@@ -5,7 +5,18 @@
 
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { codifica, csv, decodifica, leNome, sementeDoNome, MAXIMO_NOME } from '../../pagina/codigo.js';
+import {
+  codifica,
+  csv,
+  decodifica,
+  emUTC,
+  leNome,
+  modoDe,
+  sementeDoNome,
+  MAXIMO_CODIGO,
+  MAXIMO_NOME,
+  MAXIMO_RESPOSTA,
+} from '../../pagina/codigo.js';
 
 const RESULTADO = {
   semente: 4294967295,
@@ -38,6 +49,49 @@ describe("a class's practice", () => {
     assert.deepEqual(decodifica(codifica(pratica)), { resultado: pratica });
   });
 
+  it('takes every code up to its limits, whatever bytes its name and answers make', () => {
+    const nomes = ['', 'a', 'ab', 'abc', 'Zé ÿþ', '\u{1F600}?>', 'x'.repeat(MAXIMO_NOME), 'ç'.repeat(MAXIMO_NOME)];
+    for (const nome of nomes) {
+      for (const [prova, cada] of [
+        [false, false],
+        [false, true],
+        [true, false],
+        [true, true],
+      ]) {
+        const r = {
+          ...RESULTADO,
+          nome,
+          prova,
+          cada,
+          respostas: ['s'.repeat(MAXIMO_RESPOSTA), ...Array(9).fill('sim')],
+        };
+        const codigo = codifica(r);
+        assert.deepEqual(decodifica(codigo), { resultado: r }, `${nome} ${modoDe(r)}`);
+        // Nothing may come before or after a code on its line.
+        assert.equal(decodifica(`x${codigo}`).erro.k, 'turma.codigoMalFormado');
+        assert.equal(decodifica(`${codigo}0`).erro.k, 'turma.codigoMalFormado');
+      }
+    }
+    assert.deepEqual(
+      [
+        modoDe({ prova: false, cada: false }),
+        modoDe({ prova: false, cada: true }),
+        modoDe({ prova: true, cada: false }),
+      ],
+      ['p', 'pc', 'x'],
+    );
+    // A start and hand-in in the same second.
+    const mesmo = { ...RESULTADO, inicio: 5, entregue: 5 };
+    assert.deepEqual(decodifica(codifica(mesmo)), { resultado: mesmo });
+    assert.equal(leNome('x'.repeat(MAXIMO_NOME)).nome.length, MAXIMO_NOME);
+    assert.equal(decodifica(`AVL1-${'A'.repeat(MAXIMO_CODIGO - 14)}-00000000`).erro.k, 'turma.codigoConferencia');
+  });
+
+  it('writes a time as its UTC minute, the same in every language', () => {
+    assert.equal(emUTC(0), '1970-01-01 00:00 UTC');
+    assert.equal(emUTC(1797811200 + 3600 * 13 + 60 * 7 + 59), '2026-12-21 13:07 UTC');
+  });
+
   it('refuses a code cut short, mistyped, tampered with, hostile or huge', () => {
     const codigo = codifica(RESULTADO);
     const [, carga] = codigo.split('-');
@@ -67,6 +121,14 @@ describe("a class's practice", () => {
       [outra([1, 1, 'x', 'Ana', [], '10', 20, 1]), 'turma.codigoMalFormado'],
       [outra([1, 1, 'x', 'Ana', [], 10, 20, 0]), 'turma.codigoMalFormado'],
       [outra([1, 1, 'x', 'Ana', [], 10, 20]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'p', 7, []]), 'turma.codigoMalFormado'],
+      [outra([1, 1, ['p'], 'Ana', []]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'cp', 'Ana', []]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'pcc', 'Ana', []]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'p', 'Ana', [7]]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'p', 'Ana', ['x'.repeat(MAXIMO_RESPOSTA + 1)]]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'p', 'Ana', 'sim']), 'turma.codigoMalFormado'],
+      [`AVL1-${Buffer.from([0xff, 0xfe]).toString('base64url')}-00000000`, 'turma.codigoConferencia'],
     ];
     for (const [texto, erro] of casos) assert.equal(decodifica(texto).erro.k, erro, texto.slice(0, 60));
     // A code handed out before codes carried their times still reads.
@@ -99,6 +161,8 @@ describe("a class's practice", () => {
         `'@soma,"linha\nnova"\r\n` +
         "'-2 esquerda,\r\n",
     );
+    // Only a formula's first character counts.
+    assert.equal(csv([['a=1', 'b+c']]), '\uFEFFa=1,b+c\r\n');
     // For spreadsheets whose decimals take a comma: semicolons between
     // fields, and a field holding one quoted.
     assert.equal(csv([['a;b', 'c,d', '1,5']], ';'), '\uFEFF"a;b";c,d;1,5\r\n');

@@ -62,6 +62,10 @@ describe("an exam's progress", () => {
     assert.deepEqual(daOutra, { registro: daPrimeira.registro, escrito: true });
     const segunda = registraResposta(a, SERIE, daOutra.registro, 1, 'nao', 2).registro;
     assert.deepEqual(segunda.respostas, ['sim', 'nao']);
+    // Another exam begun since (a new start) is not this one: its answers do not count here.
+    const outra = { ...segunda, inicio: 150, respostas: ['nao'] };
+    assert.deepEqual(registraResposta(a, SERIE, outra, 1, 'sim', 2).registro.respostas, ['nao', 'sim']);
+    guardaProva(a, SERIE, segunda);
     const entregue = entregaProva(a, SERIE, segunda, 200, 2).registro;
     assert.equal(entregue.entregue, 200);
     assert.equal(entregaProva(a, SERIE, segunda, 300, 2).registro.entregue, 200);
@@ -75,6 +79,16 @@ describe("an exam's progress", () => {
     assert.equal(abreProva(a, SERIE, 3, 10, cabem).registro.tentativa, 1);
     a.itens.delete(chaveDaProva(SERIE));
     assert.equal(abreProva(a, SERIE, 4, 10, cabem).registro.tentativa, 3);
+    // Each set and mode counts its own; a count edited by hand starts again.
+    assert.equal(abreProva(a, { ...SERIE, nivel: 2 }, 5, 10, cabem).registro.tentativa, 1);
+    assert.equal(abreProva(a, { ...SERIE, cada: true }, 5, 10, cabem).registro.tentativa, 1);
+    for (const [k] of a.itens) if (k.startsWith('arvore-avl-tentativas:42,1,x')) a.itens.set(k, 'muitas');
+    a.itens.delete(chaveDaProva(SERIE));
+    assert.equal(abreProva(a, SERIE, 6, 10, cabem).registro.tentativa, 1);
+    // What is kept is a copy: changing the exam in memory changes nothing kept.
+    const aberta = abreProva(a, SERIE, 7, 10, cabem).registro;
+    aberta.respostas.push('sim');
+    assert.deepEqual(abreProva(a, SERIE, 8, 10, cabem).registro.respostas, []);
   });
 
   it('refuses an entry edited by hand whole, saying why, and starts a new attempt', () => {
@@ -87,6 +101,13 @@ describe("an exam's progress", () => {
       ['{"inicio":10,"entregue":null,"tentativa":1,"respostas":["a","b","c"]}', 'prova.guardada.ruim'],
       // Handed in before every answer was given.
       ['{"inicio":10,"entregue":20,"tentativa":1,"respostas":["a"]}', 'prova.guardada.ruim'],
+      ['"texto"', 'prova.guardada.ruim'],
+      ['{"inicio":-1,"entregue":null,"tentativa":1,"respostas":[]}', 'prova.guardada.ruim'],
+      ['{"inicio":1.5,"entregue":null,"tentativa":1,"respostas":[]}', 'prova.guardada.ruim'],
+      ['{"inicio":10,"entregue":-3,"tentativa":1,"respostas":["a","b"]}', 'prova.guardada.ruim'],
+      ['{"inicio":10,"entregue":null,"tentativa":1.5,"respostas":[]}', 'prova.guardada.ruim'],
+      ['{"inicio":10,"entregue":null,"tentativa":1,"respostas":"ab"}', 'prova.guardada.ruim'],
+      [`{"inicio":10,"entregue":null,"tentativa":1,"respostas":["${'x'.repeat(401)}"]}`, 'prova.guardada.ruim'],
     ];
     for (const [texto, erro] of casos) {
       assert.equal(leRegistro(texto, 2).erro.k, erro, texto);
@@ -97,6 +118,9 @@ describe("an exam's progress", () => {
       assert.deepEqual(registro.respostas, []);
       assert.equal(JSON.parse(a.itens.get(chaveDaProva(SERIE))).inicio, 30);
     }
+    // At its limits: started at 0, handed in the same second, a long answer.
+    const noLimite = { inicio: 0, entregue: 0, tentativa: 1, respostas: ['x'.repeat(400), 'sim'] };
+    assert.deepEqual(leRegistro(JSON.stringify(noLimite), 2), { registro: noLimite });
     // Answers that are well formed but do not fit the exam's questions.
     const a = armazem();
     a.itens.set(chaveDaProva(SERIE), '{"inicio":1,"entregue":null,"tentativa":1,"respostas":["x"]}');
