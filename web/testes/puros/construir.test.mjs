@@ -9,6 +9,8 @@ import assert from 'node:assert/strict';
 import { Sessao } from '../../pagina/sessao.js';
 import { chavesSemFator, geraTarefas, julga, tarefa, vagasDe } from '../../pagina/construir/modelo.js';
 import { operacoesDe } from '../../pagina/pratica/modelo.js';
+import { emOrdem } from '../../pagina/forma.js';
+import { Textos } from '../../pagina/textos.js';
 import { modulo } from './apoio.mjs';
 
 before(modulo);
@@ -164,6 +166,42 @@ describe('a task to do oneself', () => {
         JSON.stringify(acao),
       );
     }
+  });
+
+  it("takes exactly the module's move at each point of a set's tasks, and words a reason for every other", async () => {
+    for (const nivel of [1, 2, 3]) {
+      const exercicios = geraTarefas(7, nivel).slice(0, 4);
+      const sessao = new Sessao();
+      await sessao.substitui(operacoesDe(exercicios), { parado: false, progresso: () => {} });
+      for (let e = 0; e < exercicios.length; e++) {
+        const t = tarefa(sessao, sessao.inicios[3 * e + 2]);
+        t.lances.forEach((esperado, k) => {
+          const mostrada = t.repeticao.quadros[k === 0 ? t.inicio : t.lances[k - 1].ate].forma;
+          const lances = [
+            ...vagasDe(t.formaAntes).map((valor) => ({ tipo: 'vaga', valor })),
+            ...['duplicado', 'inexistente', 'equilibrada'].map((tipo) => ({ tipo, valor: null })),
+            ...['LL', 'RR', 'LR', 'RL'].map((valor) => ({ tipo: 'giro', valor })),
+            ...emOrdem(mostrada)
+              .filter((n) => !n.fantasma)
+              .map((n) => ({ tipo: 'no', valor: n.chave })),
+          ];
+          const certos = lances.filter((l) => julga(t, k, l).certo);
+          assert.deepEqual(
+            certos,
+            [{ tipo: esperado.tipo, valor: esperado.valor }],
+            `level ${nivel}, task ${e}, move ${k}`,
+          );
+          for (const l of lances.filter((x) => !julga(t, k, x).certo)) {
+            for (const idioma of ['pt', 'en']) {
+              Textos.define(idioma);
+              const texto = Textos.valor(julga(t, k, l).motivo);
+              assert.ok(texto.length > 0 && !/undefined|NaN|\[object/.test(texto), `${JSON.stringify(l)}: ${texto}`);
+            }
+          }
+        });
+      }
+    }
+    Textos.define('pt');
   });
 
   it('offers every empty place of the tree, in key order', async () => {

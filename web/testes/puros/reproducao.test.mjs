@@ -9,6 +9,7 @@ import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { Sessao } from '../../pagina/sessao.js';
 import { Reproducao } from '../../pagina/reproducao.js';
+import { Textos } from '../../pagina/textos.js';
 import { modulo } from './apoio.mjs';
 
 before(modulo);
@@ -70,6 +71,15 @@ describe('the timeline', () => {
     assert.equal(r.acoesFeitas(), 2);
     r.vaiAoEstado(0);
     assert.deepEqual(onde(r), [-1, 0]);
+    // The empty start is a step of its own, with nothing lit nor running.
+    const inicio = r.quadroAtual();
+    assert.deepEqual([inicio.forma, inicio.codigo, inicio.pilha, inicio.destaque], [null, [], [], {}]);
+    assert.equal(Textos.valor(inicio.titulo), 'Árvore vazia');
+    // An action's result counts as done only at its last step.
+    r.irPara(0, 0, 0);
+    assert.equal(r.acoesFeitas(), 0);
+    r.irPara(0, -1, 0);
+    assert.equal(r.acoesFeitas(), 1);
   });
 
   it('never goes past the earliest hold, and asks each hold before a step', async () => {
@@ -157,6 +167,25 @@ describe('the timeline', () => {
     r.toca(true);
     await r.muda(async () => null);
     assert.equal(r.tocando, false);
+    // Going to the end or to a state stops the playing, and so does
+    // forgetting the steps; nothing starts while a change runs.
+    for (const vai of [() => r.mostraFim(), () => r.vaiAoEstado(0), () => r.esquece()]) {
+      r.irPara(-1, 0, 0);
+      r.toca(true);
+      vai();
+      assert.equal(r.tocando, false);
+    }
+    const antes = ditos.tocou.length;
+    r.toca(false);
+    assert.equal(ditos.tocou.length, antes);
+    r.irPara(-1, 0, 0);
+    const correndo = r.muda((controle) =>
+      sessao.aplica([{ tipo: 'aleatorio', quantidade: 50000, semente: 5 }], controle),
+    );
+    r.alternaToca();
+    assert.equal(r.tocando, false);
+    r.para();
+    await correndo;
     // The steps on screen are forgotten when asked.
     r.esquece();
     assert.deepEqual([r.vista.acao, r.vista.repeticao], [-1, null]);
