@@ -6,7 +6,19 @@
 
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { comAltura, comFilho, confere, daCopia, emOrdem, fatorDe, alturaDe, no, preOrdem } from '../../pagina/forma.js';
+import {
+  comAltura,
+  comFilho,
+  confere,
+  daCopia,
+  emOrdem,
+  fatorDe,
+  alturaDe,
+  idDoFantasma,
+  no,
+  preOrdem,
+} from '../../pagina/forma.js';
+import { Textos } from '../../pagina/textos.js';
 
 /* A pre-order copy as the module's bridge gives it, from "k:h" words. */
 function copia(texto) {
@@ -34,6 +46,10 @@ describe('the shape', () => {
     }
     const forma = daCopia(copia(ARVORE));
     assert.deepEqual([forma.tamanho, forma.profundidade, forma.dir.tamanho], [4, 2, 2]);
+    assert.deepEqual([forma.esq.profundidade, no(1, 0, null, no(2, 0)).profundidade], [0, 1]);
+    // Only the husk of a two-children removal is one.
+    assert.deepEqual([no(7, 0, null, null, idDoFantasma(7)).fantasma, no(7, 0).fantasma], [true, false]);
+    assert.equal(no(7, 0, null, null, `x${idDoFantasma(7)}`).fantasma, false);
   });
 
   it('counts heights in edges, a leaf 0 and an empty tree -1, and the factor from them', () => {
@@ -69,7 +85,17 @@ describe('the shape', () => {
       ['20:2 10:0 30:1 40:0 5:0', 'divergencia.preOrdemFora'], // not a search tree's pre-order
       ['20:2 10:0 10:0', 'divergencia.preOrdemFora'],
     ];
-    for (const [texto, chave] of casos) assert.equal(confere(forma, copia(texto)).k, chave, texto);
+    for (const [texto, chave] of casos) {
+      const erro = confere(forma, copia(texto));
+      assert.equal(erro.k, chave, texto);
+      // Each difference is said in words, with where it is, in both languages.
+      for (const idioma of ['pt', 'en']) {
+        Textos.define(idioma);
+        assert.doesNotMatch(Textos.valor(erro), /undefined|NaN|\[object/, texto);
+      }
+      Textos.define('pt');
+    }
+    assert.match(Textos.valor(confere(forma, copia('20:2 10:0 30:1 50:0'))), /50.*40|40.*50/);
   });
 
   it('names a stale stored height, and a module tree out of balance', () => {

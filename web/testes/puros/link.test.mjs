@@ -7,6 +7,7 @@
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { escreveLink, idiomaDoLink, leLink, MAXIMO_LINK } from '../../pagina/link.js';
+import { Textos } from '../../pagina/textos.js';
 import { modulo } from './apoio.mjs';
 
 let verifica;
@@ -166,18 +167,53 @@ describe('the link', () => {
       ['folha:1,1;pratica:1,1', 'link.turmaSo'],
       ['folha:1,4', 'link.pratica'],
       ['i:' + '1,'.repeat(MAXIMO_LINK / 2), 'link.longo'],
+      [';'.repeat(MAXIMO_LINK + 1), 'link.longo'],
+      // Nothing may stand before or after an item's parts.
+      ['Xi:1', 'link.desconhecido'],
+      ['passo:1x,2', 'link.passo'],
+      ['passo:1,x2', 'link.passo'],
+      ['pratica:1,12', 'link.pratica'],
+      ['pratica:1,x2', 'link.pratica'],
+      ['pratica:1,1,1', 'link.pratica'],
+      ['construir:1,1;feitas:0|1234567', 'link.feitas'],
+      ['construir:1,1;feitas:x1', 'link.feitas'],
+      ['a:1,2,3', 'link.aleatorio'],
+      ['a:x,2', 'link.recusa'],
+      ['nota', 'link.turmaSemPratica'],
+      ['nome:Ana', 'link.turmaSemPratica'],
+      ['prova', 'link.turmaSemPratica'],
     ];
     for (const [fragmento, chave, regra] of casos) {
       const { erro, ...resto } = leLink(fragmento, verifica);
       assert.deepEqual(resto, {}, fragmento.slice(0, 40));
       assert.equal(erro.k, chave, fragmento.slice(0, 40));
       if (regra) assert.equal(erro.p.recusa.regra, regra, fragmento);
+      // Every refusal reads whole, in both languages.
+      for (const idioma of ['pt', 'en']) {
+        Textos.define(idioma);
+        assert.doesNotMatch(Textos.valor(erro), /undefined|NaN|\[object/, fragmento.slice(0, 40));
+      }
+      Textos.define('pt');
     }
+  });
+
+  it('takes a link up to its limits', () => {
+    assert.deepEqual(leLink(';'.repeat(MAXIMO_LINK), verifica), VAZIO);
+    assert.equal(leLink('a:100000,1', verifica).operacoes.length, 1);
+    assert.deepEqual(leLink('construir:1,1;feitas:123456|7', verifica).feitas, [123456, 7]);
+    assert.deepEqual(leLink('i:1;passo:123456789,2', verifica).passo, { acao: 123456789, quadro: 2 });
+    // A class's set names only the modes it was given.
+    assert.equal(
+      escreveLink({ turma: true, turmaSerie: { semente: 1, nivel: 2, cada: true, prova: false } }),
+      'turma:1,2;cada',
+    );
   });
 
   it('finds the language even of a link it refuses, so that the refusal is said in it', () => {
     assert.equal(idiomaDoLink('i:x;idioma:en'), 'en');
     assert.equal(idiomaDoLink('idioma:fr'), null);
+    assert.equal(idiomaDoLink('idioma:en;i:x'), 'en');
+    assert.equal(idiomaDoLink('i:1;xidioma:en'), null);
     assert.equal(idiomaDoLink('i:1'), null);
   });
 });
