@@ -15,6 +15,7 @@ import {
   detalheDa,
   escalaDe,
   escalaDoAjuste,
+  fracaoDe,
 } from '../../pagina/desenho/visao.js';
 
 const CAIXA = { w: 800, h: 600 };
@@ -62,5 +63,43 @@ describe("the picture's view", () => {
 
   it('shows labels, then keys alone, then dots, as the picture gets smaller', () => {
     assert.deepEqual([1, 0.4, 0.2].map(detalheDa), ['tudo', 'chaves', 'pontos']);
+    // At the thresholds themselves (labels of 8.5 and 5.5 px), the more detailed.
+    assert.deepEqual([8.5 / 20, 5.5 / 20].map(detalheDa), ['tudo', 'chaves']);
+  });
+
+  it('keeps every rule in a frame and a picture of any shape, off the origin', () => {
+    const caixa = { w: 300, h: 900 };
+    // The narrower side rules the scale: here the width.
+    assert.ok(perto(escalaDe(caixa, { x: 7, y: 9, w: 150, h: 150 }), 2));
+    assert.ok(perto(escalaDe({ w: 900, h: 300 }, { x: 7, y: 9, w: 150, h: 150 }), 2));
+    // A tall picture fits by its height below the band, centred across.
+    const medidas = { largura: 100, altura: 2000 };
+    const v = ajustada({ w: 800, h: 600 }, medidas, 100);
+    assert.ok(perto(escalaDe({ w: 800, h: 600 }, v), 0.25));
+    assert.ok(perto(v.x + v.w / 2, 50));
+    assert.ok(perto(v.y * -0.25, 100));
+    // A view off the picture comes back with its centre on the nearest edge.
+    assert.deepEqual(dentro({ x: -300, y: 5000, w: 40, h: 60 }, { largura: 400, altura: 300 }), {
+      x: -20,
+      y: 270,
+      w: 40,
+      h: 60,
+    });
+    // A place exactly at the view's reach counts as shown; one past it does not.
+    const vista = { x: 100, y: 100, w: 100, h: 100 };
+    assert.equal(comAlgo(vista, [[221, 150]], 21), vista);
+    assert.deepEqual(
+      comAlgo(
+        vista,
+        [
+          [222, 150],
+          [400, 400],
+        ],
+        21,
+      ),
+      { x: 172, y: 100, w: 100, h: 100 },
+    );
+    assert.equal(comAlgo(vista, [], 21), vista);
+    assert.deepEqual(fracaoDe({ x: 10, y: 20, w: 100, h: 50 }, 60, 45), [0.5, 0.5]);
   });
 });
