@@ -2,9 +2,10 @@
  * Mutation testing of the page's modules that need no browser: `npm run
  * mutantes` in web/. Stryker changes one thing at a time in these files (a
  * condition, an operator, a constant) and runs the Node tests of the pure
- * modules against each change; a change that no test notices is a fault
- * that would ship. What survives and cannot change behaviour is listed, with
- * why, in mutantes/equivalentes.md.
+ * modules against each change, each test file that reaches the change; a
+ * change that no test notices is a fault that would ship. What survives and
+ * cannot change behaviour is listed, with why, in mutantes/equivalentes.json,
+ * and ferramentas/mutantes.js prints the table of each module's score.
  *
  * The tests run on the tree module built for Node (build-web/web/
  * avl_modulo_node.cjs, or the file AVL_MODULO_NODE names): the page's build
@@ -38,9 +39,11 @@ const PUROS = [
 
 export default {
   mutate: PUROS,
-  testRunner: 'command',
-  commandRunner: { command: 'node --test testes/puros/' },
-  coverageAnalysis: 'off',
+  // Each test file runs as a test of its own, and a mutant only against the
+  // files whose run reaches it.
+  testRunner: 'tap',
+  tap: { testFiles: ['testes/puros/*.test.mjs'] },
+  coverageAnalysis: 'perTest',
   concurrency: Math.max(1, Math.min(8, os.availableParallelism() - 1)),
   timeoutMS: 20000,
   incremental: true,

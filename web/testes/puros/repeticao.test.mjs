@@ -206,6 +206,13 @@ describe('the replay of an action', () => {
       [[30, 10], 'insere', 20, 1, 'RotacaoRR: 10\nRotacaoLL: 30\nRotacaoLL: 30\n', 'divergencia.girosSobrando'],
       // A refusal without the module's message, or a result that the tree
       // contradicts.
+      // A line that only contains a trace line or a message is not one.
+      [[10, 20], 'insere', 30, 1, 'RotacaoRR: 10 e mais\n', 'divergencia.semRotacao'],
+      [[10, 20], 'insere', 30, 1, ' RotacaoRR: 10\n', 'divergencia.semRotacao'],
+      [[10], 'insere', 10, 0, 'Valor duplicado!! x\n', 'divergencia.semMensagem'],
+      [[10], 'insere', 10, 0, 'o Valor duplicado!!\n', 'divergencia.semMensagem'],
+      [[10], 'remove', 99, 0, 'valor n\u00e3o existe!!.\n', 'divergencia.semMensagem'],
+      [[10], 'remove', 99, 0, '-valor n\u00e3o existe!!\n', 'divergencia.semMensagem'],
       [[10], 'insere', 10, 0, '', 'divergencia.semMensagem'],
       [[10], 'remove', 99, 0, '', 'divergencia.semMensagem'],
       [[10], 'remove', 99, 1, '', 'divergencia.removeuAusente'],

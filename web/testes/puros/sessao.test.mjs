@@ -127,6 +127,23 @@ describe('the session', () => {
     assert.ok(ditos.length > 0 && ditos.every(([feitas, total]) => feitas <= total && total === 8000));
   });
 
+  it('gives the event loop its turns during long work, and puts a long session back when a change is stopped', async () => {
+    const sessao = await sessaoDe([{ tipo: 'aleatorio', quantidade: 6000, semente: 3 }]);
+    const antes = sessao.transcricao();
+    let turnos = 0;
+    const relogio = setInterval(() => turnos++, 0);
+    const para = { parado: false, progresso: () => {} };
+    const mudanca = sessao.substitui([{ tipo: 'aleatorio', quantidade: 60000, semente: 4 }], para);
+    // Stopped while it runs: the session before it comes back whole.
+    setTimeout(() => (para.parado = true), 20);
+    assert.equal(await mudanca, 'parado');
+    clearInterval(relogio);
+    assert.ok(turnos > 0);
+    assert.equal(sessao.transcricao(), antes);
+    assert.deepEqual(sessao.operacoes, [{ tipo: 'aleatorio', quantidade: 6000, semente: 3 }]);
+    assert.equal(sessao.arvore.percurso('pre'), doModulo(sessao, sessao.total));
+  });
+
   it('finds every shape from its saved ones as a replay from the start would, past the first blocks', async () => {
     // Past 1,024 actions (the lists' first block) and many saved shapes.
     const sessao = await sessaoDe([
