@@ -45,7 +45,7 @@ export default {
   tap: { testFiles: ['testes/puros/*.test.mjs'] },
   coverageAnalysis: 'perTest',
   concurrency: Math.max(1, Math.min(8, os.availableParallelism() - 1)),
-  timeoutMS: 20000,
+  timeoutMS: 5000,
   incremental: true,
   incrementalFile: 'mutantes/incremental.json',
   reporters: ['clear-text', 'html', 'json', 'progress'],

@@ -682,13 +682,17 @@ function caixaDoCodigo(codigo, estado) {
   return caixa;
 }
 
-/* The result file's name: the set and the learner's name, in safe letters. */
+/* The result file's name: the set and the learner's name, its letters kept. */
 function nomeDoArquivo() {
-  const nome = serie.nome
-    .normalize('NFD')
-    .replace(/[^A-Za-z0-9]+/g, '-')
-    .replace(/^-|-$/g, '')
-    .slice(0, 40);
+  // Letters keep their accents (and any script its letters): only what is
+  // not a letter, a mark or a digit becomes a dash; the cut at 40 letters
+  // never splits a letter from its accent.
+  const limpo = serie.nome
+    .normalize('NFC')
+    .replace(/[^\p{L}\p{M}\p{N}]+/gu, '-')
+    .replace(/^-|-$/g, '');
+  const letras = [...new Intl.Segmenter().segment(limpo)].map((s) => s.segment);
+  const nome = letras.slice(0, 40).join('').replace(/-$/, '');
   return `avl-resultado-${serie.semente}-${serie.nivel}${nome ? `-${nome}` : ''}.txt`;
 }
 

@@ -138,7 +138,7 @@ describe('an exam a teacher can trust', () => {
     assert.equal(await pagina.$('.pergunta'), null);
     assert.equal(await pagina.$eval('#rotulo-nome', (e) => e.textContent), 'Seu nome (obrigatório)');
     assert.equal(await pagina.$eval('#instrucoes-nome', (e) => !e.hidden && e.textContent.includes('prova')), true);
-    await pagina.type('#nome', 'Ana');
+    await pagina.type('#nome', 'Ana João');
     await pagina.keyboard.press('Enter');
     for (let i = 0; i < 3; i++) await respondeEPassa(pagina);
     await pagina.waitForSelector('.pergunta');
@@ -179,7 +179,12 @@ describe('an exam a teacher can trust', () => {
     assert.equal(fim.acertos, undefined);
     assert.deepEqual(fim.colunas, ['Pergunta', 'Sua resposta']);
     assert.doesNotMatch(fim.texto, /[✓✗]|Resposta certa|certa\)|errada\)/);
-    assert.match(fim.texto, /Prova da série 42, nível 1 · Ana · começada \d{4}-\d\d-\d\d \d\d:\d\d UTC, entregue /);
+    assert.match(
+      fim.texto,
+      /Prova da série 42, nível 1 · Ana João · começada \d{4}-\d\d-\d\d \d\d:\d\d UTC, entregue /,
+    );
+    // The code's file keeps the name's letters whole.
+    assert.equal((await baixado(pagina, 'baixa-codigo')).nome, 'avl-resultado-42-1-Ana-João.txt');
     assert.equal(fim.tempo, '0');
     assert.equal(fim.transcricao, '');
     assert.equal(fim.chave, null);
