@@ -24,8 +24,8 @@ describe('the drawing', () => {
       let semente = 7;
       for (let i = 0; i < 120; i++) {
         assert.equal(desenhoDeitado(daCopia(arvore.copiaPreOrdem())), arvore.desenha(), `after ${i} actions`);
-        semente = (semente * 1103515245 + 12345) % 2147483648;
-        const chave = semente % 60;
+        semente = (Math.imul(semente, 1103515245) + 12345) >>> 0;
+        const chave = (semente >>> 16) % 60;
         if (i % 4 === 3) arvore.remove(chave);
         else arvore.insere(chave);
       }

@@ -160,8 +160,8 @@ describe('the replay of an action', () => {
     // Every action is checked against the module's tree inside executa.
     let semente = 12345;
     const aleatorio = () => {
-      semente = (semente * 1103515245 + 12345) % 2147483648;
-      return semente % 200;
+      semente = (Math.imul(semente, 1103515245) + 12345) >>> 0;
+      return (semente >>> 16) % 200;
     };
     const acoes = [];
     for (let i = 0; i < 600; i++) acoes.push(`${i % 3 === 2 ? 'r' : 'i'}:${aleatorio()}`);
@@ -249,9 +249,10 @@ describe('the replay of an action', () => {
       let forma = null;
       let semente = 99;
       for (let i = 0; i < 400; i++) {
-        semente = (semente * 1103515245 + 12345) % 2147483648;
-        const chave = semente % 40;
-        const tipo = i === 200 ? 'limpa' : ['insere', 'insere', 'remove', 'consulta'][semente % 4];
+        // A 32-bit generator, its high bits for the choices.
+        semente = (Math.imul(semente, 1103515245) + 12345) >>> 0;
+        const chave = (semente >>> 16) % 40;
+        const tipo = i === 200 ? 'limpa' : ['insere', 'insere', 'remove', 'consulta'][(semente >>> 8) % 4];
         const registro =
           tipo === 'limpa'
             ? (arvore.limpa(), { resultado: 1, saida: '' })
