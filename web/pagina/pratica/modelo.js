@@ -236,15 +236,15 @@ function explicacao(tipo, quadros, p, fatos) {
   }
 }
 
-/* The empty slots of a tree, in key order: where a new key can hang. */
+/* The empty slots of a tree, in key order: where a new key can hang. The
+ * walk in key order gives them in that order already, a left slot of n
+ * before n's right one. */
 function lugaresVazios(forma) {
   const opcoes = [];
   for (const n of emOrdem(forma)) {
     if (n.esq === null) opcoes.push({ no: n.chave, lado: 'esquerda' });
     if (n.dir === null) opcoes.push({ no: n.chave, lado: 'direita' });
   }
-  // A left slot of n lies before n, a right slot after it.
-  opcoes.sort((a, b) => a.no - b.no || (a.lado === 'esquerda' ? -1 : 1));
   return opcoes.map(({ no, lado }) => ({
     resposta: `${no} ${lado}`,
     rotulo: T('pratica.opcao.lado', { chave: no, lado }),

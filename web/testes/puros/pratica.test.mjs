@@ -13,8 +13,11 @@ import {
   geraSerie,
   operacoesDe,
   geraExercicios,
+  lePreOrdem,
   pergunta,
   perguntasDe,
+  respostasLidas,
+  sessaoDaSerie,
   tiposDe,
   valida,
 } from '../../pagina/pratica/modelo.js';
@@ -215,6 +218,44 @@ describe('a practice set', () => {
       ];
       assert.deepEqual(precisa, Array(10).fill(true), `seed ${semente}`);
     }
+  });
+
+  it('reads typed pre-orders and grades a set on a session of its own', async () => {
+    assert.deepEqual(lePreOrdem('20 1 10 0'), { resposta: '20:1 10:0' });
+    assert.deepEqual(lePreOrdem('20:1, 10:0'), { resposta: '20:1 10:0' });
+    assert.equal(lePreOrdem('').recusa.k, 'pratica.preordem.vazia');
+    assert.ok(lePreOrdem('20').recusa);
+    const exercicios = geraSerie(42, 1);
+    const { sessao, perguntas } = await sessaoDaSerie(exercicios);
+    assert.equal(
+      sessao.total,
+      exercicios.reduce((s, e) => s + 2 + e.arvore.length, 0),
+    );
+    assert.deepEqual(
+      perguntas.map((p) => p.tipo),
+      exercicios.map((e) => e.tipo),
+    );
+    // A link's or a code's answers as the questions keep them: a typed
+    // pre-order in k:h words, any other answer as it came.
+    const i = perguntas.findIndex((p) => p.tipo === 'preordem');
+    const dadas = perguntas.map(() => undefined);
+    dadas[0] = 'qualquer';
+    dadas[i] = perguntas[i].certa.replace(/:/g, ' ');
+    const lidas = respostasLidas(perguntas, dadas);
+    assert.equal(lidas[0], 'qualquer');
+    assert.equal(lidas[i], perguntas[i].certa);
+    assert.ok(corrige(perguntas[i], lidas[i]));
+    assert.equal(lidas[1], undefined);
+    assert.deepEqual(respostasLidas(perguntas, ['20 1']), ['20 1']);
+  });
+
+  it('tells, for a removal that turns at several levels, which lines turned each', async () => {
+    const { perguntas, sessao } = await perguntasDaSerie(11, 3);
+    const p = perguntas[4];
+    const { reparos } = sessao.repeticao(p.acao, sessao.formaAntes(p.acao)).fatos;
+    assert.ok(reparos.length >= 2);
+    const porque = p.explica.map(Textos.valor);
+    reparos.forEach((r, k) => assert.ok(porque[k].startsWith(`${r.linhas.join('; ')}:`), porque[k]));
   });
 
   it('takes only the answers its questions can have', async () => {
