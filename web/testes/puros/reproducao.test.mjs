@@ -20,12 +20,12 @@ const SEMPRE = { parado: false, progresso: () => {} };
 async function linha(ops) {
   const sessao = new Sessao();
   assert.equal(await sessao.substitui(ops, SEMPRE), null);
-  const ditos = { mostra: 0, tocou: [], trabalha: [] };
+  const ditos = { mostra: 0, tocou: [], trabalha: [], progresso: [] };
   const r = new Reproducao(sessao, {
     mostra: () => ditos.mostra++,
     tocou: (t) => ditos.tocou.push(t),
     trabalha: (c) => ditos.trabalha.push(c === null ? 'fim' : 'inicio'),
-    progresso: () => {},
+    progresso: (feitas, total) => ditos.progresso.push([feitas, total]),
   });
   return { sessao, r, ditos };
 }
@@ -155,6 +155,15 @@ describe('the timeline', () => {
     assert.equal(r.ocupada, false);
     assert.deepEqual(avisados, ['mudou', 'mudou']);
     assert.deepEqual(ditos.trabalha, ['inicio', 'fim', 'inicio', 'fim']);
+    // Work that lasts tells its progress, after a moment.
+    const ditosAntes = ditos.progresso.length;
+    const demorada = r.muda((controle) =>
+      sessao.aplica([{ tipo: 'aleatorio', quantidade: 60000, semente: 6 }], controle),
+    );
+    await new Promise((ok) => setTimeout(ok, 600));
+    r.para();
+    assert.equal(await demorada, 'parado');
+    assert.ok(ditos.progresso.length > ditosAntes);
     // para() stops the change running.
     const parada = r.muda((controle) =>
       sessao.aplica([{ tipo: 'aleatorio', quantidade: 50000, semente: 4 }], controle),
