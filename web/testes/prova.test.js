@@ -101,12 +101,18 @@ async function comNome(navegador, link, nome, largura = 1280) {
   return pagina;
 }
 
-const armazenado = (pagina) =>
-  pagina.evaluate(() =>
-    Object.keys(localStorage)
-      .filter((k) => k.startsWith('arvore-avl-prova:'))
-      .map((k) => [k, JSON.parse(localStorage.getItem(k))]),
+/* The entries the browser keeps for the exams of one set and name, as
+ * [key, entry] (other tests' exams may share the storage, as Firefox's
+ * pages opened from disk do). */
+const armazenado = (pagina, serie) =>
+  pagina.evaluate(
+    (s) =>
+      Object.keys(localStorage)
+        .filter((k) => k.startsWith(`arvore-avl-prova:${s}`))
+        .map((k) => [k, JSON.parse(localStorage.getItem(k))]),
+    serie,
   );
+const BIA = '[7,2,"x","Bia"]';
 
 /* The class view with codigos pasted and graded. */
 async function turma(navegador, link, codigos) {
@@ -196,7 +202,7 @@ describe('an exam a teacher can trust', () => {
   it('keeps its answers final: a link cannot carry them, a reload shows the code handed in', async () => {
     const pagina = await comNome(navegador, 'pratica:7,2;prova;nota', 'Bia');
     const primeira = await respondeEPassa(pagina);
-    const [[, guardada]] = await armazenado(pagina);
+    const [[, guardada]] = await armazenado(pagina, BIA);
     assert.deepEqual(guardada.respostas, [primeira.opcoes[0]]);
     assert.equal(guardada.tentativa, 1);
     // A forged link with other answers is refused whole; the exam is as it was.
@@ -225,7 +231,7 @@ describe('an exam a teacher can trust', () => {
     // An entry edited by hand is refused whole, and a new attempt begins.
     await pagina.evaluate(
       ([chave]) => localStorage.setItem(chave, '{"inicio":"ontem"}'),
-      (await armazenado(pagina))[0],
+      (await armazenado(pagina, BIA))[0],
     );
     await pagina.reload();
     await pagina.waitForSelector('.pergunta .aviso-prova');
@@ -233,7 +239,7 @@ describe('an exam a teacher can trust', () => {
       await pagina.$eval('.aviso-prova', (e) => e.textContent),
       'A prova guardada neste navegador foi recusada (registro mal formado): esta é uma nova tentativa.',
     );
-    assert.equal((await armazenado(pagina))[0][1].tentativa, 2);
+    assert.equal((await armazenado(pagina, BIA))[0][1].tentativa, 2);
     await pagina.close();
   });
 
