@@ -260,7 +260,76 @@ async function fim(pagina) {
   await pagina.evaluate(() => moveTempo(document.getElementById('tempo').max));
 }
 
+/* ---- A practice set, an exam and the class view, as their tests drive them */
+
+/* The question on the page: its kind, key, tree before, first answer's
+ * grade, the choices, the one marked right, how many marks and the reply. */
+const pergunta = (pagina) =>
+  pagina.$eval('.pergunta', (e) => ({
+    tipo: e.dataset.pergunta,
+    chave: e.dataset.chave,
+    antes: e.dataset.antes,
+    certa: e.dataset.certa,
+    opcoes: [...e.querySelectorAll('[data-resposta]')].map((b) => b.dataset.resposta),
+    aCerta: (e.querySelector('[data-resposta].a-certa') || { dataset: {} }).dataset.resposta,
+    marcas: e.querySelectorAll('.marca').length,
+    retorno: e.querySelector('.retorno').textContent,
+  }));
+
+/* Answers the question on the page: a choice, or a typed pre-order. */
+async function responde(pagina, resposta) {
+  const campo = await pagina.$('.pergunta textarea');
+  if (campo) {
+    await campo.type(resposta);
+    await pagina.keyboard.press('Enter');
+  } else {
+    await pagina.click(`.pergunta [data-resposta="${resposta}"]`);
+  }
+}
+
+/* Answers the question on the page with its first choice (or "1:0"), goes
+ * on, and returns the question as it was asked. */
+async function respondeEPassa(pagina) {
+  await pagina.waitForSelector('.pergunta');
+  const q = await pergunta(pagina);
+  await responde(pagina, q.tipo === 'preordem' ? '1:0' : q.opcoes[0]);
+  await pagina.click('#proxima');
+  return q;
+}
+
+/* A set that asks the name first (each learner's own, or an exam): the
+ * link, then the name and Enter. */
+async function comNome(navegador, link, nome) {
+  const pagina = await abre(navegador, link, 1280, 900);
+  await pagina.type('#nome', nome);
+  await pagina.keyboard.press('Enter');
+  await pagina.waitForSelector('.pergunta');
+  return pagina;
+}
+
+/* The class view of link (turma, or turma:SEMENTE,NIVEL...) with codigos
+ * pasted and graded. */
+async function turma(navegador, link, codigos) {
+  const pagina = await abre(navegador, link, 1280, 900);
+  await pagina.$eval('#codigos', (e, texto) => (e.value = texto), codigos.join('\n'));
+  await pagina.click('#corrige');
+  await pagina.waitForFunction(
+    (n) =>
+      document.querySelectorAll('#tabela-turma tbody tr').length +
+        document.querySelectorAll('#erros-turma li').length >=
+      n,
+    {},
+    codigos.filter((c) => c.trim() !== '').length,
+  );
+  return pagina;
+}
+
 module.exports = {
+  pergunta,
+  responde,
+  respondeEPassa,
+  comNome,
+  turma,
   abreNavegador,
   abre,
   figura,

@@ -12,7 +12,18 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const Papa = require('papaparse');
-const { abreNavegador, abre, baixado, copiado, comoImpresso } = require('./pagina.js');
+const {
+  abreNavegador,
+  abre,
+  baixado,
+  copiado,
+  comoImpresso,
+  comNome,
+  pergunta,
+  responde,
+  respondeEPassa,
+  turma,
+} = require('./pagina.js');
 
 const CODIGO = path.join(__dirname, '..', 'pagina', 'codigo.js');
 let codifica;
@@ -59,48 +70,6 @@ const CAMINHOS = [
 
 const rotacoes = (texto) => (texto.match(/^Rotacao/gm) || []).length;
 
-/* The question on the page. */
-const pergunta = (pagina) =>
-  pagina.$eval('.pergunta', (e) => ({
-    tipo: e.dataset.pergunta,
-    antes: e.dataset.antes,
-    opcoes: [...e.querySelectorAll('[data-resposta]')].map((b) => b.dataset.resposta),
-    aCerta: (e.querySelector('[data-resposta].a-certa') || { dataset: {} }).dataset.resposta,
-    marcas: e.querySelectorAll('.marca').length,
-    retorno: e.querySelector('.retorno').textContent,
-    certa: e.dataset.certa,
-  }));
-
-/* Answers the question on the page: a choice, or a typed pre-order. */
-async function responde(pagina, resposta) {
-  const campo = await pagina.$('.pergunta textarea');
-  if (campo) {
-    await campo.type(resposta);
-    await pagina.keyboard.press('Enter');
-  } else {
-    await pagina.click(`.pergunta [data-resposta="${resposta}"]`);
-  }
-}
-
-/* Answers the question on the page with its first choice (or "1:0"), and
- * goes on. */
-async function respondeEPassa(pagina) {
-  await pagina.waitForSelector('.pergunta');
-  const q = await pergunta(pagina);
-  await responde(pagina, q.tipo === 'preordem' ? '1:0' : q.opcoes[0]);
-  await pagina.click('#proxima');
-  return q;
-}
-
-/* An exam, or a set of each learner's own: the link, then the name and Enter. */
-async function comNome(navegador, link, nome, largura = 1280) {
-  const pagina = await abre(navegador, link, largura, 900);
-  await pagina.type('#nome', nome);
-  await pagina.keyboard.press('Enter');
-  await pagina.waitForSelector('.pergunta');
-  return pagina;
-}
-
 /* The entries the browser keeps for the exams of one set and name, as
  * [key, entry] (other tests' exams may share the storage, as Firefox's
  * pages opened from disk do). */
@@ -113,22 +82,6 @@ const armazenado = (pagina, serie) =>
     serie,
   );
 const BIA = '[7,2,"x","Bia"]';
-
-/* The class view with codigos pasted and graded. */
-async function turma(navegador, link, codigos) {
-  const pagina = await abre(navegador, link, 1280, 900);
-  await pagina.$eval('#codigos', (e, texto) => (e.value = texto), codigos.join('\n'));
-  await pagina.click('#corrige');
-  await pagina.waitForFunction(
-    (n) =>
-      document.querySelectorAll('#tabela-turma tbody tr').length +
-        document.querySelectorAll('#erros-turma li').length >=
-      n,
-    {},
-    codigos.length,
-  );
-  return pagina;
-}
 
 describe('an exam a teacher can trust', () => {
   let navegador;

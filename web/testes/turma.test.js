@@ -9,72 +9,28 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { abreNavegador, abre, baixado, comoImpresso } = require('./pagina.js');
+const {
+  abreNavegador,
+  abre,
+  baixado,
+  comoImpresso,
+  comNome,
+  pergunta,
+  responde,
+  respondeEPassa,
+  turma,
+} = require('./pagina.js');
 
 const CODIGO = path.join(__dirname, '..', 'pagina', 'codigo.js');
 let codifica;
-
-/* The question on the page. */
-const pergunta = (pagina) =>
-  pagina.$eval('.pergunta', (e) => ({
-    tipo: e.dataset.pergunta,
-    chave: e.dataset.chave,
-    antes: e.dataset.antes,
-    certa: e.dataset.certa,
-    opcoes: [...e.querySelectorAll('[data-resposta]')].map((b) => b.dataset.resposta),
-    aCerta: (e.querySelector('[data-resposta].a-certa') || { dataset: {} }).dataset.resposta,
-    retorno: e.querySelector('.retorno').textContent,
-  }));
-
-/* Answers the question on the page: a choice, or a typed pre-order. */
-async function responde(pagina, resposta) {
-  const campo = await pagina.$('.pergunta textarea');
-  if (campo) {
-    await campo.type(resposta);
-    await pagina.keyboard.press('Enter');
-  } else {
-    await pagina.click(`.pergunta [data-resposta="${resposta}"]`);
-  }
-}
 
 /* Goes through a whole set answering the first choice (or "1:0"), and
  * returns each question as it was asked. */
 async function percorre(pagina) {
   const vistas = [];
-  for (let i = 0; i < 10; i++) {
-    await pagina.waitForSelector('.pergunta');
-    const q = await pergunta(pagina);
-    vistas.push(q);
-    await responde(pagina, q.tipo === 'preordem' ? '1:0' : q.opcoes[0]);
-    await pagina.click('#proxima');
-  }
+  for (let i = 0; i < 10; i++) vistas.push(await respondeEPassa(pagina));
   await pagina.waitForSelector('#resumo');
   return vistas;
-}
-
-/* A learner's own set: the teacher's link, then their name and Enter. */
-async function serieDe(navegador, link, nome) {
-  const pagina = await abre(navegador, link, 1280, 900);
-  await pagina.type('#nome', nome);
-  await pagina.keyboard.press('Enter');
-  await pagina.waitForSelector('.pergunta');
-  return pagina;
-}
-
-/* The class view with codigos pasted and graded. */
-async function turma(navegador, codigos) {
-  const pagina = await abre(navegador, 'turma', 1280, 900);
-  await pagina.$eval('#codigos', (e, texto) => (e.value = texto), codigos.join('\n'));
-  await pagina.click('#corrige');
-  await pagina.waitForFunction(
-    (n) =>
-      document.querySelectorAll('#tabela-turma tbody tr').length +
-        document.querySelectorAll('#erros-turma li').length >=
-      n,
-    {},
-    codigos.filter((c) => c.trim() !== '').length,
-  );
-  return pagina;
 }
 
 const linhas = (pagina) => pagina.$$eval('#tabela-turma tbody tr', (trs) => trs.map((tr) => ({ ...tr.dataset })));
@@ -88,11 +44,11 @@ describe("the teacher's side", () => {
   after(() => navegador.close());
 
   it('gives each name its own set of the same kinds, and one name the same set across reloads', async () => {
-    const ana = await serieDe(navegador, 'pratica:42,2;cada', 'Ana');
+    const ana = await comNome(navegador, 'pratica:42,2;cada', 'Ana');
     assert.equal(await ana.evaluate(() => location.hash), '#pratica:42,2;cada;nome:Ana');
     const deAna = await percorre(ana);
     await ana.close();
-    const bia = await serieDe(navegador, 'pratica:42,2;cada', 'Bia');
+    const bia = await comNome(navegador, 'pratica:42,2;cada', 'Bia');
     const deBia = await percorre(bia);
     await bia.close();
     assert.deepEqual(
@@ -139,7 +95,7 @@ describe("the teacher's side", () => {
       codifica({ ...base, nome: 'Mudada', respostas: mudada }),
       doAluno.codigo,
     ];
-    const vista = await turma(navegador, codigos);
+    const vista = await turma(navegador, 'turma', codigos);
     assert.deepEqual(
       (await linhas(vista)).map((l) => [l.nome, l.acertos, l.total]),
       [
@@ -169,7 +125,7 @@ describe("the teacher's side", () => {
       '<img src=x onerror="window.invadida=1">',
       bom,
     ];
-    const vista = await turma(navegador, codigos);
+    const vista = await turma(navegador, 'turma', codigos);
     const erros = await vista.$$eval('#erros-turma li', (li) => li.map((l) => l.textContent));
     assert.deepEqual(erros, [
       'Linha 2 recusada: não é um código de resultado.',
@@ -194,7 +150,7 @@ describe("the teacher's side", () => {
     const codigos = nomes.map((nome) =>
       codifica({ semente: 7, nivel: 1, prova: false, cada: false, nome, respostas: [] }),
     );
-    const vista = await turma(navegador, codigos);
+    const vista = await turma(navegador, 'turma', codigos);
     const { nome, texto } = await baixado(vista, 'exporta-turma');
     assert.equal(nome, 'avl-turma.csv');
     // Each line's first field, read as RFC 4180 says.
