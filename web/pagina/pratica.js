@@ -399,11 +399,15 @@ async function pedeNome(lido) {
   document.body.dataset.pratica = 'nome';
   $('pratica-sai').hidden = false;
   pedeONome(true);
-  poeNaArea(t(lido.prova ? 'prova.pedeNome' : 'turma.pedeNome'));
+  poeNaArea(t(pedidoDoNome(lido)));
   painel.guardaLink();
   painel.reproducao.mostraFim();
   $('nome').focus();
 }
+
+/* What a set that waits for the name says of it: an exam's words, or a
+ * learner's own set's. */
+const pedidoDoNome = (lido) => (lido.prova ? 'prova.pedeNome' : 'turma.pedeNome');
 
 /* The name field says whether the name is required, and, beside it,
  * what the set will do with it. */
@@ -415,7 +419,7 @@ function pedeONome(obrigatorio) {
   rotulo.textContent = t(rotulo.dataset.t);
   const instrucoes = $('instrucoes-nome');
   instrucoes.hidden = !obrigatorio;
-  instrucoes.dataset.t = obrigatorio && pendente.prova ? 'prova.pedeNome' : 'turma.pedeNome';
+  instrucoes.dataset.t = obrigatorio ? pedidoDoNome(pendente) : 'turma.pedeNome';
   instrucoes.textContent = t(instrucoes.dataset.t);
 }
 
@@ -858,7 +862,7 @@ function defineMinhas(ligado) {
 
 /* Redraws what is on screen in the new language. */
 function aoTrocarIdioma() {
-  if (pendente !== null) poeNaArea(t(pendente.prova ? 'prova.pedeNome' : 'turma.pedeNome'));
+  if (pendente !== null) poeNaArea(t(pedidoDoNome(pendente)));
   if (serie !== null && serie.atual >= serie.perguntas.length) mostraResumo(serie.gabarito);
   else if (serie !== null) mostraAtual();
   else if (propria !== null) mostraPropria();
