@@ -30,6 +30,15 @@ echo "== the web page (Emscripten): preset web"
 cmake --preset web
 cmake --build --preset web -j "$(nproc)"
 
+echo "== a change to a page module in a subfolder rebuilds the page"
+nested=web/pagina/desenho/visao.js
+touch "$nested"
+cmake --build --preset web -j "$(nproc)"
+if [ -z "$(find build-web/avl.html -newer "$nested")" ]; then
+    echo "build-web/avl.html was not rebuilt after $nested changed" >&2
+    exit 1
+fi
+
 if [ ! -x build/avl_shell ]; then
     echo "== avl_shell, for the seeded keys"
     cmake -S . -B build && cmake --build build --target avl_shell -j "$(nproc)"
