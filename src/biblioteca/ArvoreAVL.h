@@ -9,8 +9,9 @@
  * implementation.
  *
  * Some operations write to standard output as part of their behaviour: every
- * rotation prints a trace line ("RotacaoLL: %d" and its three siblings), a
- * rejected duplicate prints "Valor duplicado!!", a missing key prints
+ * single rotation prints a trace line, "RotacaoLL: %d" or "RotacaoRR: %d" (a
+ * double rotation prints the two singles it is made of), a rejected duplicate
+ * prints "Valor duplicado!!", a missing key prints
  * "valor n\xE3o existe!!" (0xE3 is "a" with a tilde in Windows-1252), and the
  * printers write one line per node. Nothing is ever written to standard error.
  *
