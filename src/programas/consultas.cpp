@@ -24,3 +24,19 @@ void imprimeInfo(ArvAVL *arvore) {
     std::printf("vazia: %s, nos: %d, niveis: %d\n", estaVazia_ArvAVL(arvore) ? "sim" : "nao",
                 totalNO_ArvAVL(arvore), altura_ArvAVL(arvore));
 }
+
+void anunciaSemente(uint32_t semente) {
+    std::printf("semente: %lu\n", static_cast<unsigned long>(semente));
+}
+
+void anunciaInsercao(int chave) {
+    std::printf("Inserindo: %d\n", chave);
+}
+
+void anunciaRemocao(int chave) {
+    std::printf("Removendo: %d\n", chave);
+}
+
+void respondeConsulta(int chave, bool esta) {
+    std::printf("%d: %s\n", chave, esta ? "esta na arvore" : "nao esta na arvore");
+}

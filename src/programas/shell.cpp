@@ -198,7 +198,7 @@ void mostraAjuda() {
 /* Inserts one key; returns false when only an exhausted heap can explain the
  * refusal (the key is still absent), after saying so on standard error. */
 bool insere(ArvAVL *arvore, int chave) {
-    std::printf("Inserindo: %d\n", chave);
+    anunciaInsercao(chave);
     if (insere_ArvAVL(arvore, chave) == 0 && consulta_ArvAVL(arvore, chave) == 0) {
         std::fflush(stdout);
         std::fprintf(stderr, "avl_shell: memoria insuficiente para inserir %d\n", chave);
@@ -220,15 +220,14 @@ bool executa(const Comando &comando, ArvAVL *&arvore) {
         break;
     case Tipo::Remove:
         for (int chave : comando.chaves) {
-            std::printf("Removendo: %d\n", chave);
+            anunciaRemocao(chave);
             remove_ArvAVL(arvore, chave);
         }
         desenha_ArvAVL(arvore);
         break;
     case Tipo::Consulta:
         for (int chave : comando.chaves) {
-            std::printf("%d: %s\n", chave,
-                        consulta_ArvAVL(arvore, chave) ? "esta na arvore" : "nao esta na arvore");
+            respondeConsulta(chave, consulta_ArvAVL(arvore, chave) != 0);
         }
         break;
     case Tipo::Pre:
@@ -248,7 +247,7 @@ bool executa(const Comando &comando, ArvAVL *&arvore) {
         break;
     case Tipo::Aleatorio: {
         const uint32_t semente = comando.temSemente ? comando.semente : std::random_device{}();
-        std::printf("semente: %lu\n", static_cast<unsigned long>(semente));
+        anunciaSemente(semente);
         for (int chave : chavesAleatorias(comando.quantidade, semente)) {
             ok = insere(arvore, chave) && ok;
         }

@@ -128,6 +128,16 @@ class Arvore {
   }
 }
 
+/* avl_shell's own lines around the module's text, as it prints them: its
+ * seed before a random batch, "Inserindo: N" and "Removendo: N" before a
+ * change, and its answer to a look-up (esta: the module's 1 or 0). */
+const linhaDoShell = {
+  semente: (semente) => saidaDe(() => wasm._ponte_anunciaSemente(semente)),
+  insere: (chave) => saidaDe(() => wasm._ponte_anunciaInsercao(chave)),
+  remove: (chave) => saidaDe(() => wasm._ponte_anunciaRemocao(chave)),
+  consulta: (chave, esta) => saidaDe(() => wasm._ponte_respondeConsulta(chave, esta)),
+};
+
 /* Runs a check of the module on texto. Returns the count it gave and, when
  * it refused the text, { regra, palavra, bytes, maximo }: the rule's name,
  * the bad word as typed, the text's length in bytes and the most it takes. */
@@ -193,6 +203,7 @@ function exercicio(semente, nivel, indice, tentativa) {
 export const ModuloAVL = {
   carrega,
   Arvore,
+  linhaDoShell,
   leChaves,
   leQuantidade,
   leSemente,

@@ -130,6 +130,7 @@ export class Sessao {
     this.chaves = new Lista(Int32Array);
     this.resultados = new Lista(Uint8Array);
     this.saidas = [];
+    this.linhas = []; // linhas[i]: avl_shell's line before action i, once asked for
     this.erros = new Map(); // action -> { erro, formaDoModulo }
     this.marcos = []; // marcos[k]: the shape after action (k + 1) * MARCO - 1
     this.inicios = []; // the index of each operation's first action
@@ -225,6 +226,7 @@ export class Sessao {
     this.inicios.length = operacoes;
     for (const lista of [this.tipos, this.chaves, this.resultados]) lista.corta(n);
     this.saidas.length = n;
+    this.linhas.length = Math.min(this.linhas.length, n);
     for (const i of [...this.erros.keys()]) if (i >= n) this.erros.delete(i);
     this.marcos.length = Math.floor(n / MARCO);
     this.forma = n === 0 ? null : this.formaDepois(n - 1, this.formaAntes(n - 1));
@@ -330,21 +332,25 @@ export class Sessao {
    * module's own text (avl_demo's blocks stand alone). */
   texto(i) {
     const acao = this.acao(i);
-    const saida = this.saidas[i];
-    if (acao.demonstracao) return saida;
+    if (acao.demonstracao || acao.tipo === 'limpa') return this.saidas[i];
+    this.linhas[i] ??= this.linhaDoShell(i, acao);
+    return this.linhas[i] + this.saidas[i];
+  }
+
+  /* avl_shell's own line before action i (with its seed, before the first
+   * key of a random batch), as the bridge prints it. */
+  linhaDoShell(i, acao) {
+    const linha = ModuloAVL.linhaDoShell;
     switch (acao.tipo) {
       case 'insere': {
         const op = this.operacoes[this.operacaoDe(i)];
-        const semente =
-          op.tipo === 'aleatorio' && this.inicios[this.operacaoDe(i)] === i ? `semente: ${op.semente}\n` : '';
-        return `${semente}Inserindo: ${acao.chave}\n${saida}`;
+        const primeira = op.tipo === 'aleatorio' && this.inicios[this.operacaoDe(i)] === i;
+        return (primeira ? linha.semente(op.semente) : '') + linha.insere(acao.chave);
       }
       case 'remove':
-        return `Removendo: ${acao.chave}\n${saida}`;
-      case 'consulta':
-        return `${acao.chave}: ${this.resultados.dados[i] ? 'esta na arvore' : 'nao esta na arvore'}\n`;
+        return linha.remove(acao.chave);
       default:
-        return saida;
+        return linha.consulta(acao.chave, this.resultados.dados[i]);
     }
   }
 

@@ -184,6 +184,28 @@ EMSCRIPTEN_KEEPALIVE void ponte_demonstraRemocao(ArvAVL *raiz, int valor) {
     entregaSaida();
 }
 
+/* avl_shell's own lines around the module's text: before a random batch, an
+ * insertion or a removal, and its answer to a look-up (esta: 1 or 0). */
+EMSCRIPTEN_KEEPALIVE void ponte_anunciaSemente(uint32_t s) {
+    anunciaSemente(s);
+    entregaSaida();
+}
+
+EMSCRIPTEN_KEEPALIVE void ponte_anunciaInsercao(int chave) {
+    anunciaInsercao(chave);
+    entregaSaida();
+}
+
+EMSCRIPTEN_KEEPALIVE void ponte_anunciaRemocao(int chave) {
+    anunciaRemocao(chave);
+    entregaSaida();
+}
+
+EMSCRIPTEN_KEEPALIVE void ponte_respondeConsulta(int chave, int esta) {
+    respondeConsulta(chave, esta != 0);
+    entregaSaida();
+}
+
 /* ---- What the learner typed -------------------------------------------------
  *
  * Each check takes the text's bytes and their number, and returns how many
