@@ -100,6 +100,10 @@ std::string mensagem(Regra regra, const std::string &palavra) {
                std::to_string(UINT32_MAX);
     case Regra::FaltaAltura:
         return "falta a altura da chave " + mostra(palavra);
+    case Regra::FaltaChave:
+        return "falta a chave depois de " + mostra(palavra);
+    case Regra::Longa:
+        return "linha longa demais (mais de " + std::to_string(ENTRADA_MAXIMA) + " bytes)";
     case Regra::Nenhuma:
         break;
     }

@@ -31,7 +31,9 @@ enum class Regra {
     ForaDoInt,    /* a decimal key beyond the range of int */
     Quantidade,   /* a random batch's size outside 1 to ALEATORIO_MAXIMO */
     Semente,      /* a seed outside 0 to UINT32_MAX */
-    FaltaAltura   /* a typed pre-order's key that has no height */
+    FaltaAltura,  /* a typed pre-order's key that has no height */
+    FaltaChave,   /* a list of keys with no key in it */
+    Longa         /* a text longer than ENTRADA_MAXIMA bytes, refused whole */
 };
 
 /* Which word of a list broke which rule; regra is Nenhuma when none did. */
@@ -57,7 +59,8 @@ std::vector<std::string> palavras(const std::string &linha, const char *separado
  * printable ASCII written as \xHH, and cut short when long. */
 std::string mostra(const std::string &palavra);
 
-/* avl_shell's message for a word that broke regra. */
+/* avl_shell's message for a word that broke regra (for FaltaChave, the
+ * command that lacks its keys; for Longa, no word: the text is not kept). */
 std::string mensagem(Regra regra, const std::string &palavra);
 
 /* A key is a decimal int: an optional sign, then digits only, from INT_MIN to

@@ -120,7 +120,7 @@ const Definicao *procuraComando(const std::string &palavra) {
 
 std::string leChaves(const std::vector<std::string> &p, Comando &comando) {
     if (p.size() < 2) {
-        return "falta a chave depois de " + mostra(p[0]);
+        return mensagem(Regra::FaltaChave, p[0]);
     }
     const Recusa recusa = leListaDeChaves(p, 1, comando.chaves);
     if (recusa.regra != Regra::Nenhuma) {
@@ -308,9 +308,7 @@ int main() {
             continue;
         }
         Comando comando;
-        const std::string erro =
-            longa ? "linha longa demais (mais de " + std::to_string(ENTRADA_MAXIMA) + " bytes)"
-                  : interpreta(p, comando);
+        const std::string erro = longa ? mensagem(Regra::Longa, "") : interpreta(p, comando);
         if (!erro.empty()) {
             std::fflush(stdout);
             std::fprintf(stderr, "avl_shell: linha %ld: %s\n", numero, erro.c_str());

@@ -58,6 +58,10 @@ const char *nomeDaRegra(Regra r) {
         return "semente";
     case Regra::FaltaAltura:
         return "falta-altura";
+    case Regra::FaltaChave:
+        return "falta-chave";
+    case Regra::Longa:
+        return "longa";
     case Regra::Nenhuma:
         break;
     }
@@ -74,7 +78,7 @@ bool comecaLeitura(const char *texto, int n, std::string &linha) {
     inicio = 0;
     tamanho = static_cast<size_t>(n);
     if (tamanho > ENTRADA_MAXIMA) {
-        regra = "longa";
+        regra = nomeDaRegra(Regra::Longa);
         return false;
     }
     linha.assign(texto, tamanho);
@@ -210,9 +214,8 @@ EMSCRIPTEN_KEEPALIVE void ponte_respondeConsulta(int chave, int esta) {
  *
  * Each check takes the text's bytes and their number, and returns how many
  * numbers it put in the lists, or -1 when the text is refused; then the
- * lists are empty, ponte_regra names the rule the text broke ("longa" for a
- * text beyond ponte_entradaMaxima bytes, "falta-chave" for a list without a
- * word, else a rule of entrada.h) and ponte_inicio and ponte_tamanho give the
+ * lists are empty, ponte_regra names the rule of entrada.h the text broke
+ * (as nomeDaRegra spells it) and ponte_inicio and ponte_tamanho give the
  * bad word's place in the text, in bytes (the whole text, for a rule about
  * all of it). */
 
@@ -228,8 +231,7 @@ EMSCRIPTEN_KEEPALIVE int ponte_leChaves(const char *texto, int n) {
     }
     const std::vector<Trecho> lugares = trechos(linha, ",");
     if (lugares.empty()) {
-        regra = "falta-chave";
-        return -1;
+        return recusaTudo(Regra::FaltaChave);
     }
     const std::vector<std::string> p = palavras(linha, ",");
     const Recusa recusa = leListaDeChaves(p, 0, chaves);
