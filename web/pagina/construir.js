@@ -27,12 +27,11 @@
 import { Textos, T } from './textos.js';
 import { botao, poeNaArea } from './area.js';
 import { botoesDoResumo, serieDoFormulario } from './series.js';
-import { operacoesDe } from './pratica/modelo.js';
+import { NOS_PARA_PERGUNTAR, acaoDoExercicio, operacoesDe } from './pratica/modelo.js';
 import { chavesSemFator, geraTarefas, julga, tarefa, vagasDe } from './construir/modelo.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
-const NOS_PARA_TAREFA = 63; // above this, the learner's own actions play as usual
 const GIROS = ['LL', 'RR', 'LR', 'RL'];
 
 let painel = null;
@@ -65,7 +64,7 @@ function antesDe(acao, quadro) {
 
 /* Makes the learner's own action acao a task, when it is one to do: an
  * insertion or a removal made since the switch was turned on, not a task
- * yet, on a tree of at most NOS_PARA_TAREFA nodes (whatever its size when
+ * yet, on a tree of at most NOS_PARA_PERGUNTAR nodes (whatever its size when
  * qualquerTamanho). Returns whether it did. */
 function comecaPropria(acao, qualquerTamanho) {
   if (serie !== null || ativa !== null || acao < desde || vistas.has(acao)) return false;
@@ -74,7 +73,7 @@ function comecaPropria(acao, qualquerTamanho) {
   if (tipo !== 'insere' && tipo !== 'remove') return false;
   vistas.add(acao);
   const formaAntes = sessao.formaAntes(acao);
-  if (!qualquerTamanho && formaAntes !== null && formaAntes.tamanho > NOS_PARA_TAREFA) return false;
+  if (!qualquerTamanho && formaAntes !== null && formaAntes.tamanho > NOS_PARA_PERGUNTAR) return false;
   painel.reproducao.toca(false);
   comeca(tarefa(sessao, acao), null);
   return true;
@@ -319,7 +318,7 @@ async function abre(lido) {
   const exercicios = geraTarefas(semente, nivel);
   await painel.reproducao.muda((controle) => painel.sessao.substitui(operacoesDe(exercicios), controle));
   const sessao = painel.sessao;
-  const tarefas = exercicios.map((e, i) => tarefa(sessao, sessao.inicios[3 * i + 2]));
+  const tarefas = exercicios.map((e, i) => tarefa(sessao, acaoDoExercicio(sessao, i)));
   if (lido.feitas.length > tarefas.length) {
     painel.mostraErroDoLink(T('link.feitasDemais'));
     await painel.reproducao.muda((controle) => sessao.substitui([], controle));

@@ -540,7 +540,7 @@ function idiomaInicial() {
   } catch (e) {
     // no storage for this page: keep the default
   }
-  return 'pt';
+  return Textos.PADRAO;
 }
 
 function trocaIdioma(idioma) {

@@ -34,7 +34,6 @@ import { leNome } from './codigo.js';
 export const MAXIMO_LINK = 1000000;
 
 const { IDIOMAS } = Textos;
-const IDIOMA_PADRAO = 'pt';
 
 /* The letter of each operation on keys. */
 const LETRAS = { insere: 'i', remove: 'r', consulta: 'c' };
@@ -79,7 +78,7 @@ export function escreveLink({
   prova = false,
   nota = false,
   nome = '',
-  idioma = IDIOMA_PADRAO,
+  idioma = Textos.PADRAO,
   passo = null,
 }) {
   const itens = [];
@@ -116,7 +115,7 @@ export function escreveLink({
   } else {
     itens.push(...operacoes.map(operacaoEscrita));
   }
-  if (idioma !== IDIOMA_PADRAO) itens.push(`idioma:${idioma}`);
+  if (idioma !== Textos.PADRAO) itens.push(`idioma:${idioma}`);
   if (passo !== null) itens.push(`passo:${passo.acao},${passo.quadro}`);
   return itens.join(';');
 }

@@ -33,7 +33,8 @@ import { codifica, emUTC, leNome } from './codigo.js';
 import { emPalavras } from './pratica/palavras.js';
 import { abreProva, entregaProva, registraResposta } from './pratica/guarda.js';
 import {
-  NOS_PARA_BOTOES,
+  NOS_PARA_PERGUNTAR,
+  acaoDoExercicio,
   corrige,
   exerciciosDaSerie,
   lePreOrdem,
@@ -355,7 +356,7 @@ async function abreExercicioDaProva() {
   const e = serie.exercicios[i];
   await painel.reproducao.muda((controle) => painel.sessao.substitui(operacoesDe([e]), controle));
   painel.reproducao.esquece();
-  serie.vista = pergunta(painel.sessao, painel.sessao.inicios[2], e.tipo, i);
+  serie.vista = pergunta(painel.sessao, acaoDoExercicio(painel.sessao, 0), e.tipo, i);
   // An answer another tab gave already shows as given.
   serie.ultima = serie.respostas[i] === undefined ? null : serie.respostas[i];
   mostraAtual();
@@ -768,8 +769,8 @@ function segura(acao, quadro) {
     const p = pergunta(sessao, acao, tipo);
     if (p.ponto > quadro) return false;
     perguntadas.add(chave);
-    if (!p.erro && p.opcoes.length > NOS_PARA_BOTOES + 2) {
-      poeNaArea(t('pratica.semNos'));
+    if (!p.erro && p.opcoes.length > NOS_PARA_PERGUNTAR + 2) {
+      poeNaArea(t('pratica.semNos', { nos: NOS_PARA_PERGUNTAR }));
       continue;
     }
     painel.reproducao.toca(false);

@@ -23,10 +23,11 @@ export const T = (k, p = {}) => ({ k, p });
 export const L = (literal) => ({ literal });
 
 const IDIOMAS = ['pt', 'en'];
+const PADRAO = IDIOMAS[0]; // the page's language until the learner or a link picks one
 
 const TABELAS = { pt, en };
 const LANG = { pt: 'pt-BR', en: 'en' };
-let idioma = 'pt';
+let idioma = PADRAO;
 
 /* A value of a text, worded first when it is a text itself. */
 function valor(v) {
@@ -78,4 +79,4 @@ function define(novo) {
 /* A date as the current language writes it. */
 const data = (d) => new Intl.DateTimeFormat(LANG[idioma], { dateStyle: 'long' }).format(d);
 
-export const Textos = { IDIOMAS, TABELAS, t, valor, recusa, data, poeNaPagina, define, atual: () => idioma };
+export const Textos = { IDIOMAS, PADRAO, TABELAS, t, valor, recusa, data, poeNaPagina, define, atual: () => idioma };

@@ -86,6 +86,9 @@ describe('the page', () => {
     assert.equal(nome, 'arvore-avl-acao-4-passo-7.svg');
     assert.match(svg, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/);
     assert.match(svg, /<style>/);
+    // Its colours written out, for tools that know no custom properties.
+    assert.match(svg, /\.no\.desbalanceado \{ fill: #ffd9d6; stroke: #b3261e;/);
+    assert.doesNotMatch(svg, /var\(--(?!raio-ponto)|:root/);
     assert.deepEqual([...svg.matchAll(/data-chave="(-?\d+)"/g)].map((m) => m[1]).sort(), ['10', '20', '30', '40']);
     // It carries its caption, a legend and a background, and its title and
     // description are in the file.

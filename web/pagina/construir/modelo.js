@@ -19,9 +19,7 @@
 
 import { T } from '../textos.js';
 import { alturaDe, emOrdem, preOrdem } from '../forma.js';
-import { geraExercicios } from '../pratica/modelo.js';
-
-export const POR_SERIE = 10;
+import { POR_SERIE, geraExercicios } from '../pratica/modelo.js';
 
 /* What each place of a set must be, by level. */
 const insercao = (precisa) => ({ tipo: 'construir', acaoTipo: 'insere', precisa });

@@ -21,6 +21,18 @@ function quebra(texto, largura) {
   return linhas;
 }
 
+/* The picture's style as a file of its own carries it: its comments left
+ * out and its colours, custom properties on the page, written in place, for
+ * SVG tools that know no custom properties. */
+function estiloParaArquivo(estilo) {
+  const valores = new Map();
+  const semRaiz = estilo.replace(/\/\*[\s\S]*?\*\//g, '').replace(/:root\s*\{([^}]*)\}/, (_, corpo) => {
+    for (const [, nome, valor] of corpo.matchAll(/(--[\w-]+)\s*:\s*([^;]+);/g)) valores.set(nome, valor.trim());
+    return '';
+  });
+  return semRaiz.replace(/var\((--[\w-]+)\)/g, (uso, nome) => valores.get(nome) ?? uso);
+}
+
 /* The whole tree of a step as a standalone SVG file, from the picture on
  * screen (svg, whose whole tree measures medidas; rotula gives a copy of it
  * every label): a background, the caption above the tree, a small legend
@@ -50,6 +62,8 @@ export function exportaSvg(svg, medidas, rotula, legenda) {
   copia.setAttribute('role', 'img');
   copia.setAttribute('aria-labelledby', 'exportada-titulo exportada-descricao');
   for (const g of copia.querySelectorAll('.saindo')) g.remove();
+  const estilo = copia.querySelector('style');
+  estilo.textContent = estiloParaArquivo(estilo.textContent);
   rotula(copia);
   for (const e of copia.querySelectorAll('[tabindex]')) e.removeAttribute('tabindex');
   for (const e of copia.querySelectorAll('title, desc')) e.remove();
@@ -89,6 +103,6 @@ export function exportaSvg(svg, medidas, rotula, legenda) {
   });
   copia.append(titulo, descricao, fundo, cabecalho, arvore, itens);
   // The background goes first, under everything; the styles stay first.
-  copia.insertBefore(fundo, copia.querySelector('style').nextSibling);
+  copia.insertBefore(fundo, estilo.nextSibling);
   return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(copia);
 }

@@ -20,9 +20,11 @@ import { confere, emOrdem, preOrdem } from '../forma.js';
 import { Sessao } from '../sessao.js';
 import { sementeDoNome } from '../codigo.js';
 
-const POR_SERIE = 10;
+export const POR_SERIE = 10; // exercises in a set of practice, of tasks or of an exam
 const TENTATIVAS = 4000; // candidate exercises tried per place before the need is relaxed
-export const NOS_PARA_BOTOES = 63; // above this, a question on the learner's own tree is not asked
+// Above this many nodes the learner's own tree is not asked about: its
+// buttons (practice) or its targets (do it yourself) would not fit.
+export const NOS_PARA_PERGUNTAR = 63;
 
 /* What each place of a set asks, and what its action must be like. */
 const SERIES = {
@@ -413,7 +415,8 @@ export function geraSerie(semente, nivel, prova = false) {
 export const exerciciosDaSerie = ({ semente, nivel, cada, prova, nome }) =>
   geraSerie(cada ? sementeDoNome(semente, nome) : semente, nivel, prova);
 
-/* The operations of a set: each exercise on a new tree. */
+/* The operations of a set: each exercise on a new tree, in three
+ * operations, its action the last (acaoDoExercicio). */
 export const operacoesDe = (exercicios) =>
   exercicios.flatMap((e) => [
     { tipo: 'limpa' },
@@ -421,10 +424,13 @@ export const operacoesDe = (exercicios) =>
     { tipo: e.acaoTipo, chaves: [e.chave] },
   ]);
 
-/* The questions of a set run on sessao: each about its exercise's action,
- * the last of the exercise's three operations. */
+/* The action of exercise i of a set run on sessao: the first (and only)
+ * action of the exercise's third operation. */
+export const acaoDoExercicio = (sessao, i) => sessao.inicios[3 * i + 2];
+
+/* The questions of a set run on sessao: each about its exercise's action. */
 export const perguntasDe = (sessao, exercicios) =>
-  exercicios.map((e, i) => pergunta(sessao, sessao.inicios[3 * i + 2], e.tipo, i));
+  exercicios.map((e, i) => pergunta(sessao, acaoDoExercicio(sessao, i), e.tipo, i));
 
 /* The answers of a link or a code as the questions keep them: a typed
  * pre-order as k:h words (an answer not given stays undefined). */

@@ -486,7 +486,8 @@ export const en = {
   'pratica.resumo.nada': '—',
   'pratica.resumo.certo': 'right',
   'pratica.resumo.errado': 'wrong',
-  'pratica.semNos': 'This tree has too many nodes to offer buttons; practice on your operations asks up to 63 nodes.',
+  'pratica.semNos':
+    'This tree has too many nodes to offer buttons; practice on your operations asks up to {nos} nodes.',
   'construir.titulo': 'Do it yourself',
   'construir.minhas': 'Do my own insertions and removals myself',
   'construir.serie': 'Set of tasks:',

@@ -483,7 +483,7 @@ export const pt = {
   'pratica.resumo.certo': 'certa',
   'pratica.resumo.errado': 'errada',
   'pratica.semNos':
-    'Nesta árvore há nós demais para oferecer botões; a prática nas suas operações pergunta até 63 nós.',
+    'Nesta árvore há nós demais para oferecer botões; a prática nas suas operações pergunta até {nos} nós.',
   'construir.titulo': 'Faça você mesmo',
   'construir.minhas': 'Fazer eu mesmo as minhas inserções e remoções',
   'construir.serie': 'Série de tarefas:',

@@ -8,7 +8,7 @@ import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { Sessao } from '../../pagina/sessao.js';
 import { chavesSemFator, geraTarefas, julga, tarefa, vagasDe } from '../../pagina/construir/modelo.js';
-import { operacoesDe } from '../../pagina/pratica/modelo.js';
+import { acaoDoExercicio, operacoesDe } from '../../pagina/pratica/modelo.js';
 import { emOrdem } from '../../pagina/forma.js';
 import { Textos } from '../../pagina/textos.js';
 import { modulo } from './apoio.mjs';
@@ -174,7 +174,7 @@ describe('a task to do oneself', () => {
       const sessao = new Sessao();
       await sessao.substitui(operacoesDe(exercicios), { parado: false, progresso: () => {} });
       for (let e = 0; e < exercicios.length; e++) {
-        const t = tarefa(sessao, sessao.inicios[3 * e + 2]);
+        const t = tarefa(sessao, acaoDoExercicio(sessao, e));
         t.lances.forEach((esperado, k) => {
           const mostrada = t.repeticao.quadros[k === 0 ? t.inicio : t.lances[k - 1].ate].forma;
           const lances = [
@@ -248,7 +248,7 @@ describe('a task to do oneself', () => {
         const exercicios = geraTarefas(semente, nivel);
         const sessao = new Sessao();
         await sessao.substitui(operacoesDe(exercicios), { parado: false, progresso: () => {} });
-        const vistas = exercicios.map((_, i) => mostra(sessao, sessao.inicios[3 * i + 2])[precisas[nivel][i]]);
+        const vistas = exercicios.map((_, i) => mostra(sessao, acaoDoExercicio(sessao, i))[precisas[nivel][i]]);
         assert.deepEqual(vistas, Array(10).fill(true), `seed ${semente}, level ${nivel}`);
       }
     }
