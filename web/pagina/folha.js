@@ -102,7 +102,7 @@ function desenha() {
 /* Opens the sheet of set { semente, nivel }. */
 async function abre({ semente, nivel }) {
   const { sessao, perguntas } = await sessaoDaSerie(geraSerie(semente, nivel));
-  aberta = { semente, nivel, perguntas, formas: perguntas.map((p) => sessao.formaAntes(p.acao)) };
+  aberta = { semente, nivel, perguntas, formas: perguntas.map((p) => sessao.repeticao(p.acao).formaAntes) };
   document.body.dataset.folha = 'sim';
   $('folha').hidden = false;
   desenha();

@@ -762,7 +762,7 @@ function segura(acao, quadro) {
   }
   if (!minhas || acao < desde || propria !== null) return false;
   const sessao = painel.sessao;
-  const { fatos } = sessao.repeticao(acao, sessao.formaAntes(acao));
+  const { fatos } = sessao.repeticao(acao);
   for (const tipo of tiposDe(sessao.acao(acao), sessao.registro(acao).resultado, fatos)) {
     const chave = `${acao}:${tipo}`;
     if (perguntadas.has(chave)) continue;

@@ -112,9 +112,8 @@ export class Reproducao {
     if (acao !== vista.acao || vista.repeticao === null) {
       // Walking forward needs only the last shape; anything else replays
       // from the nearest kept shape (the module's answers are kept).
-      let formaAntes = null;
-      if (acao === vista.acao + 1 && vista.repeticao !== null) formaAntes = ultimo(vista.repeticao).forma;
-      else if (acao > 0) formaAntes = this.sessao.formaAntes(acao);
+      const seguinte = acao === vista.acao + 1 && vista.repeticao !== null;
+      const formaAntes = seguinte ? ultimo(vista.repeticao).forma : undefined;
       vista.repeticao =
         acao < 0 ? { quadros: [quadroInicial()], fatos: {}, pontos: {} } : this.sessao.repeticao(acao, formaAntes);
       vista.acao = acao;

@@ -24,6 +24,7 @@ import { DEMONSTRACAO, MAXIMO_ACOES, tamanho } from './operacoes.js';
 
 /* A replayed shape is kept after every MARCO-th action. */
 const MARCO = 256;
+const REPETICOES_GUARDADAS = 16; // replays kept: a set's actions asked about, the steps walked
 /* Work runs in slices of about this many milliseconds. */
 const FATIA_MS = 30;
 
@@ -131,6 +132,7 @@ export class Sessao {
     this.resultados = new Lista(Uint8Array);
     this.saidas = [];
     this.linhas = []; // linhas[i]: avl_shell's line before action i, once asked for
+    this.repeticoes = new Map(); // action -> its replay, for the last few asked for
     this.erros = new Map(); // action -> { erro, formaDoModulo }
     this.marcos = []; // marcos[k]: the shape after action (k + 1) * MARCO - 1
     this.inicios = []; // the index of each operation's first action
@@ -227,6 +229,7 @@ export class Sessao {
     for (const lista of [this.tipos, this.chaves, this.resultados]) lista.corta(n);
     this.saidas.length = n;
     this.linhas.length = Math.min(this.linhas.length, n);
+    for (const i of [...this.repeticoes.keys()]) if (i >= n) this.repeticoes.delete(i);
     for (const i of [...this.erros.keys()]) if (i >= n) this.erros.delete(i);
     this.marcos.length = Math.floor(n / MARCO);
     this.forma = n === 0 ? null : this.formaDepois(n - 1, this.formaAntes(n - 1));
@@ -303,9 +306,22 @@ export class Sessao {
     return Repeticao.repete(formaAntes, this.acao(j), this.registro(j), false).forma;
   }
 
-  /* The replay of action i with its steps, from the shape before it:
-   * { quadros, fatos, pontos, erro }. */
-  repeticao(i, formaAntes) {
+  /* The replay of action i with its steps: { quadros, fatos, pontos, erro,
+   * formaAntes }, formaAntes the shape before it (found from the kept
+   * shapes unless the caller has it). The last few replays asked for are
+   * kept, so that a step's picture, its questions and its task share one;
+   * the caller must not change it. */
+  repeticao(i, formaAntes = undefined) {
+    let repeticao = this.repeticoes.get(i);
+    if (repeticao === undefined) {
+      repeticao = this.repete(i, formaAntes === undefined ? this.formaAntes(i) : formaAntes);
+      if (this.repeticoes.size >= REPETICOES_GUARDADAS) this.repeticoes.delete(this.repeticoes.keys().next().value);
+      this.repeticoes.set(i, repeticao);
+    }
+    return repeticao;
+  }
+
+  repete(i, formaAntes) {
     const erro = this.erro(i);
     if (erro) {
       return {
@@ -313,9 +329,10 @@ export class Sessao {
         fatos: {},
         pontos: {},
         erro: erro.erro,
+        formaAntes,
       };
     }
-    return Repeticao.repete(formaAntes, this.acao(i), this.registro(i), true);
+    return { ...Repeticao.repete(formaAntes, this.acao(i), this.registro(i), true), formaAntes };
   }
 
   /* A tree of the module holding the state after the first n actions, for

@@ -81,8 +81,8 @@ function lancesDoModulo(acao, registro, repeticao) {
  * the task cannot be checked. */
 export function tarefa(sessao, i) {
   const acao = sessao.acao(i);
-  const formaAntes = sessao.formaAntes(i);
-  const repeticao = sessao.repeticao(i, formaAntes);
+  const repeticao = sessao.repeticao(i);
+  const { formaAntes } = repeticao;
   const base = {
     acao: i,
     acaoTipo: acao.tipo,

@@ -97,8 +97,8 @@ export function tiposDe(acao, resultado, fatos) {
  * step that answers it (retorno). */
 export function pergunta(sessao, i, tipo, exercicio = null) {
   const acao = sessao.acao(i);
-  const formaAntes = sessao.formaAntes(i);
-  const repeticao = sessao.repeticao(i, formaAntes);
+  const repeticao = sessao.repeticao(i);
+  const { formaAntes } = repeticao;
   const quadros = repeticao.quadros;
   const fim = quadros.length - 1;
   const base = {
