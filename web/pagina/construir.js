@@ -26,7 +26,14 @@
 
 import { Textos, T } from './textos.js';
 import { botao, poeNaArea } from './area.js';
-import { botoesDoResumo, serieDoFormulario } from './series.js';
+import {
+  atualOuResumo,
+  botoesDoResumo,
+  entraNaSerie,
+  nomeDoAprendiz,
+  saiDaSerie,
+  serieDoFormulario,
+} from './series.js';
 import { NOS_PARA_PERGUNTAR, acaoDoExercicio, operacoesDe } from './pratica/modelo.js';
 import { chavesSemFator, geraTarefas, julga, tarefa, vagasDe } from './construir/modelo.js';
 
@@ -131,13 +138,20 @@ function mostraTarefa(duracao = 0) {
   const tf = ativa.tarefa;
   painel.reproducao.irPara(tf.acao, ativa.feita ? -1 : passoMostrado(), duracao);
   desenhaTarefa();
-  const esperado = ativa.feita || tf.erro ? null : tf.lances[ativa.k];
   const arvore = painel.arvore;
-  arvore.mostraVagas(esperado !== null && ativa.k === 0 && tf.acaoTipo === 'insere' ? vagasDe(tf.formaAntes) : []);
+  arvore.mostraVagas(vagasPedidas());
   arvore.escolhe(
-    esperado === null ? null : { no: (id) => escolheNo(id), vaga: (valor) => faz({ tipo: 'vaga', valor }) },
+    esperada() === null ? null : { no: (id) => escolheNo(id), vaga: (valor) => faz({ tipo: 'vaga', valor }) },
   );
 }
+
+/* The move the task waits for, or null once done (or not checked). */
+const esperada = () => (ativa.feita || ativa.tarefa.erro ? null : ativa.tarefa.lances[ativa.k]);
+
+/* The tree's empty places, as targets, while an insertion's first move
+ * (where the key goes) is asked. */
+const vagasPedidas = () =>
+  esperada() !== null && ativa.k === 0 && ativa.tarefa.acaoTipo === 'insere' ? vagasDe(ativa.tarefa.formaAntes) : [];
 
 /* What the task asks now, in words. */
 function pedido(tf, esperado) {
@@ -263,7 +277,8 @@ function aplica(retorno) {
   ativa.retorno = retorno;
   if (ativa.k === ativa.tarefa.lances.length) termina();
   mostraTarefa(painel.reproducao.duracaoDoPasso() * 0.7);
-  anuncia(`${t(retorno.certo ? 'construir.certo' : 'construir.mostrado')} ${$('titulo-passo').textContent}`);
+  const passo = Textos.valor(painel.reproducao.quadroAtual().titulo);
+  anuncia(`${t(retorno.certo ? 'construir.certo' : 'construir.mostrado')} ${passo}`);
 }
 
 function termina() {
@@ -316,30 +331,20 @@ async function abre(lido) {
   fecha();
   const { semente, nivel } = lido.construir;
   const exercicios = geraTarefas(semente, nivel);
-  await painel.reproducao.muda((controle) => painel.sessao.substitui(operacoesDe(exercicios), controle));
+  await painel.substitui(operacoesDe(exercicios));
   const sessao = painel.sessao;
   const tarefas = exercicios.map((e, i) => tarefa(sessao, acaoDoExercicio(sessao, i)));
   if (lido.feitas.length > tarefas.length) {
     painel.mostraErroDoLink(T('link.feitasDemais'));
-    await painel.reproducao.muda((controle) => sessao.substitui([], controle));
-    painel.reproducao.esquece();
+    await painel.substitui([]);
     painel.reproducao.mostraFim();
     return;
   }
   serie = { semente, nivel, tarefas, feitas: lido.feitas.slice(), atual: lido.feitas.length };
-  $('construir-semente').value = String(semente);
-  $('construir-nivel').value = String(nivel);
-  document.body.dataset.pratica = 'construir';
-  $('construir-sai').hidden = false;
-  painel.reproducao.esquece();
-  painel.guardaLink();
-  if (serie.atual < tarefas.length) {
-    mostraAtual();
-    return;
-  }
-  // A finished set opens on its summary, its whole timeline free.
-  mostraResumo();
-  painel.reproducao.mostraFim();
+  // A finished set opens on its summary.
+  await entraNaSerie(painel, 'construir', serie, () =>
+    atualOuResumo(painel, serie.atual >= tarefas.length, mostraAtual, mostraResumo),
+  );
 }
 
 /* Leaves a set or an own task; the caller then empties or replaces the
@@ -347,8 +352,7 @@ async function abre(lido) {
 function fecha() {
   serie = null;
   ativa = null;
-  if (document.body.dataset.pratica === 'construir') delete document.body.dataset.pratica;
-  $('construir-sai').hidden = true;
+  saiDaSerie('construir');
   if (painel !== null) fechaPainel();
 }
 
@@ -376,7 +380,7 @@ function mostraResumo() {
   const h = document.createElement('h3');
   h.textContent = t('construir.resumo.titulo', { acertos, total: tarefas.length });
   const quem = document.createElement('p');
-  const nome = $('nome').value.trim();
+  const nome = nomeDoAprendiz().trim();
   quem.textContent = [
     t('construir.resumo.serie', { semente: serie.semente, nivel: serie.nivel }),
     nome,
@@ -444,22 +448,16 @@ function inicia(p) {
   $('construir-minhas').addEventListener('change', (ev) => {
     // Tasks come from the actions made from now on, instead of questions.
     defineMinhas(ev.target.checked);
-    if (minhas) painel.soUmModo('construir');
+    if (minhas) painel.soUmModo(Construir);
   });
   $('form-construir').addEventListener('submit', async (ev) => {
     ev.preventDefault();
     const lida = serieDoFormulario('construir');
     if (lida === null) return;
     painel.novaEntrada();
-    await painel.abreTarefas({ construir: lida, feitas: [] });
+    await painel.abre({ construir: lida, feitas: [] });
   });
-  $('construir-sai').addEventListener('click', async () => {
-    fecha();
-    await painel.reproducao.muda((controle) => painel.sessao.substitui([], controle));
-    painel.reproducao.esquece();
-    painel.guardaLink();
-    painel.reproducao.mostraFim();
-  });
+  $('construir-sai').addEventListener('click', () => painel.abre({ operacoes: [] }));
 }
 
 /* Turns the tasks on the learner's own actions on or off. */
@@ -479,17 +477,20 @@ function defineMinhas(ligado) {
 function aoTrocarIdioma() {
   if (ativa !== null) desenhaTarefa();
   else if (serie !== null && serie.atual >= serie.tarefas.length) mostraResumo();
-  if (ativa !== null && ativa.k === 0) painel.arvore.mostraVagas(painel.arvore.vagas);
+  if (ativa !== null) painel.arvore.mostraVagas(vagasPedidas());
 }
 
 export const Construir = {
+  nome: 'construir',
+  guardaSessao: true,
   inicia,
+  serve: (lido) => !lido.erro && Boolean(lido.construir),
   abre,
   fecha,
+  aberta: () => serie !== null,
   link,
   depoisDeMudar,
   aoMostrar,
   aoTrocarIdioma,
-  ativa: () => serie !== null,
   desligaMinhas: () => defineMinhas(false),
 };

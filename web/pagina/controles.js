@@ -16,7 +16,7 @@
  * so no control can act on steps that belong to a session that is gone.
  */
 
-import { Textos, T } from './textos.js';
+import { Textos } from './textos.js';
 import { Repeticao } from './repeticao.js';
 import { ModuloAVL } from './modulo.js';
 import { Desenho } from './desenho.js';
@@ -24,10 +24,8 @@ import { itensDaLegenda, poeLegenda } from './desenho/destaques.js';
 import { descricao, desenhoDeitado } from './desenho/texto.js';
 import { Sessao } from './sessao.js';
 import { Fonte } from './fonte.js';
-import { Pratica } from './pratica.js';
-import { Construir } from './construir.js';
-import { Turma } from './turma.js';
-import { Folha } from './folha.js';
+import { MODOS } from './modos.js';
+import { Livre } from './livre.js';
 import { escreveLink, idiomaDoLink, leLink } from './link.js';
 import { MAXIMO_ACOES } from './operacoes.js';
 import { Reproducao } from './reproducao.js';
@@ -63,9 +61,7 @@ async function inicia(criaModulo) {
   $('velocidade').value = String(reproducao.velocidade);
   arvore = new Desenho.Arvore($('arvore'), $('dica-no'));
   Fonte.monta($('fonte-codigo'));
-  Pratica.inicia(painel);
-  Construir.inicia(painel);
-  Turma.inicia(painel);
+  for (const modo of MODOS) modo.inicia(painel);
   ligaOperacoes();
   ligaReproducao();
   ligaQuadro();
@@ -126,8 +122,7 @@ const esqueceVista = () => reproducao.esquece();
 /* After the session changed: save the link, then show from action
  * primeira on (playing) or the end. */
 function depoisDeMudar(primeira) {
-  Pratica.depoisDeMudar(primeira);
-  Construir.depoisDeMudar(primeira);
+  for (const modo of MODOS) modo.depoisDeMudar(primeira);
   esqueceVista();
   guardaLink();
   const novas = sessao.total - primeira;
@@ -236,8 +231,7 @@ function mostraQuadro(duracao) {
   $('fonte-lugar').textContent = Fonte.acende(q.codigo);
   $('titulo-arvore').textContent = t('arvore.titulo', { passo: Textos.valor(q.titulo) });
   atualizaPosicao();
-  Pratica.aoMostrar(vista);
-  Construir.aoMostrar(vista);
+  for (const modo of MODOS) modo.aoMostrar(vista);
   clearTimeout(atrasado);
   if (reproducao.tocando) atrasado = setTimeout(atualizaTextos, 250);
   else atualizaTextos();
@@ -286,8 +280,8 @@ function atualizaPosicao() {
   $('fim').disabled = ocupado || noFim || total === 0;
   $('toca').disabled = ocupado || (noFim && teto !== null);
   rotulaToca();
-  // A practice set is its own session: its operations come from its seed.
-  const emSerie = Pratica.ativa() || Construir.ativa();
+  // A set is its own session: its operations come from its seed.
+  const emSerie = aberto().guardaSessao;
   for (const id of OPERACOES) $(id).disabled = emSerie;
   $('desfaz').disabled = emSerie || sessao.operacoes.length === 0;
   $('refaz').disabled = emSerie || sessao.desfeitas.length === 0;
@@ -342,12 +336,12 @@ function ligaReproducao() {
   $('toca').addEventListener('click', () => reproducao.alternaToca());
   $('tempo').addEventListener('input', (ev) => reproducao.vaiAoEstado(Number(ev.target.value)));
   $('desfaz').addEventListener('click', async () => {
-    if (Pratica.ativa() || Construir.ativa()) return;
+    if (aberto().guardaSessao) return;
     const desfeito = await muda(async () => sessao.desfaz());
     if (desfeito) depoisDeMudar(sessao.total);
   });
   $('refaz').addEventListener('click', async () => {
-    if (Pratica.ativa() || Construir.ativa() || sessao.desfeitas.length === 0) return;
+    if (aberto().guardaSessao || sessao.desfeitas.length === 0) return;
     const primeira = sessao.total;
     const resultado = await muda((controle) => sessao.refaz(controle));
     if (resultado === null) depoisDeMudar(primeira);
@@ -555,10 +549,7 @@ function trocaIdioma(idioma) {
   guardaLink();
   arvore.redesenha();
   if (vista.repeticao !== null) mostraQuadro(0);
-  Pratica.aoTrocarIdioma();
-  Construir.aoTrocarIdioma();
-  Turma.aoTrocarIdioma();
-  Folha.aoTrocarIdioma();
+  for (const modo of MODOS) modo.aoTrocarIdioma();
 }
 
 /* ---- The link ------------------------------------------------------------------ */
@@ -567,10 +558,11 @@ function fragmento() {
   return location.hash.replace(/^#/, '');
 }
 
-/* What the link keeps of the page as it is: the session's operations (or
- * the practice set and its answers) and the language. */
+/* What the link keeps of the page as it is: the open mode's items (the
+ * free session's, its operations, when none other is open) and the
+ * language. */
 const doLink = () => ({
-  ...(Turma.link() || Folha.link() || Construir.link() || Pratica.link() || { operacoes: sessao.operacoes }),
+  ...MODOS.map((modo) => modo.link()).find((itens) => itens !== null),
   idioma: Textos.atual(),
 });
 
@@ -608,8 +600,8 @@ function avisoDoLink(erro) {
   $('erro-link').textContent = erro === null ? '' : t('link.recusado', { erro: Textos.valor(erro) });
 }
 
-/* Rebuilds the session from the link; a link that breaks a rule is
- * refused whole, said so above the page, and leaves an empty tree. */
+/* Opens the mode the link names; a link that breaks a rule is refused
+ * whole, said so above the page, and leaves an empty tree. */
 async function abreLink() {
   const texto = fragmento();
   const lido = leLink(texto, ModuloAVL);
@@ -619,52 +611,29 @@ async function abreLink() {
     $('idioma').value = lido.idioma;
     Textos.poeNaPagina();
   }
-  Turma.fecha();
-  Folha.fecha();
-  if (!lido.erro && lido.folha) {
-    await abreSemSessao(() => Folha.abre(lido.folha));
-    return;
-  }
-  if (!lido.erro && lido.turma) {
-    await abreSemSessao(() => Turma.abre(lido.turmaSerie));
-    return;
-  }
-  if (!lido.erro && lido.pratica) {
-    await abrePratica(lido);
-    return;
-  }
-  if (!lido.erro && lido.construir) {
-    await abreTarefas(lido);
-    return;
-  }
-  Pratica.fecha();
-  Construir.fecha();
-  const resultado = await muda((controle) => sessao.substitui(lido.erro ? [] : lido.operacoes, controle));
-  esqueceVista();
-  if (resultado === 'parado') {
-    guardaLink();
-    estado(t('trabalho.parado'));
-  }
-  // The address keeps the session as read, without the step it opened on.
-  if (!lido.erro) guardaLink();
-  if (!lido.erro && lido.passo && resultado !== 'parado') {
-    vaiAoPasso(lido.passo, texto);
-    return;
-  }
-  mostraFim();
+  await abreModo(lido, texto);
 }
 
-/* Opens on the step a link names, counted from 1; one the session lacks
- * (past its last action, or past the last step of its action) is said
- * so, and the page opens at the end. */
-function vaiAoPasso({ acao, quadro }, texto) {
-  if (acao <= sessao.total) {
-    irPara(acao - 1, quadro - 1, 0);
-    if (quadro <= vista.repeticao.quadros.length) return;
-  }
-  const item = texto.split(';').find((i) => i.startsWith('passo:'));
-  avisoDoLink(T('link.semPasso', { item }));
-  mostraFim();
+/* ---- Modes --------------------------------------------------------------------- */
+
+/* The mode open now: the free session when no other is. */
+const aberto = () => MODOS.find((modo) => modo.aberta()) || Livre;
+
+/* Opens the first mode that serves the link read (lido; texto, the link
+ * as typed), the others closed, and shows it on the body. */
+async function abreModo(lido, texto = '') {
+  const modo = MODOS.find((m) => m.serve(lido));
+  for (const outro of MODOS) if (outro !== modo) outro.fecha();
+  await modo.abre(lido, texto);
+  document.body.dataset.modo = aberto().nome;
+}
+
+/* Runs operacoes on a new session and forgets the steps on screen;
+ * resolves as the session's substitui does. */
+async function substitui(operacoes) {
+  const resultado = await muda((controle) => sessao.substitui(operacoes, controle));
+  esqueceVista();
+  return resultado;
 }
 
 /* ---- Keyboard -------------------------------------------------------------------- */
@@ -704,32 +673,8 @@ function ligaTeclado() {
   });
 }
 
-/* A practice set or a set of tasks: one mode's set at a time. */
-async function abrePratica(lido) {
-  Construir.fecha();
-  await Pratica.abre(lido);
-}
-
-async function abreTarefas(lido) {
-  Pratica.fecha();
-  await Construir.abre(lido);
-}
-
-/* A view of its own (a worksheet, the class view), opened by abre over an
- * empty session, the sets closed. */
-async function abreSemSessao(abre) {
-  Pratica.fecha();
-  Construir.fecha();
-  await muda((controle) => sessao.substitui([], controle));
-  esqueceVista();
-  await abre();
-  guardaLink();
-  mostraFim();
-}
-
-/* What the modes (practice, tasks) may use of the page: the session and
- * the timeline, which they move and hold, the picture, and a few of the
- * page's services. */
+/* What the modes may use of the page: the session and the timeline, which
+ * they move and hold, the picture, and a few of the page's services. */
 const painel = {
   get sessao() {
     return sessao;
@@ -740,11 +685,14 @@ const painel = {
   get arvore() {
     return arvore;
   },
-  abrePratica,
-  abreTarefas,
+  abre: abreModo,
+  substitui,
   baixa,
+  estado,
   // The learner's own actions are asked about, or made tasks, not both.
-  soUmModo: (modo) => (modo === 'pratica' ? Construir : Pratica).desligaMinhas(),
+  soUmModo: (modo) => {
+    for (const outro of MODOS) if (outro !== modo) outro.desligaMinhas();
+  },
   guardaLink,
   novaEntrada,
   aponta: (chaves) => arvore.aponta(chaves.map(String)),

@@ -15,7 +15,8 @@ import { elemento, SVG } from './desenho/svg.js';
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
 
-let aberta = null; // the set on the sheet: { semente, nivel, perguntas }
+let painel = null;
+let aberta = null; // the set on the sheet: { semente, nivel, perguntas, formas }
 
 /* A tree drawn for paper: its nodes in key order across, by depth down,
  * each with its key and stored height. */
@@ -99,18 +100,20 @@ function desenha() {
   $('folha').replaceChildren(imprimir, h, nome, questoes, chave);
 }
 
-/* Opens the sheet of set { semente, nivel }. */
-async function abre({ semente, nivel }) {
+/* Opens the sheet of a link read's set ({ folha: { semente, nivel } }),
+ * over an empty session. */
+async function abre({ folha: { semente, nivel } }) {
+  await painel.substitui([]);
   const { sessao, perguntas } = await sessaoDaSerie(geraSerie(semente, nivel));
   aberta = { semente, nivel, perguntas, formas: perguntas.map((p) => sessao.repeticao(p.acao).formaAntes) };
-  document.body.dataset.folha = 'sim';
   $('folha').hidden = false;
   desenha();
+  painel.guardaLink();
+  painel.reproducao.mostraFim();
 }
 
 function fecha() {
   aberta = null;
-  delete document.body.dataset.folha;
   $('folha').hidden = true;
   $('folha').replaceChildren();
 }
@@ -119,4 +122,21 @@ function aoTrocarIdioma() {
   if (aberta !== null) desenha();
 }
 
-export const Folha = { abre, fecha, aoTrocarIdioma, link: () => (aberta === null ? null : { folha: aberta }) };
+const nada = () => {};
+
+export const Folha = {
+  nome: 'folha',
+  guardaSessao: false,
+  inicia: (p) => {
+    painel = p;
+  },
+  serve: (lido) => !lido.erro && Boolean(lido.folha),
+  abre,
+  fecha,
+  aberta: () => aberta !== null,
+  link: () => (aberta === null ? null : { folha: aberta }),
+  depoisDeMudar: nada,
+  aoMostrar: nada,
+  aoTrocarIdioma,
+  desligaMinhas: nada,
+};

@@ -28,7 +28,17 @@
 import { Textos, T } from './textos.js';
 import { escreveLink } from './link.js';
 import { botao, poeNaArea } from './area.js';
-import { botoesDoResumo, serieDoFormulario } from './series.js';
+import {
+  atualOuResumo,
+  botoesDoResumo,
+  entraNaSerie,
+  ligaNome,
+  mostraNoFormulario,
+  nomeDoAprendiz,
+  poeNome,
+  saiDaSerie,
+  serieDoFormulario,
+} from './series.js';
 import { codifica, emUTC, leNome } from './codigo.js';
 import { emPalavras } from './pratica/palavras.js';
 import { abreProva, entregaProva, registraResposta } from './pratica/guarda.js';
@@ -282,7 +292,7 @@ async function abre(lido) {
     await abreAProva(dados, exercicios);
     return;
   }
-  await painel.reproducao.muda((controle) => painel.sessao.substitui(operacoesDe(exercicios), controle));
+  await painel.substitui(operacoesDe(exercicios));
   const sessao = painel.sessao;
   const perguntas = perguntasDe(sessao, exercicios);
   // A typed pre-order is kept as k:h words; read back, it must be one.
@@ -300,26 +310,11 @@ async function abre(lido) {
   }
   const atual = dados.gabarito ? perguntas.length : Math.min(respostas.length, perguntas.length);
   serie = { ...dados, perguntas, respostas, ultimas: [], atual, ultima: null, tentando: false, entregue: null };
-  entraNoModo();
-  if (serie.atual < perguntas.length) {
-    mostraAtual();
-    return;
-  }
-  // A finished set (or its key) opens on its summary, over the last
-  // exercise's tree, its whole timeline free to play.
-  mostraResumo(dados.gabarito);
-  painel.reproducao.mostraFim();
-}
-
-/* The set's form shows the set, and the page its mode. */
-function entraNoModo() {
-  if (serie.nome) $('nome').value = serie.nome;
-  $('pratica-semente').value = String(serie.semente);
-  $('pratica-nivel').value = String(serie.nivel);
-  document.body.dataset.pratica = 'serie';
-  $('pratica-sai').hidden = false;
-  painel.reproducao.esquece();
-  painel.guardaLink();
+  if (serie.nome) poeNome(serie.nome);
+  // A finished set (or its key) opens on its summary.
+  await entraNaSerie(painel, 'pratica', serie, () =>
+    atualOuResumo(painel, serie.atual >= perguntas.length, mostraAtual, () => mostraResumo(dados.gabarito)),
+  );
 }
 
 /* An exam: its questions graded on a session of their own, its progress
@@ -343,10 +338,11 @@ async function abreAProva(dados, exercicios) {
     aviso,
     vista: null,
   };
-  entraNoModo();
+  if (serie.nome) poeNome(serie.nome);
   // Every answer given (a reload after the last one): it is handed in.
-  if (registro.entregue === null && serie.atual < perguntas.length) await abreExercicioDaProva();
-  else await entrega();
+  await entraNaSerie(painel, 'pratica', serie, () =>
+    registro.entregue === null && serie.atual < perguntas.length ? abreExercicioDaProva() : entrega(),
+  );
 }
 
 /* Puts the exam's current exercise, and it alone, on the page's session,
@@ -354,8 +350,7 @@ async function abreAProva(dados, exercicios) {
 async function abreExercicioDaProva() {
   const i = serie.atual;
   const e = serie.exercicios[i];
-  await painel.reproducao.muda((controle) => painel.sessao.substitui(operacoesDe([e]), controle));
-  painel.reproducao.esquece();
+  await painel.substitui(operacoesDe([e]));
   serie.vista = pergunta(painel.sessao, acaoDoExercicio(painel.sessao, 0), e.tipo, i);
   // An answer another tab gave already shows as given.
   serie.ultima = serie.respostas[i] === undefined ? null : serie.respostas[i];
@@ -395,10 +390,7 @@ function respondeNaProva(p, resposta) {
 async function pedeNome(lido) {
   await esvaziaSessao();
   pendente = lido;
-  $('pratica-semente').value = String(lido.pratica.semente);
-  $('pratica-nivel').value = String(lido.pratica.nivel);
-  document.body.dataset.pratica = 'nome';
-  $('pratica-sai').hidden = false;
+  mostraNoFormulario('pratica', lido.pratica);
   pedeONome(true);
   poeNaArea(t(pedidoDoNome(lido)));
   painel.guardaLink();
@@ -546,7 +538,7 @@ function mostraResumo(gabarito) {
       : t('turma.entregue', { total: perguntas.length });
   const quem = document.createElement('p');
   quem.className = 'quem';
-  const nome = serie.cada || serie.prova ? serie.nome : $('nome').value.trim();
+  const nome = serie.cada || serie.prova ? serie.nome : nomeDoAprendiz().trim();
   const { registro } = serie;
   quem.textContent = [
     t(serie.prova ? 'prova.resumo.serie' : 'pratica.resumo.serie', { semente: serie.semente, nivel: serie.nivel }),
@@ -659,7 +651,7 @@ function mostraResumo(gabarito) {
 function codigoDoResultado() {
   const { semente, nivel, prova, cada, respostas } = serie;
   // A named set or an exam carries its name; any other the name typed.
-  const nome = cada || prova ? serie.nome : leNome($('nome').value).nome || '';
+  const nome = cada || prova ? serie.nome : leNome(nomeDoAprendiz()).nome || '';
   const tempos = prova
     ? { inicio: serie.registro.inicio, entregue: serie.registro.entregue, tentativa: serie.registro.tentativa }
     : { entregue: serie.entregue };
@@ -702,10 +694,7 @@ function nomeDoArquivo() {
 }
 
 /* Empties the session, and forgets the steps that were on screen. */
-async function esvaziaSessao() {
-  await painel.reproducao.muda((controle) => painel.sessao.substitui([], controle));
-  painel.reproducao.esquece();
-}
+const esvaziaSessao = () => painel.substitui([]);
 
 /* Leaves a set: forgets its questions and clears its panels; the caller
  * then empties or replaces the session. */
@@ -714,8 +703,7 @@ function fecha() {
   pendente = null;
   propria = null;
   if (painel !== null) pedeONome(false);
-  delete document.body.dataset.pratica;
-  $('pratica-sai').hidden = true;
+  saiDaSerie('pratica');
   poeNaArea();
   $('resumo-area').replaceChildren();
 }
@@ -822,16 +810,16 @@ function inicia(p) {
   $('pratica-minhas').addEventListener('change', (ev) => {
     // Questions come for the actions made from now on, instead of tasks.
     defineMinhas(ev.target.checked);
-    if (minhas) painel.soUmModo('pratica');
+    if (minhas) painel.soUmModo(Pratica);
   });
   $('form-pratica').addEventListener('submit', async (ev) => {
     ev.preventDefault();
     if (pendente !== null) {
-      const nome = leNome($('nome').value);
+      const nome = leNome(nomeDoAprendiz());
       $('erro-pratica').textContent = nome.erro ? Textos.valor(nome.erro) : nome.nome === '' ? t('turma.semNome') : '';
       if (nome.erro || nome.nome === '') return;
       painel.novaEntrada();
-      await painel.abrePratica({ ...pendente, nome: nome.nome });
+      await painel.abre({ ...pendente, nome: nome.nome });
       return;
     }
     const lida = serieDoFormulario('pratica');
@@ -839,15 +827,10 @@ function inicia(p) {
     if (perdeRespostas() && !window.confirm(t('pratica.confirmaRecomeco'))) return;
     // A new set is a new entry of the history: Back returns to the answers.
     painel.novaEntrada();
-    await painel.abrePratica({ pratica: lida, respostas: [] });
+    await painel.abre({ pratica: lida, respostas: [] });
   });
-  $('pratica-sai').addEventListener('click', async () => {
-    fecha();
-    await esvaziaSessao();
-    painel.guardaLink();
-    painel.reproducao.mostraFim();
-  });
-  window.addEventListener('afterprint', () => document.body.classList.remove('imprimindo-resumo'));
+  $('pratica-sai').addEventListener('click', () => painel.abre({ operacoes: [] }));
+  ligaNome();
 }
 
 /* Turns the questions on the learner's own actions on or off. */
@@ -870,13 +853,16 @@ function aoTrocarIdioma() {
 }
 
 export const Pratica = {
+  nome: 'pratica',
+  guardaSessao: true,
   inicia,
+  serve: (lido) => !lido.erro && Boolean(lido.pratica),
   abre,
   fecha,
+  aberta: () => serie !== null || pendente !== null,
   link,
   depoisDeMudar,
-  ativa: () => serie !== null || pendente !== null,
-  desligaMinhas: () => defineMinhas(false),
   aoMostrar,
   aoTrocarIdioma,
+  desligaMinhas: () => defineMinhas(false),
 };

@@ -1,7 +1,10 @@
 /*
- * series.js: what the forms and summaries of the page's sets share (the
- * practice's and the tasks'): the set a form asks for, and a summary's
- * copy and print buttons.
+ * series.js: what the page's sets share (the practice's, the exam's and the
+ * tasks'): the set a form asks for, a set's way in and out of the page,
+ * the learner's name, and a summary's copy and print buttons.
+ *
+ * A set's form is the fields prefixo-semente and prefixo-nivel, its
+ * refusal erro-prefixo and its button prefixo-sai.
  */
 
 import { Textos } from './textos.js';
@@ -28,6 +31,57 @@ export function serieDoFormulario(prefixo) {
   return lida.recusa ? null : { semente: lida.semente, nivel: Number($(`${prefixo}-nivel`).value) };
 }
 
+/* The learner's name, as typed in the practice form's field (#nome),
+ * which tells each change here: its one owner. */
+let nome = '';
+
+export const nomeDoAprendiz = () => nome;
+
+/* Puts a set's name in the field (a link or a code named the learner). */
+export function poeNome(novo) {
+  nome = novo;
+  $('nome').value = novo;
+}
+
+export function ligaNome() {
+  $('nome').addEventListener('input', (ev) => {
+    nome = ev.target.value;
+  });
+}
+
+/* A set goes on the page: its form shows it, with its way out, the
+ * timeline forgets the steps on screen, the link keeps the set, and then
+ * mostra shows it (its current item, or its summary). */
+export async function entraNaSerie(painel, prefixo, { semente, nivel }, mostra) {
+  mostraNoFormulario(prefixo, { semente, nivel });
+  painel.reproducao.esquece();
+  painel.guardaLink();
+  await mostra();
+}
+
+/* The form of prefixo shows the set { semente, nivel } on screen. */
+export function mostraNoFormulario(prefixo, { semente, nivel }) {
+  $(`${prefixo}-semente`).value = String(semente);
+  $(`${prefixo}-nivel`).value = String(nivel);
+  $(`${prefixo}-sai`).hidden = false;
+}
+
+/* The set of prefixo is closed. */
+export function saiDaSerie(prefixo) {
+  $(`${prefixo}-sai`).hidden = true;
+}
+
+/* A set's current item, or, once every item is done, its summary, over
+ * the last exercise's tree, with its whole timeline free to play. */
+export function atualOuResumo(painel, terminada, atual, resumo) {
+  if (!terminada) {
+    atual();
+    return;
+  }
+  resumo();
+  painel.reproducao.mostraFim();
+}
+
 /* A summary's buttons: copy its text (with copia, the page's clipboard)
  * and print it alone. Returns the row of buttons and the status where
  * they say what they did, which the caller places last. */
@@ -41,7 +95,9 @@ export function botoesDoResumo(texto, copia) {
   );
   copiar.id = 'copia-resumo';
   const imprimir = botao(t('pratica.resumo.imprimir'), () => {
+    // The summary alone is printed, until the print dialog closes.
     document.body.classList.add('imprimindo-resumo');
+    window.addEventListener('afterprint', () => document.body.classList.remove('imprimindo-resumo'), { once: true });
     window.print();
   });
   imprimir.id = 'imprime-resumo';

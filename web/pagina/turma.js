@@ -292,9 +292,17 @@ function exporta(separador) {
 
 /* ---- The view ------------------------------------------------------------------------- */
 
-/* Opens the class view; serie is the class's set ({ semente, nivel, prova,
- * cada }) or null for codes of any set. */
-function abre(serie = null) {
+/* Opens the class view of a link read, over an empty session: its set
+ * (turmaSerie: { semente, nivel, prova, cada }), or null for codes of any
+ * set. */
+async function abre({ turmaSerie }) {
+  await painel.substitui([]);
+  abreVista(turmaSerie);
+  painel.guardaLink();
+  painel.reproducao.mostraFim();
+}
+
+function abreVista(serie) {
   aberta = true;
   daTurma = serie;
   linhas = [];
@@ -302,7 +310,6 @@ function abre(serie = null) {
   $('mais-erradas').replaceChildren();
   mostraErros([]);
   mostraDaTurma();
-  document.body.dataset.turma = 'sim';
   $('turma').hidden = false;
   $('codigos').focus();
 }
@@ -315,7 +322,6 @@ function mostraDaTurma() {
 
 function fecha() {
   aberta = false;
-  delete document.body.dataset.turma;
   $('turma').hidden = true;
 }
 
@@ -364,4 +370,19 @@ function aoTrocarIdioma() {
 /* What the link keeps of the class view: its set, or none. */
 const link = () => (aberta ? { turma: true, turmaSerie: daTurma } : null);
 
-export const Turma = { inicia, abre, fecha, link, aoTrocarIdioma, ativa: () => aberta };
+const nada = () => {};
+
+export const Turma = {
+  nome: 'turma',
+  guardaSessao: false,
+  inicia,
+  serve: (lido) => !lido.erro && Boolean(lido.turma),
+  abre,
+  fecha,
+  aberta: () => aberta,
+  link,
+  depoisDeMudar: nada,
+  aoMostrar: nada,
+  aoTrocarIdioma,
+  desligaMinhas: nada,
+};
