@@ -148,10 +148,16 @@ function mostraTarefa(duracao = 0) {
 /* The move the task waits for, or null once done (or not checked). */
 const esperada = () => (ativa.feita || ativa.tarefa.erro ? null : ativa.tarefa.lances[ativa.k]);
 
-/* The tree's empty places, as targets, while an insertion's first move
- * (where the key goes) is asked. */
-const vagasPedidas = () =>
-  esperada() !== null && ativa.k === 0 && ativa.tarefa.acaoTipo === 'insere' ? vagasDe(ativa.tarefa.formaAntes) : [];
+/* The tree's empty places, as the picture's targets with their names,
+ * while an insertion's first move (where the key goes) is asked. */
+function vagasPedidas() {
+  if (esperada() === null || ativa.k !== 0 || ativa.tarefa.acaoTipo !== 'insere') return [];
+  return vagasDe(ativa.tarefa.formaAntes).map((vaga) => {
+    const [chave, lado] = vaga.split(' ');
+    const rotulo = vaga === 'raiz' ? t('construir.vaga.raiz') : t('construir.vaga', { chave, lado });
+    return { vaga, rotulo };
+  });
+}
 
 /* What the task asks now, in words. */
 function pedido(tf, esperado) {

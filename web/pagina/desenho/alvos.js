@@ -1,0 +1,92 @@
+/*
+ * desenho/alvos.js: a layer of targets over the picture, which the mode
+ * that asks for a place supplies (do it yourself's empty places, where a key
+ * can go).
+ *
+ * A target stands for an empty place: "K esquerda" or "K direita", below
+ * node K, half a column to that side, or "raiz", where the root of an
+ * empty tree would be. Each is drawn as a dashed circle with a line up to
+ * its parent, reached by Tab and the arrows, named for screen readers by
+ * the words the mode gives, and at least ALVO_PX across on screen whatever
+ * the zoom. The picture makes room below its deepest nodes while targets
+ * are drawn.
+ */
+
+import { COLUNA, RAIO, BAIXO_DO_ROTULO, xDe, yDe } from './plano.js';
+import { elemento } from './svg.js';
+
+const VAGA_RAIO = 10; // a target's circle
+const VAGA_ABAIXO = 90; // how far below its parent's centre
+const ALVO_PX = 40; // the least a target measures across on screen
+const SETAS = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
+
+export class Alvos {
+  /* nos: the picture's layer of nodes (nos.js); vista: the picture, for
+   * its scale and level of detail. */
+  constructor(svg, nos, vista) {
+    this.g = svg.querySelector('.vagas');
+    this.nos = nos;
+    this.vista = vista;
+    this.alvos = []; // [{ vaga, rotulo }], in key order
+    this.elementos = []; // their elements drawn, in the same order
+  }
+
+  /* The targets to draw, [{ vaga, rotulo }] ([] for none); drawing them is
+   * the caller's, once the picture has made room. */
+  define(alvos) {
+    this.alvos = alvos;
+  }
+
+  get vazia() {
+    return this.alvos.length === 0;
+  }
+
+  /* The room the targets need below the deepest nodes' labels. */
+  alturaExtra() {
+    return this.vazia ? 0 : VAGA_ABAIXO + VAGA_RAIO - BAIXO_DO_ROTULO;
+  }
+
+  /* Where a target stands: below its parent, half a column to its side;
+   * for an empty tree, where the root would be. */
+  lugar(vaga) {
+    if (vaga === 'raiz') return { x: xDe(0), y: yDe(0), pai: null };
+    const [chave, lado] = vaga.split(' ');
+    const pai = this.nos.lugar(chave);
+    if (!pai) return null;
+    return { x: pai.x + (lado === 'esquerda' ? -COLUNA / 2 : COLUNA / 2), y: pai.y + VAGA_ABAIXO, pai };
+  }
+
+  desenha() {
+    // A target measures at least ALVO_PX across on screen, whatever the zoom.
+    const alcance = Math.max(VAGA_RAIO + 4, ALVO_PX / 2 / this.vista.escala());
+    const alvos = [];
+    for (const { vaga, rotulo } of this.alvos) {
+      const lugar = this.lugar(vaga);
+      if (lugar === null) continue;
+      const g = elemento('g', { class: 'vaga', tabindex: '0', role: 'button' });
+      g.dataset.vaga = vaga;
+      g.setAttribute('aria-label', rotulo);
+      if (lugar.pai !== null) {
+        const y1 = lugar.pai.y + (this.vista.detalhe === 'tudo' ? BAIXO_DO_ROTULO : RAIO);
+        g.append(elemento('line', { x1: lugar.pai.x, y1, x2: lugar.x, y2: lugar.y - VAGA_RAIO }));
+      }
+      g.append(
+        elemento('circle', { class: 'alcance', cx: lugar.x, cy: lugar.y, r: alcance }),
+        elemento('circle', { class: 'alvo', cx: lugar.x, cy: lugar.y, r: VAGA_RAIO }),
+      );
+      alvos.push(g);
+    }
+    this.elementos = alvos;
+    this.g.replaceChildren(...alvos);
+  }
+
+  /* An arrow key on a target goes to the next one (the last to the first);
+   * returns whether the key was taken. */
+  navega(ev, vaga) {
+    if (!SETAS.includes(ev.key)) return false;
+    const alvos = this.elementos;
+    const passo = ev.key === 'ArrowLeft' || ev.key === 'ArrowUp' ? -1 : 1;
+    alvos[(alvos.indexOf(vaga) + passo + alvos.length) % alvos.length].focus();
+    return true;
+  }
+}

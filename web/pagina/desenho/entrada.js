@@ -1,0 +1,263 @@
+/*
+ * desenho/entrada.js: what the learner does to the picture: the wheel and
+ * a drag zoom and pan it; a click or Enter opens a large tree's triangle or
+ * picks what a mode asks for (a node, a target); the arrows go from node
+ * to node (in key order, to the parent, to a child), Escape back to the
+ * picture; hovering over or focusing a node shows its labels in a tooltip
+ * when the zoom hides them.
+ *
+ * One node at a time can be reached with Tab: the step's node, or the
+ * root; the arrows reach the rest.
+ */
+
+import { caminhoAte, centroDoTriangulo } from './plano.js';
+import { fracaoDe } from './visao.js';
+
+const SETAS = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
+const escolhe = (ev) => ev.key === 'Enter' || ev.key === ' ';
+
+/* The node of forma a key leads to from id: ← and → the neighbours in key
+ * order, ↑ the parent, ↓ a child. undefined for other keys (or an id not
+ * in forma), null for none. For a triangle (inteira), id stands for its
+ * whole subtree. */
+export function vizinho(forma, id, tecla, inteira = false) {
+  if (!SETAS.includes(tecla)) return undefined;
+  const caminho = caminhoAte(forma, id);
+  if (caminho === null) return undefined;
+  const n = caminho[caminho.length - 1];
+  if (tecla === 'ArrowUp') return caminho.length > 1 ? caminho[caminho.length - 2].id : null;
+  if (tecla === 'ArrowDown') {
+    if (inteira) return null;
+    return n.esq !== null ? n.esq.id : n.dir !== null ? n.dir.id : null;
+  }
+  // In key order: the extreme of the near subtree, else the nearest
+  // ancestor on that side.
+  const [perto, longe] = tecla === 'ArrowLeft' ? ['esq', 'dir'] : ['dir', 'esq'];
+  if (n[perto] !== null && !inteira) {
+    let m = n[perto];
+    while (m[longe] !== null) m = m[longe];
+    return m.id;
+  }
+  for (let i = caminho.length - 1; i > 0; i--) if (caminho[i - 1][longe] === caminho[i]) return caminho[i - 1].id;
+  return null;
+}
+
+export class Entrada {
+  /* arvore: the picture (desenho.js), whose layers and view this moves;
+   * dica: the element that shows a node's labels on hover and focus. */
+  constructor(arvore, dica) {
+    this.arvore = arvore;
+    this.svg = arvore.svg;
+    this.dica = dica;
+    this.focavel = null; // the id that Tab reaches
+    // A mode's choice: what it does when the learner picks a node or a
+    // target ({ no(id), vaga(valor) }), or null.
+    this.escolha = null;
+    this.ouveZoomEArrasto();
+    this.ouveNos();
+  }
+
+  /* ---- Zoom and pan ------------------------------------------------------------- */
+
+  /* The point of the picture under the pointer, taking the letterboxing of
+   * preserveAspectRatio="xMidYMid meet" into account. */
+  ponto(ev) {
+    const { visao } = this.arvore;
+    const r = this.svg.getBoundingClientRect();
+    const escala = this.arvore.escala();
+    const [lw, lh] = [visao.w * escala, visao.h * escala];
+    return [
+      visao.x + (ev.clientX - r.left - (r.width - lw) / 2) / escala,
+      visao.y + (ev.clientY - r.top - (r.height - lh) / 2) / escala,
+    ];
+  }
+
+  ouveZoomEArrasto() {
+    const { svg, arvore } = this;
+    svg.addEventListener(
+      'wheel',
+      (ev) => {
+        ev.preventDefault();
+        arvore.zoom(Math.pow(1.2, -ev.deltaY / 100), this.ponto(ev));
+      },
+      { passive: false },
+    );
+    let arrasto = null;
+    svg.addEventListener('pointerdown', (ev) => {
+      if (ev.button !== 0) return;
+      // A press that does not drag is a click: on a triangle, it opens it.
+      const triangulo = ev.target.closest && ev.target.closest('.triangulo');
+      // The element pressed, for a click that picks it (the capture below
+      // sends the rest of the press to the picture itself).
+      const alvo = ev.target;
+      arrasto = {
+        x: ev.clientX,
+        y: ev.clientY,
+        triangulo: triangulo ? triangulo.dataset.id : null,
+        alvo,
+        moveu: false,
+      };
+      svg.setPointerCapture(ev.pointerId);
+    });
+    svg.addEventListener('pointermove', (ev) => {
+      if (!arrasto) return;
+      const escala = arvore.escala();
+      const [dx, dy] = [ev.clientX - arrasto.x, ev.clientY - arrasto.y];
+      if (dx === 0 && dy === 0) return;
+      arvore.desloca(-dx / escala / arvore.visao.w, -dy / escala / arvore.visao.h);
+      arrasto = { ...arrasto, x: ev.clientX, y: ev.clientY, moveu: true };
+    });
+    const solta = () => {
+      arrasto = null;
+    };
+    svg.addEventListener('pointerup', () => {
+      const clicado = arrasto !== null && !arrasto.moveu ? arrasto : null;
+      solta();
+      if (clicado === null) return;
+      if (clicado.triangulo !== null) arvore.abreTriangulo(clicado.triangulo);
+      else this.escolheAlvo(clicado.alvo);
+    });
+    svg.addEventListener('pointercancel', solta);
+  }
+
+  /* ---- Reading a node: hover, focus, keyboard ----------------------------------- */
+
+  ouveNos() {
+    const { svg, arvore } = this;
+    const noDe = (ev) => (ev.target.classList && ev.target.classList.contains('no') ? ev.target : null);
+    svg.addEventListener('pointerover', (ev) => {
+      const g = noDe(ev);
+      if (g && arvore.nos.semRotulos()) this.mostraDica(g);
+    });
+    svg.addEventListener('pointerout', (ev) => {
+      if (noDe(ev) && document.activeElement !== noDe(ev)) this.escondeDica();
+    });
+    svg.addEventListener('focusin', (ev) => {
+      const g = noDe(ev);
+      if (!g) return;
+      const v = arvore.nos.lugar(g.dataset.id);
+      if (v) g.setAttribute('aria-label', v.texto);
+      this.mostraDica(g);
+    });
+    svg.addEventListener('focusout', (ev) => {
+      if (noDe(ev)) this.escondeDica();
+    });
+    svg.addEventListener('keydown', (ev) => {
+      if (this.tecla(ev, noDe(ev))) {
+        ev.preventDefault();
+        ev.stopPropagation();
+      }
+    });
+  }
+
+  /* A key on the picture's node, triangle or target; returns whether it
+   * was taken. */
+  tecla(ev, no) {
+    if (this.teclaDeEscolha(ev, no)) return true;
+    const triangulo = ev.target.classList && ev.target.classList.contains('triangulo') ? ev.target : null;
+    if (triangulo && escolhe(ev)) {
+      this.arvore.abreTriangulo(triangulo.dataset.id, true);
+      return true;
+    }
+    const g = no || triangulo;
+    if (!g) return false;
+    const para = vizinho(this.arvore.forma, g.dataset.id, ev.key, triangulo !== null);
+    if (para === undefined) {
+      if (ev.key === 'Escape') {
+        this.svg.focus();
+        ev.preventDefault();
+      }
+      return false;
+    }
+    if (para !== null) this.focaNo(para);
+    return true;
+  }
+
+  /* Focuses the node id, or in a large tree the triangle that holds it,
+   * bringing it into view. */
+  focaNo(id) {
+    const { arvore } = this;
+    const alvo = arvore.nos.lugar(id) ? id : arvore.triangulos.doNo(arvore.forma, id);
+    const e = this.elementoDe(alvo);
+    if (e === null) return;
+    this.tornaFocavel(alvo);
+    const v = arvore.nos.lugar(alvo);
+    const [x, y] = v ? [v.x, v.y] : centroDoTriangulo(arvore.plano.triangulos.find((t) => t.n.id === alvo));
+    const [fx, fy] = fracaoDe(arvore.visao, x, y);
+    if (fx < 0 || fx > 1 || fy < 0 || fy > 1) arvore.vaiPara(x, y);
+    e.focus();
+  }
+
+  /* The element of a node, or of a triangle, drawn for id. */
+  elementoDe(id) {
+    if (id === null) return null;
+    const v = this.arvore.nos.lugar(id);
+    return v ? v.no : this.arvore.triangulos.elemento(id);
+  }
+
+  /* After a step: Tab reaches the step's node, or the root, unless the
+   * focus is on the node it reached before. */
+  atualizaFocavel() {
+    const e = this.elementoDe(this.focavel);
+    if (e !== null && document.activeElement === e) return;
+    this.tornaFocavel(this.arvore.foco() || this.arvore.raiz());
+  }
+
+  tornaFocavel(id) {
+    const antes = this.elementoDe(this.focavel);
+    if (antes !== null) antes.setAttribute('tabindex', '-1');
+    this.focavel = id;
+    const e = this.elementoDe(id);
+    if (e !== null) e.setAttribute('tabindex', '0');
+  }
+
+  mostraDica(g) {
+    const v = this.arvore.nos.lugar(g.dataset.id);
+    if (!v) return;
+    const r = g.getBoundingClientRect();
+    const quadro = this.dica.parentElement.getBoundingClientRect();
+    this.dica.textContent = v.texto;
+    this.dica.hidden = false;
+    this.dica.style.left = `${r.left + r.width / 2 - quadro.left}px`;
+    this.dica.style.top = `${r.top - quadro.top}px`;
+  }
+
+  escondeDica() {
+    this.dica.hidden = true;
+  }
+
+  /* ---- Choosing: a mode asks the learner for a node or a target ---------------- */
+
+  /* escolha: { no(id), vaga(valor) }, told when the learner picks a node or
+   * a target (by click, or Enter or Space on it), or null for none. */
+  escolhe(escolha) {
+    this.escolha = escolha;
+    this.svg.classList.toggle('escolhendo', escolha !== null);
+  }
+
+  /* A press on a target or a node picks it, while a mode asks. */
+  escolheAlvo(alvo) {
+    if (this.escolha === null || !alvo.closest) return;
+    const vaga = alvo.closest('.vaga');
+    if (vaga) this.escolha.vaga(vaga.dataset.vaga);
+    else if (alvo.classList.contains('no')) this.escolha.no(alvo.dataset.id);
+  }
+
+  /* Enter or Space on a node or a target picks it, while a mode asks; the
+   * arrows go from one target to the next. Returns whether the key was
+   * taken. */
+  teclaDeEscolha(ev, no) {
+    if (this.escolha === null) return false;
+    const vaga = ev.target.closest && ev.target.closest('.vaga');
+    if (vaga && escolhe(ev)) {
+      this.escolha.vaga(vaga.dataset.vaga);
+      return true;
+    }
+    if (vaga && this.arvore.alvos.navega(ev, vaga)) return true;
+    if (no && escolhe(ev)) {
+      this.escolha.no(no.dataset.id);
+      return true;
+    }
+    return false;
+  }
+}
