@@ -33,6 +33,7 @@ import {
   nomeDoAprendiz,
   saiDaSerie,
   serieDoFormulario,
+  tabelaDoResumo,
 } from './series.js';
 import { NOS_PARA_PERGUNTAR, acaoDoExercicio, operacoesDe } from './pratica/modelo.js';
 import { chavesSemFator, geraTarefas, julga, tarefa, vagasDe } from './construir/modelo.js';
@@ -370,6 +371,42 @@ function link() {
 
 /* ---- The summary --------------------------------------------------------------------- */
 
+/* The columns of the tasks' summary (see tabelaDoResumo in series.js). */
+const COLUNAS = [
+  {
+    titulo: 'construir.resumo.tarefa',
+    poe: (td, l) => {
+      td.textContent = l.acao;
+    },
+  },
+  {
+    titulo: 'construir.resumo.lances',
+    poe: (td, l) => {
+      td.textContent = String(l.tf.lances.length);
+    },
+  },
+  {
+    titulo: 'construir.resumo.erros',
+    poe: (td, l) => {
+      td.textContent = String(l.erros);
+      td.className = l.erros === 0 ? 'certo' : 'errado';
+    },
+  },
+  {
+    titulo: 'pratica.resumo.passo',
+    classe: 'coluna-passo',
+    poe: (td, { tf }) => {
+      td.append(
+        botao(t('construir.resumo.rever'), () => {
+          painel.reproducao.irPara(tf.acao, 0, 0);
+          painel.reproducao.toca(true);
+          painel.mostraArvore();
+        }),
+      );
+    },
+  },
+];
+
 function mostraResumo() {
   const { tarefas, feitas } = serie;
   const lances = tarefas.reduce((soma, tf) => soma + tf.lances.length, 0);
@@ -396,39 +433,18 @@ function mostraResumo() {
     .join(' · ');
   const totais = document.createElement('p');
   totais.textContent = t('construir.resumo.totais', { lances, erros });
-  const tabela = document.createElement('table');
-  const cabeca = tabela.createTHead().insertRow();
-  for (const k of [
-    'construir.resumo.tarefa',
-    'construir.resumo.lances',
-    'construir.resumo.erros',
-    'pratica.resumo.passo',
-  ]) {
-    const th = document.createElement('th');
-    th.textContent = t(k);
-    cabeca.append(th);
-  }
-  const corpo = tabela.createTBody();
-  const linhas = [h.textContent, quem.textContent, totais.textContent];
-  tarefas.forEach((tf, i) => {
-    const linha = corpo.insertRow();
-    const acao = `${i + 1}. ${t(`construir.tarefa.${tf.acaoTipo}`, { chave: tf.chave })}`;
-    linha.insertCell().textContent = acao;
-    linha.insertCell().textContent = String(tf.lances.length);
-    const celula = linha.insertCell();
-    celula.textContent = String(feitas[i]);
-    celula.className = feitas[i] === 0 ? 'certo' : 'errado';
-    const rever = botao(t('construir.resumo.rever'), () => {
-      painel.reproducao.irPara(tf.acao, 0, 0);
-      painel.reproducao.toca(true);
-      painel.mostraArvore();
-    });
-    const ver = linha.insertCell();
-    ver.className = 'coluna-passo';
-    ver.append(rever);
-    linhas.push(`${acao}: ${t('construir.resumo.totais', { lances: tf.lances.length, erros: feitas[i] })}`);
-  });
-  const texto = `${linhas.join('\n')}\n`;
+  const linhas = tarefas.map((tf, i) => ({
+    tf,
+    acao: `${i + 1}. ${t(`construir.tarefa.${tf.acaoTipo}`, { chave: tf.chave })}`,
+    erros: feitas[i],
+  }));
+  const tabela = tabelaDoResumo(COLUNAS, linhas);
+  const texto = `${[
+    h.textContent,
+    quem.textContent,
+    totais.textContent,
+    ...linhas.map((l) => `${l.acao}: ${t('construir.resumo.totais', { lances: l.tf.lances.length, erros: l.erros })}`),
+  ].join('\n')}\n`;
   const { botoes, estado } = botoesDoResumo(texto, painel.copia);
   botoes.append(estado);
   resumo.append(h, quem, totais, tabela, botoes);

@@ -31,6 +31,7 @@ import { botao, poeNaArea } from './area.js';
 import {
   atualOuResumo,
   botoesDoResumo,
+  tabelaDoResumo,
   entraNaSerie,
   ligaNome,
   mostraNoFormulario,
@@ -510,6 +511,80 @@ async function proximaPergunta() {
   painel.reproducao.toca(true);
 }
 
+/* A summary's rows: for each question, what its columns show. */
+function linhasDoResumo(respostas) {
+  return serie.perguntas.map((p, i) => {
+    const enunciado = `${i + 1}. ${t(`pratica.acao.${p.acaoTipo}`, { chave: p.chave })} [${p.antes}]: ${t(`pratica.pergunta.${p.tipo}`, { chave: p.chave })}`;
+    const certa = p.erro ? t('pratica.naoCorrige', { erro: Textos.valor(p.erro) }) : emPalavras(p.tipo, p.certa);
+    const primeira = respostas[i] === undefined ? t('pratica.resumo.nada') : emPalavras(p.tipo, respostas[i]);
+    // After a retry, the last answer too, beside the first that counts.
+    const ultima = serie.ultimas[i];
+    const sua =
+      ultima !== undefined && ultima !== respostas[i]
+        ? `${primeira} ${t('pratica.resumo.depois', { resposta: emPalavras(p.tipo, ultima) })}`
+        : primeira;
+    const acertou = respostas[i] === p.certa;
+    const nota = t(acertou ? 'pratica.resumo.certo' : 'pratica.resumo.errado');
+    return { p, enunciado, certa, sua, acertou, nota };
+  });
+}
+
+/* The columns of a summary: its heading's text key, its class, its cell
+ * for a row and what the row's copy says of it (dita; none for the
+ * question, which opens the row, and the step). */
+const PERGUNTA = {
+  titulo: 'pratica.resumo.pergunta',
+  poe: (td, l) => {
+    td.textContent = l.enunciado;
+  },
+};
+const SUA = {
+  titulo: 'pratica.resumo.sua',
+  poe: (td, l) => {
+    td.textContent = l.sua;
+  },
+  dita: (l) => l.sua,
+};
+// Right and wrong read in words and signs too, not by colour alone.
+const SUA_CORRIGIDA = {
+  titulo: 'pratica.resumo.sua',
+  poe: (td, l) => {
+    td.textContent = `${l.acertou ? '✓' : '✗'} ${l.sua} (${l.nota})`;
+    td.className = l.acertou ? 'certo' : 'errado';
+    td.parentElement.dataset.certa = l.acertou ? 'sim' : 'nao';
+  },
+  dita: (l) => `${l.sua} (${l.nota})`,
+};
+const CERTA = {
+  titulo: 'pratica.resumo.certa',
+  poe: (td, l) => {
+    td.textContent = l.certa;
+  },
+  dita: (l) => l.certa,
+};
+const PASSO = {
+  titulo: 'pratica.resumo.passo',
+  classe: 'coluna-passo',
+  poe: (td, { p }) => {
+    const ir = botao(t('pratica.resumo.ir'), () => {
+      painel.reproducao.toca(false);
+      painel.reproducao.irPara(p.acao, p.retorno, 0);
+      painel.mostraArvore();
+    });
+    ir.dataset.passo = `${p.acao + 1},${p.retorno + 1}`;
+    td.append(ir);
+  },
+};
+
+/* A summary's columns: the teacher's key shows the right answers; an
+ * exam's end the answers given alone, no key nor which was right; a
+ * practice set's both, graded. */
+const COLUNAS = {
+  gabarito: [PERGUNTA, CERTA, PASSO],
+  prova: [PERGUNTA, SUA],
+  pratica: [PERGUNTA, SUA_CORRIGIDA, CERTA, PASSO],
+};
+
 /* The end of a set: each question, the learner's answer and the right one,
  * with a button to its step; or, for the teacher, only the right answers.
  * Below the title, the set, the learner's name if given, and the date, so
@@ -519,11 +594,9 @@ function mostraResumo(gabarito) {
   poeNaArea();
   const respostas = gabarito ? [] : serie.respostas;
   const acertos = perguntas.filter((p, i) => corrige(p, respostas[i])).length;
-  // An exam's end shows no key, nor which answer was right; its score only
-  // when the teacher's link says.
-  const semChave = serie.prova;
+  // An exam's score shows only when the teacher's link says.
   const comNota = !serie.prova || serie.nota;
-  const marcadas = !serie.prova;
+  const colunas = COLUNAS[gabarito ? 'gabarito' : serie.prova ? 'prova' : 'pratica'];
   if (serie.entregue === null && !gabarito) serie.entregue = agora();
   const resumo = document.createElement('div');
   resumo.id = 'resumo';
@@ -538,33 +611,9 @@ function mostraResumo(gabarito) {
       : t('turma.entregue', { total: perguntas.length });
   const quem = document.createElement('p');
   quem.className = 'quem';
-  const nome = serie.cada || serie.prova ? serie.nome : nomeDoAprendiz().trim();
-  const { registro } = serie;
-  quem.textContent = [
-    t(serie.prova ? 'prova.resumo.serie' : 'pratica.resumo.serie', { semente: serie.semente, nivel: serie.nivel }),
-    ...(nome && !gabarito ? [nome] : []),
-    serie.prova
-      ? t('prova.tempos', {
-          inicio: emUTC(registro.inicio),
-          entregue: emUTC(registro.entregue),
-          tentativa: registro.tentativa,
-        })
-      : Textos.data(new Date()),
-  ].join(' · ');
-  const tabela = document.createElement('table');
-  const cabeca = tabela.createTHead().insertRow();
-  const colunas = gabarito
-    ? ['pratica.resumo.pergunta', 'pratica.resumo.certa', 'pratica.resumo.passo']
-    : semChave
-      ? ['pratica.resumo.pergunta', 'pratica.resumo.sua']
-      : ['pratica.resumo.pergunta', 'pratica.resumo.sua', 'pratica.resumo.certa', 'pratica.resumo.passo'];
-  for (const c of colunas) {
-    const th = document.createElement('th');
-    th.textContent = t(c);
-    if (c === 'pratica.resumo.passo') th.className = 'coluna-passo';
-    cabeca.append(th);
-  }
-  const corpo = tabela.createTBody();
+  quem.textContent = quemFez(gabarito);
+  const linhas = linhasDoResumo(respostas);
+  const tabela = tabelaDoResumo(colunas, linhas);
   const linhasDeTexto = [h.textContent, quem.textContent];
   // In practice, each question's first answer counts, whatever a retry gave.
   const vale = document.createElement('p');
@@ -572,49 +621,10 @@ function mostraResumo(gabarito) {
   vale.textContent = t('pratica.resumo.vale');
   const comVale = !gabarito && !serie.prova;
   if (comVale) linhasDeTexto.push(vale.textContent);
-  perguntas.forEach((p, i) => {
-    const tr = corpo.insertRow();
-    const enunciado = `${i + 1}. ${t(`pratica.acao.${p.acaoTipo}`, { chave: p.chave })} [${p.antes}]: ${t(`pratica.pergunta.${p.tipo}`, { chave: p.chave })}`;
-    const certa = p.erro ? t('pratica.naoCorrige', { erro: Textos.valor(p.erro) }) : emPalavras(p.tipo, p.certa);
-    tr.insertCell().textContent = enunciado;
-    if (gabarito) {
-      linhasDeTexto.push(`${enunciado}\n   ${t('pratica.resumo.certa')}: ${certa}`);
-    } else {
-      // Right and wrong read in words and signs too, not by colour alone.
-      const acertou = respostas[i] === p.certa;
-      const primeira = respostas[i] === undefined ? t('pratica.resumo.nada') : emPalavras(p.tipo, respostas[i]);
-      // After a retry, the last answer too, beside the first that counts.
-      const ultima = serie.ultimas[i];
-      const sua =
-        ultima !== undefined && ultima !== respostas[i]
-          ? `${primeira} ${t('pratica.resumo.depois', { resposta: emPalavras(p.tipo, ultima) })}`
-          : primeira;
-      const nota = t(acertou ? 'pratica.resumo.certo' : 'pratica.resumo.errado');
-      const celula = tr.insertCell();
-      celula.textContent = marcadas ? `${acertou ? '✓' : '✗'} ${sua} (${nota})` : sua;
-      if (marcadas) {
-        celula.className = acertou ? 'certo' : 'errado';
-        tr.dataset.certa = acertou ? 'sim' : 'nao';
-      }
-      const dita = marcadas ? `${sua} (${nota})` : sua;
-      linhasDeTexto.push(
-        semChave
-          ? `${enunciado}\n   ${t('pratica.resumo.sua')}: ${dita}`
-          : `${enunciado}\n   ${t('pratica.resumo.sua')}: ${dita}\n   ${t('pratica.resumo.certa')}: ${certa}`,
-      );
-    }
-    if (semChave) return;
-    tr.insertCell().textContent = certa;
-    const ir = botao(t('pratica.resumo.ir'), () => {
-      painel.reproducao.toca(false);
-      painel.reproducao.irPara(p.acao, p.retorno, 0);
-      painel.mostraArvore();
-    });
-    ir.dataset.passo = `${p.acao + 1},${p.retorno + 1}`;
-    const passo = tr.insertCell();
-    passo.className = 'coluna-passo';
-    passo.append(ir);
-  });
+  for (const l of linhas) {
+    const ditas = colunas.filter((c) => c.dita).map((c) => `\n   ${t(c.titulo)}: ${c.dita(l)}`);
+    linhasDeTexto.push(l.enunciado + ditas.join(''));
+  }
   const codigo = gabarito ? null : codigoDoResultado();
   if (codigo !== null) {
     resumo.dataset.codigo = codigo;
@@ -622,7 +632,7 @@ function mostraResumo(gabarito) {
   }
   const textoDoResumo = `${linhasDeTexto.join('\n')}\n`;
   const { botoes, estado } = botoesDoResumo(textoDoResumo, painel.copia);
-  if (!gabarito && !serie.cada && !semChave) {
+  if (!gabarito && !serie.cada && !serie.prova) {
     // The key opens from its own link, offered once the set is done.
     const chave = document.createElement('a');
     chave.id = 'abre-gabarito';
@@ -643,6 +653,24 @@ function mostraResumo(gabarito) {
   $('resumo-area').replaceChildren(resumo);
   resumo.tabIndex = -1;
   resumo.focus();
+}
+
+/* Whose work a summary is: the set, the learner's name if given (not on
+ * the teacher's key), and the date, or an exam's times. */
+function quemFez(gabarito) {
+  const nome = serie.cada || serie.prova ? serie.nome : nomeDoAprendiz().trim();
+  const { registro } = serie;
+  return [
+    t(serie.prova ? 'prova.resumo.serie' : 'pratica.resumo.serie', { semente: serie.semente, nivel: serie.nivel }),
+    ...(nome && !gabarito ? [nome] : []),
+    serie.prova
+      ? t('prova.tempos', {
+          inicio: emUTC(registro.inicio),
+          entregue: emUTC(registro.entregue),
+          tentativa: registro.tentativa,
+        })
+      : Textos.data(new Date()),
+  ].join(' · ');
 }
 
 /* The code the learner hands back: the set, the first answers, and when

@@ -82,6 +82,29 @@ export function atualOuResumo(painel, terminada, atual, resumo) {
   painel.reproducao.mostraFim();
 }
 
+/* A summary's table: a column a heading (its text key, titulo, and its
+ * class) and, for each row of linhas, its cell, which poe(td, linha) fills. */
+export function tabelaDoResumo(colunas, linhas) {
+  const tabela = document.createElement('table');
+  const cabeca = tabela.createTHead().insertRow();
+  for (const c of colunas) {
+    const th = document.createElement('th');
+    th.textContent = t(c.titulo);
+    if (c.classe) th.className = c.classe;
+    cabeca.append(th);
+  }
+  const corpo = tabela.createTBody();
+  for (const linha of linhas) {
+    const tr = corpo.insertRow();
+    for (const c of colunas) {
+      const td = tr.insertCell();
+      if (c.classe) td.className = c.classe;
+      c.poe(td, linha);
+    }
+  }
+  return tabela;
+}
+
 /* A summary's buttons: copy its text (with copia, the page's clipboard)
  * and print it alone. Returns the row of buttons and the status where
  * they say what they did, which the caller places last. */
