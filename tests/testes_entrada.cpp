@@ -1,8 +1,10 @@
 /*
  * The input checks that avl_shell and the web page share (entrada.h): the
- * places of the words of a line, a typed pre-order, and the practice
- * mode's seeded exercises, whose trees must build without a single turn.
+ * places of the words of a line, a typed pre-order, the random batches'
+ * keys, and the practice mode's seeded exercises, whose trees must build
+ * without a single turn.
  */
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -116,6 +118,31 @@ TEST(Exercicio, ArvoresQueSeConstroemSemGirarEChavesDoNivel) {
     }
     EXPECT_NE(chavesDoExercicio(42, 1, 0, 0), chavesDoExercicio(43, 1, 0, 0));
     EXPECT_NE(chavesDoExercicio(42, 1, 0, 0), chavesDoExercicio(42, 1, 0, 1));
+}
+
+/* avl_shell's batches (up to 1,000 keys) draw from 0-999, as they always
+ * have; a larger batch draws from ten times its size, so that almost every
+ * key it draws is new. */
+TEST(Entrada, ChavesAleatoriasDeUmaFaixaQueCabeOLote) {
+    struct Lote {
+        int quantidade;
+        uint32_t faixa;
+    };
+    for (const Lote lote :
+         {Lote{1, 1000}, Lote{1000, 1000}, Lote{1001, 10010}, Lote{10000, 100000}}) {
+        const std::vector<int> chaves = chavesAleatorias(lote.quantidade, 42);
+        ASSERT_EQ(chaves.size(), static_cast<size_t>(lote.quantidade));
+        EXPECT_GE(*std::min_element(chaves.begin(), chaves.end()), 0);
+        EXPECT_LT(*std::max_element(chaves.begin(), chaves.end()), static_cast<int>(lote.faixa))
+            << lote.quantidade << " keys";
+        if (lote.quantidade > 1000) {
+            // Most of the range is reached, and nine keys in ten are new.
+            EXPECT_GT(*std::max_element(chaves.begin(), chaves.end()),
+                      static_cast<int>(lote.faixa * 9 / 10));
+            EXPECT_GT(std::set<int>(chaves.begin(), chaves.end()).size(),
+                      static_cast<size_t>(lote.quantidade * 9 / 10));
+        }
+    }
 }
 
 } // namespace

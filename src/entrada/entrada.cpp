@@ -201,11 +201,19 @@ Recusa lePreOrdem(const std::string &texto, std::vector<int> &chaves, std::vecto
     return Recusa{Regra::Nenhuma, p.size()};
 }
 
+uint32_t faixaAleatoria(int quantidade) {
+    if (quantidade <= ALEATORIO_MAXIMO) {
+        return CHAVES_ALEATORIAS;
+    }
+    return CHAVES_POR_CHAVE_SORTEADA * static_cast<uint32_t>(quantidade);
+}
+
 std::vector<int> chavesAleatorias(int quantidade, uint32_t semente) {
     std::mt19937 gerador(semente);
+    const uint32_t faixa = faixaAleatoria(quantidade);
     std::vector<int> chaves;
     for (int i = 0; i < quantidade; i++) {
-        chaves.push_back(static_cast<int>(gerador() % CHAVES_ALEATORIAS));
+        chaves.push_back(static_cast<int>(gerador() % faixa));
     }
     return chaves;
 }

@@ -21,8 +21,12 @@ const size_t ENTRADA_MAXIMA = 65536;
 /* The most keys one random batch may insert. */
 const int ALEATORIO_MAXIMO = 1000;
 
-/* Random keys run from 0 to this less 1. */
+/* Random keys run from 0 to this less 1, for a batch of up to
+ * ALEATORIO_MAXIMO keys (all that avl_shell takes); a larger batch (the web
+ * page's) draws from ten times as many keys as it inserts, so that nearly
+ * every key is new and N keys give about N nodes. */
 const uint32_t CHAVES_ALEATORIAS = 1000;
+const uint32_t CHAVES_POR_CHAVE_SORTEADA = 10;
 
 /* The rule a word broke. */
 enum class Regra {
@@ -90,6 +94,9 @@ Regra leSemente(const std::string &palavra, uint32_t &semente);
  * trechos(texto, SEPARADORES_PRE_ORDEM). */
 extern const char SEPARADORES_PRE_ORDEM[];
 Recusa lePreOrdem(const std::string &texto, std::vector<int> &chaves, std::vector<int> &alturas);
+
+/* How many keys a random batch of quantidade keys draws from (from 0 on). */
+uint32_t faixaAleatoria(int quantidade);
 
 /* The keys a random batch of quantidade keys inserts for semente: the same on
  * every platform, since std::mt19937 and this reduction of its output are. */

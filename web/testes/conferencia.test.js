@@ -11,7 +11,19 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { abreNavegador, abre, cola, faz, figura, fim, legenda, copiado, RAIZ, perdeRotacoes } = require('./pagina.js');
+const {
+  abreNavegador,
+  abre,
+  cola,
+  faz,
+  figura,
+  fim,
+  legenda,
+  copiado,
+  texto,
+  RAIZ,
+  perdeRotacoes,
+} = require('./pagina.js');
 
 const AVL_SHELL = process.env.AVL_SHELL || path.join(RAIZ, 'build', 'avl_shell');
 
@@ -132,6 +144,14 @@ describe('the picture against the module', () => {
       },
     );
   }
+
+  it('draws a batch larger than avl_shell takes from a range that fits it: 10,000 keys, about 10,000 nodes', async () => {
+    const pagina = await abre(navegador, 'a:10000,42');
+    await pagina.click('#info');
+    const [, nos] = (await texto(pagina, 'resposta')).match(/nos: (\d+)/);
+    assert.ok(Number(nos) > 9000, `${nos} nodes`);
+    await pagina.close();
+  });
 
   it("says so in plain words, and shows the module's tree, when the replay cannot follow the module", async () => {
     const pagina = await abre(navegador);
