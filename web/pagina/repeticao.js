@@ -274,7 +274,7 @@ class Replay {
       acao === 'remove' ? [lugarDoTeste, `balanceia.${ladoAlto}.${tipo}`] : [`insere.gira.${ladoAlto}.${tipo}`];
     if (this.fatos.desbalanceado === null) this.fatos.desbalanceado = n.chave;
     this.quadro(
-      T('passo.desbalanceado', { chave: n.chave, fb: Math.abs(e - d) }),
+      T('passo.desbalanceado', { chave: n.chave, fb: Math.abs(e - d), lado: e > d ? 'esquerda' : 'direita' }),
       T('passo.desbalanceado.explica', { chave: n.chave, e, d }),
       { desbalanceado: n.id },
       [lugarDoTeste],

@@ -68,7 +68,11 @@ describe('do it yourself', () => {
     // The leaf hangs where the module put it, the climb shown up to 30.
     assert.deepEqual(await pagina.$$eval('[data-vaga]', (v) => v.length), 0);
     const depois = [
-      ['[data-giro="LR"]', /^Não\. Na volta para a raiz: escolha o primeiro nó desbalanceado/],
+      // A rotation too soon: why not yet, then what is asked.
+      [
+        '[data-giro="LR"]',
+        /^Não\. A chave já entrou \(ou saiu\): agora a volta procura o primeiro nó desbalanceado, antes de qualquer rotação\. Na volta para a raiz: escolha o primeiro nó desbalanceado \(fb 2, mais alto de qualquer lado: o fb não tem sinal\)/,
+      ],
       [no(10), /^Não\. 10 está em equilíbrio: alturas -1 \(vazia\) e 0\.$/],
       ['[data-lance="equilibrada"]', /^Não\. Ainda há um nó desbalanceado no caminho de volta\.$/],
     ];

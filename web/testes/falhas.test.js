@@ -247,6 +247,8 @@ describe('the faults a learner met', () => {
       await texto(pagina, 'descricao-passo'),
       'RotacaoRR: 10. A chave 20 entrou do lado de dentro do filho 10, o da esquerda: caso LR, uma rotação dupla. ' +
         '1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo 10; o neto sobe e o caso vira LL. ' +
+        'O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoRR gira um nó à esquerda, RotacaoLL ' +
+        'à direita; por isso o caso LR imprime RotacaoRR: 10 e depois RotacaoLL no nó desbalanceado. ' +
         'Destacados: girou 10.',
     );
     assert.equal(await pagina.$eval('#arvore', (s) => s.getAttribute('aria-describedby')), 'descricao-passo');
@@ -371,11 +373,22 @@ describe('the faults a learner met', () => {
     await comoImpresso(pagina);
     const visivel = await pagina.evaluate(() =>
       Object.fromEntries(
-        ['operacoes', 'reproducao', 'arvore', 'legenda', 'transcricao', 'mais', 'exporta', 'pratica-minhas'].map(
-          (id) => [id, document.getElementById(id).checkVisibility()],
-        ),
+        [
+          'operacoes',
+          'reproducao',
+          'arvore',
+          'legenda',
+          'transcricao',
+          'mais',
+          'exporta',
+          'pratica-minhas',
+          'form-construir',
+        ].map((id) => [id, document.getElementById(id).checkVisibility()]),
       ),
     );
+    // Nor the headings of the forms to start a set.
+    const titulos = await pagina.$$eval('#pratica > h2', (hs) => hs.filter((h) => h.checkVisibility()).length);
+    assert.equal(titulos, 0);
     assert.deepEqual(visivel, {
       operacoes: false,
       reproducao: false,
@@ -385,6 +398,7 @@ describe('the faults a learner met', () => {
       mais: false,
       exporta: false,
       'pratica-minhas': false,
+      'form-construir': false,
     });
     await pagina.close();
   });

@@ -99,7 +99,7 @@ describe('the source panel', () => {
         '20 > 10',
         'Novo nó 20',
         '10: altura 0 → 1',
-        'Nó 30 desbalanceado: fb(2)',
+        'Nó 30 desbalanceado: fb(2), mais alto à esquerda',
         'RotacaoRR: 10',
         'RotacaoLL: 30',
         'A rotação põe 20 no topo: a subida para',
@@ -218,14 +218,14 @@ describe('the source panel', () => {
     );
     assert.equal(de('Folha 12 removida').linhas.at(-1), sem('return Efeito::MudouAltura;'));
     // The check finds the factor at 2; the choice of case comes with the turn.
-    assert.deepEqual(de('Nó 11 desbalanceado: fb(2)').linhas, testeDireito);
+    assert.deepEqual(de('Nó 11 desbalanceado: fb(2), mais alto à esquerda').linhas, testeDireito);
     // While each rotation runs, the level's call of the helper stays lit.
     assert.deepEqual(
       de('RotacaoLL: 11').linhas,
       [...inteira('RotacaoLL'), ...escolhaLL, ...testeDireito].sort(porLinha),
     );
     assert.deepEqual(de('Subárvore de 10: altura 2 → 1').linhas, [passo4[0], ...testeDireito, ...passo4.slice(1)]);
-    assert.deepEqual(de('Nó 8 desbalanceado: fb(2)').linhas, testeDireito);
+    assert.deepEqual(de('Nó 8 desbalanceado: fb(2), mais alto à esquerda').linhas, testeDireito);
     assert.deepEqual(
       de('RotacaoLL: 8').linhas,
       [...inteira('RotacaoLL'), ...escolhaLL, ...testeDireito].sort(porLinha),

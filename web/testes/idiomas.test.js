@@ -30,13 +30,20 @@ describe('English', () => {
         '10 < 20',
         'New node 10',
         '20: height 0 → 1',
-        'Node 30 unbalanced: fb(2)',
+        'Node 30 unbalanced: fb(2), taller on the left',
         'RotacaoLL: 30',
         'The rotation puts 20 on top: the climb stops',
         '10 inserted',
       ],
     );
     assert.equal(passos[1].explicacao, 'Goes on to the left of 30.');
+    // The factor has no sign: the step says which side is taller.
+    assert.equal(
+      passos[5].explicacao,
+      'The left subtree of 30 has height 1; the right one, -1 (empty). The difference is above 1: the node is about ' +
+        "to turn. The module's fb is that difference without a sign; counting height(left) − height(right) it would " +
+        'be 2.',
+    );
     assert.equal(
       passos[6].explicacao,
       'The key 10 went in on the outer side of the child 20 (to its left): LL case, a single rotation. ' +
@@ -45,6 +52,17 @@ describe('English', () => {
     assert.equal(await texto(pagina, 'inicio'), '◀◀ start');
     assert.equal(await pagina.$eval('#chaves', (e) => e.placeholder), 'e.g. 10 20 30 or 10, 20, 30');
     assert.equal(await texto(pagina, 'fonte-lugar'), 'Lines 437–442: int insere_ArvAVL(ArvAVL *raiz, int valor) {');
+    await pagina.close();
+  });
+
+  it('says, at a double rotation, that the module names each single rotation by the case it repairs', async () => {
+    const pagina = await abre(navegador, 'i:10,30,20;idioma:en');
+    const passos = await passosDaUltimaAcao(pagina);
+    const primeira = passos.find((p) => p.titulo === 'RotacaoLL: 30');
+    assert.match(
+      primeira.explicacao,
+      / The module names each single rotation by the case it repairs: RotacaoLL turns a node right, RotacaoRR left; so the RL case prints RotacaoLL: 30, then RotacaoRR at the unbalanced node\.$/,
+    );
     await pagina.close();
   });
 

@@ -173,7 +173,9 @@ const CASOS = [
     erradas: ['RotacaoLL: 30', 'nenhuma'],
     explica:
       'caso LR, uma rotação dupla. 1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo 10; ' +
-      'o neto sobe e o caso vira LL. O módulo imprimiu: RotacaoRR: 10, depois RotacaoLL: 30.',
+      'o neto sobe e o caso vira LL. O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoRR gira ' +
+      'um nó à esquerda, RotacaoLL à direita; por isso o caso LR imprime RotacaoRR: 10 e depois RotacaoLL no nó ' +
+      'desbalanceado. O módulo imprimiu: RotacaoRR: 10, depois RotacaoLL: 30.',
   },
   {
     nome: 'the rotation lines: a removal that turns at two levels',

@@ -15,10 +15,14 @@ const GIRO = {
   LL: (k) => `Gira ${k} à direita: o filho esquerdo sobe e ${k} desce à direita.`,
   RR: (k) => `Gira ${k} à esquerda: o filho direito sobe e ${k} desce à esquerda.`,
   LR1: (k) =>
-    `1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo ${k}; o neto sobe e o caso vira LL.`,
+    `1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo ${k}; o neto sobe e o caso vira LL. ` +
+    'O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoRR gira um nó à esquerda, RotacaoLL à ' +
+    `direita; por isso o caso LR imprime RotacaoRR: ${k} e depois RotacaoLL no nó desbalanceado.`,
   LR2: (k) => `2ª rotação do caso LR (RR e depois LL): gira ${k} à direita; o neto sobe ao topo.`,
   RL1: (k) =>
-    `1ª rotação do caso RL (LL e depois RR): gira à direita o filho direito ${k}; o neto sobe e o caso vira RR.`,
+    `1ª rotação do caso RL (LL e depois RR): gira à direita o filho direito ${k}; o neto sobe e o caso vira RR. ` +
+    'O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoLL gira um nó à direita, RotacaoRR à ' +
+    `esquerda; por isso o caso RL imprime RotacaoLL: ${k} e depois RotacaoRR no nó desbalanceado.`,
   RL2: (k) => `2ª rotação do caso RL (LL e depois RR): gira ${k} à esquerda; o neto sobe ao topo.`,
 };
 const FORA = (chave, filho, lado, caso) =>
@@ -57,7 +61,7 @@ const CASOS = [
       '10 < 20',
       'Novo nó 10',
       '20: altura 0 → 1',
-      'Nó 30 desbalanceado: fb(2)',
+      'Nó 30 desbalanceado: fb(2), mais alto à esquerda',
       'RotacaoLL: 30',
       PARA(20),
       '10 inserido',
@@ -76,7 +80,7 @@ const CASOS = [
       '30 > 20',
       'Novo nó 30',
       '20: altura 0 → 1',
-      'Nó 10 desbalanceado: fb(2)',
+      'Nó 10 desbalanceado: fb(2), mais alto à direita',
       'RotacaoRR: 10',
       PARA(20),
       '30 inserido',
@@ -95,7 +99,7 @@ const CASOS = [
       '20 > 10',
       'Novo nó 20',
       '10: altura 0 → 1',
-      'Nó 30 desbalanceado: fb(2)',
+      'Nó 30 desbalanceado: fb(2), mais alto à esquerda',
       'RotacaoRR: 10',
       'RotacaoLL: 30',
       PARA(20),
@@ -118,7 +122,7 @@ const CASOS = [
       '20 < 30',
       'Novo nó 20',
       '30: altura 0 → 1',
-      'Nó 10 desbalanceado: fb(2)',
+      'Nó 10 desbalanceado: fb(2), mais alto à direita',
       'RotacaoLL: 30',
       'RotacaoRR: 10',
       PARA(20),
@@ -140,7 +144,7 @@ const CASOS = [
       '10 < 20',
       '10 = 10',
       'Folha 10 removida',
-      'Nó 20 desbalanceado: fb(2)',
+      'Nó 20 desbalanceado: fb(2), mais alto à direita',
       'RotacaoRR: 20',
       'Subárvore de 30: altura 2 → 1',
       '10 removido',
@@ -160,7 +164,7 @@ const CASOS = [
       '30 > 20',
       '30 = 30',
       'Folha 30 removida',
-      'Nó 20 desbalanceado: fb(2)',
+      'Nó 20 desbalanceado: fb(2), mais alto à esquerda',
       'RotacaoLL: 20',
       'Subárvore de 10: altura 2 → 1',
       '30 removido',
@@ -180,7 +184,7 @@ const CASOS = [
       '40 > 30',
       '40 = 40',
       'Folha 40 removida',
-      'Nó 30 desbalanceado: fb(2)',
+      'Nó 30 desbalanceado: fb(2), mais alto à esquerda',
       'RotacaoRR: 10',
       'RotacaoLL: 30',
       'Subárvore de 20: altura 2 → 1',
@@ -202,7 +206,7 @@ const CASOS = [
       '5 < 10',
       '5 = 5',
       'Folha 5 removida',
-      'Nó 10 desbalanceado: fb(2)',
+      'Nó 10 desbalanceado: fb(2), mais alto à direita',
       'RotacaoLL: 30',
       'RotacaoRR: 10',
       'Subárvore de 20: altura 2 → 1',
@@ -226,7 +230,7 @@ const CASOS = [
       '30 > 20',
       '30 = 30',
       'Folha 30 removida',
-      'Nó 20 desbalanceado: fb(2)',
+      'Nó 20 desbalanceado: fb(2), mais alto à esquerda',
       'RotacaoLL: 20',
       'altura de 10 não mudou: nada acima pode ter mudado',
       '30 removido',
@@ -283,10 +287,10 @@ const CASOS = [
       '12 > 11',
       '12 = 12',
       'Folha 12 removida',
-      'Nó 11 desbalanceado: fb(2)',
+      'Nó 11 desbalanceado: fb(2), mais alto à esquerda',
       'RotacaoLL: 11',
       'Subárvore de 10: altura 2 → 1',
-      'Nó 8 desbalanceado: fb(2)',
+      'Nó 8 desbalanceado: fb(2), mais alto à esquerda',
       'RotacaoLL: 8',
       'Subárvore de 5: altura 4 → 3',
       '12 removido',
@@ -365,7 +369,7 @@ describe('rotations, step by step', () => {
       // 10 holds H(0) with a child below it until its level refreshes it.
       'Novo nó 20: 10 *',
       '10: altura 0 → 1: 30 *',
-      'Nó 30 desbalanceado: fb(2): 30 *',
+      'Nó 30 desbalanceado: fb(2), mais alto à esquerda: 30 *',
       // The first turn of the double one leaves 30 to the second.
       'RotacaoRR: 10: 30 *',
       'RotacaoLL: 30:  ',
@@ -393,7 +397,8 @@ describe('rotations, step by step', () => {
     );
     assert.equal(
       passos[5].explicacao,
-      'A subárvore esquerda de 30 tem altura 1; a direita, -1 (vazia). A diferença passa de 1: o nó vai girar.',
+      'A subárvore esquerda de 30 tem altura 1; a direita, -1 (vazia). A diferença passa de 1: o nó vai girar. ' +
+        'O fb do módulo é essa diferença sem sinal; quem conta altura(esquerda) − altura(direita) diria 2.',
     );
     await pagina.close();
   });

@@ -160,7 +160,15 @@ function porQueNaoGiro(t, lance, esperado) {
   return T('construir.motivo.pende', { lado: LADO[alto], filho: filho.chave, pende: LADO[pende], caso });
 }
 
-/* What the task asks at this point, said when a move of another kind comes. */
+/* A move of another kind than the task asks at this point: why it does
+ * not fit yet (or any more), and what is asked now. */
+const foraDeHora = (esperado, t) =>
+  T('construir.motivo.agora', {
+    porque: T(`construir.agora.${perguntaDe(esperado)}`, { chave: t.chave }),
+    pede: oQueSePede(esperado, t),
+  });
+
+/* What the task asks at this point. */
 function oQueSePede(esperado, t) {
   switch (esperado.tipo) {
     case 'vaga':
@@ -192,7 +200,7 @@ const respondeA = (lance, pergunta) =>
 export function julga(t, k, lance) {
   const esperado = t.lances[k];
   if (lance.tipo === esperado.tipo && lance.valor === esperado.valor) return { certo: true };
-  if (!respondeA(lance, perguntaDe(esperado))) return { certo: false, motivo: oQueSePede(esperado, t) };
+  if (!respondeA(lance, perguntaDe(esperado))) return { certo: false, motivo: foraDeHora(esperado, t) };
   const papel = esperado.tipo === 'no' ? esperado.papel : null;
   const mostrada = t.repeticao.quadros[k === 0 ? t.inicio : t.lances[k - 1].ate].forma;
   let motivo = null;

@@ -184,12 +184,14 @@ export const en = {
   'passo.para.rotacao': ({ chave }) => `The rotation puts ${chave} on top: the climb stops`,
   'passo.para.rotacao.explica': ({ altura: a }) =>
     `On insertion, the rotation gives the subtree back the height it had before (${a}): nothing above can have changed.`,
-  'passo.desbalanceado': ({ chave, fb }) => `Node ${chave} unbalanced: fb(${fb})`,
+  'passo.desbalanceado': ({ chave, fb, lado: l }) => `Node ${chave} unbalanced: fb(${fb}), taller on the ${lado(l)}`,
   'passo.desbalanceado.explica': ({ chave, e, d }) => {
     const [alto, baixo] = e > d ? ['left', 'right'] : ['right', 'left'];
     return (
       `The ${alto} subtree of ${chave} has height ${altura(Math.max(e, d))}; the ${baixo} one, ` +
-      `${altura(Math.min(e, d))}. The difference is above 1: the node is about to turn.`
+      `${altura(Math.min(e, d))}. The difference is above 1: the node is about to turn. The module's fb is ` +
+      'that difference without a sign; counting height(left) − height(right) it would be ' +
+      `${e > d ? '' : '−'}${Math.abs(e - d)}.`
     );
   },
   'texto.dois': ({ a, b }) => `${a} ${b}`,
@@ -218,12 +220,16 @@ export const en = {
     `${filho}'s left subtree.`,
   'giro.LR.1': ({ chave }) =>
     `Rotation RR at ${chave}, the 1st of the LR case (RR then LL): turn the left child ${chave} left; the ` +
-    'grandchild rises and the case becomes LL.',
+    'grandchild rises and the case becomes LL. The module names each single rotation by the case it repairs: ' +
+    `RotacaoRR turns a node left, RotacaoLL right; so the LR case prints RotacaoRR: ${chave}, then RotacaoLL at ` +
+    'the unbalanced node.',
   'giro.LR.2': ({ chave }) =>
     `Rotation LL at ${chave}, the 2nd of the LR case (RR then LL): turn ${chave} right; the grandchild rises to the top.`,
   'giro.RL.1': ({ chave }) =>
     `Rotation LL at ${chave}, the 1st of the RL case (LL then RR): turn the right child ${chave} right; the ` +
-    'grandchild rises and the case becomes RR.',
+    'grandchild rises and the case becomes RR. The module names each single rotation by the case it repairs: ' +
+    `RotacaoLL turns a node right, RotacaoRR left; so the RL case prints RotacaoLL: ${chave}, then RotacaoRR at ` +
+    'the unbalanced node.',
   'giro.RL.2': ({ chave }) =>
     `Rotation RR at ${chave}, the 2nd of the RL case (LL then RR): turn ${chave} left; the grandchild rises to the top.`,
   'passo.remover': ({ chave }) => `Remove ${chave}`,
@@ -408,8 +414,12 @@ export const en = {
   'turma.tipo.rotacoes': 'rotations',
   'turma.tipo.preordem': 'pre-order',
   'turma.maisErradas': 'The questions missed most',
-  'turma.pergunta': ({ numero, vezes }) => `Question ${n(numero)}: ${pl(vezes, 'miss', 'misses')}.`,
+  'turma.pergunta': ({ numero, vezes }) => `Question ${n(numero)} of the set: ${pl(vezes, 'miss', 'misses')}.`,
+  'turma.pergunta.varias': ({ numero, vezes, arvores }) =>
+    `Question ${n(numero)} of the set: ${pl(vezes, 'miss', 'misses')}, on ${n(arvores)} different trees ` +
+    "(each learner's set has another tree at that place):",
   'turma.abrir': 'open the exercise at its step',
+  'turma.abrirDe': ({ nomes }) => `open the exercise of ${nomes}`,
   'folha.titulo': ({ semente, nivel }) => `Set ${semente}, level ${nivel}: exercises`,
   'folha.nome': 'Name: ______________________________   Date: ____________',
   'folha.gabarito': ({ semente, nivel }) => `Answer key of set ${semente}, level ${nivel}`,
@@ -432,7 +442,8 @@ export const en = {
   'pratica.acao.remove': ({ chave }) => `remove ${chave}`,
   'pratica.pergunta.onde': ({ chave }) => `Where does ${chave} go? Under which node, and on which side?`,
   'pratica.pergunta.existe': ({ chave }) => `Is ${chave} in the tree?`,
-  'pratica.pergunta.desbalanceado': 'On the way back up, which node is the first to go out of balance (fb 2)?',
+  'pratica.pergunta.desbalanceado':
+    'On the way back up, which node is the first to go out of balance (fb 2, taller on either side: fb has no sign)?',
   'pratica.pergunta.rotacoes': 'Which rotation lines will the module print, in order?',
   'pratica.pergunta.sobe': ({ chave }) => `${chave} has two children. Which key moves up into its place?`,
   'pratica.pergunta.preordem': 'What is the tree afterwards, in pre-order with heights?',
@@ -507,7 +518,8 @@ export const en = {
   'construir.pede.sucessor': ({ chave }) =>
     `${chave} has two children: choose the node whose key moves up into its place.`,
   'construir.pede.desbalanceado':
-    'On the way back to the root: choose the first node out of balance (factor 2), or say that none is.',
+    'On the way back to the root: choose the first node out of balance (fb 2, taller on either side: fb has no ' +
+    'sign), or say that none is.',
   'construir.pede.giro': ({ chave }) => `Choose the rotation that rebalances ${chave}.`,
   'construir.lance.duplicado': 'The key is in the tree already',
   'construir.lance.inexistente': 'The key is not in the tree',
@@ -526,6 +538,16 @@ export const en = {
   'construir.vaga': ({ chave, lado: l }) => `empty place to the ${lado(l)} of ${chave}`,
   'construir.vaga.raiz': 'the root of the empty tree',
   'construir.escolheu': ({ alvo }) => `You chose: ${alvo}.`,
+  'construir.motivo.agora': ({ porque, pede }) => `${porque} ${pede}`,
+  'construir.agora.onde': ({ chave }) =>
+    `Not that move yet: first ${chave} goes down to an empty place; only then does the way back check the factors.`,
+  'construir.agora.sai': ({ chave }) =>
+    `Not that move yet: first the search finds the node of ${chave}; only then does the way back check the factors.`,
+  'construir.agora.sucessor': ({ chave }) =>
+    `Not that move yet: ${chave} has two children, and before the way back starts its successor takes its place.`,
+  'construir.agora.balanco': () =>
+    'The key is already in (or out): now the way back looks for the first node out of balance, before any rotation.',
+  'construir.agora.giro': () => 'The unbalanced node has been found: the move left is the rotation that repairs it.',
   'construir.motivo.desce': ({ comparacao, lado: l, no }) =>
     `${comparacao}: the key goes down to the ${lado(l)} of ${no}.`,
   'construir.motivo.achou': ({ chave, escolhida }) =>

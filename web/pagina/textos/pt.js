@@ -183,12 +183,14 @@ export const pt = {
   'passo.para.rotacao': ({ chave }) => `A rotação põe ${chave} no topo: a subida para`,
   'passo.para.rotacao.explica': ({ altura: a }) =>
     `Na inserção, a rotação devolve à subárvore a altura que ela tinha antes (${a}): nada acima pode ter mudado.`,
-  'passo.desbalanceado': ({ chave, fb }) => `Nó ${chave} desbalanceado: fb(${fb})`,
+  'passo.desbalanceado': ({ chave, fb, lado: l }) => `Nó ${chave} desbalanceado: fb(${fb}), mais alto à ${lado(l)}`,
   'passo.desbalanceado.explica': ({ chave, e, d }) => {
     const [alto, baixo] = e > d ? ['esquerda', 'direita'] : ['direita', 'esquerda'];
     return (
       `A subárvore ${alto} de ${chave} tem altura ${altura(Math.max(e, d))}; a ${baixo}, ` +
-      `${altura(Math.min(e, d))}. A diferença passa de 1: o nó vai girar.`
+      `${altura(Math.min(e, d))}. A diferença passa de 1: o nó vai girar. O fb do módulo é essa diferença sem ` +
+      'sinal; quem conta altura(esquerda) − altura(direita) diria ' +
+      `${e > d ? '' : '−'}${Math.abs(e - d)}.`
     );
   },
   'texto.dois': ({ a, b }) => `${a} ${b}`,
@@ -212,10 +214,14 @@ export const pt = {
   'giro.RR.iguais': ({ chave, filho }) =>
     `Gira ${chave} à esquerda: ${filho} sobe e ${chave} desce à esquerda, levando a subárvore esquerda de ${filho}.`,
   'giro.LR.1': ({ chave }) =>
-    `1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo ${chave}; o neto sobe e o caso vira LL.`,
+    `1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo ${chave}; o neto sobe e o caso vira ` +
+    'LL. O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoRR gira um nó à esquerda, ' +
+    `RotacaoLL à direita; por isso o caso LR imprime RotacaoRR: ${chave} e depois RotacaoLL no nó desbalanceado.`,
   'giro.LR.2': ({ chave }) => `2ª rotação do caso LR (RR e depois LL): gira ${chave} à direita; o neto sobe ao topo.`,
   'giro.RL.1': ({ chave }) =>
-    `1ª rotação do caso RL (LL e depois RR): gira à direita o filho direito ${chave}; o neto sobe e o caso vira RR.`,
+    `1ª rotação do caso RL (LL e depois RR): gira à direita o filho direito ${chave}; o neto sobe e o caso vira ` +
+    'RR. O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoLL gira um nó à direita, ' +
+    `RotacaoRR à esquerda; por isso o caso RL imprime RotacaoLL: ${chave} e depois RotacaoRR no nó desbalanceado.`,
   'giro.RL.2': ({ chave }) => `2ª rotação do caso RL (LL e depois RR): gira ${chave} à esquerda; o neto sobe ao topo.`,
   'passo.remover': ({ chave }) => `Remover ${chave}`,
   'passo.remover.busca': 'A busca pela chave começa na raiz.',
@@ -403,8 +409,12 @@ export const pt = {
   'turma.tipo.rotacoes': 'rotações',
   'turma.tipo.preordem': 'pré-ordem',
   'turma.maisErradas': 'As perguntas mais erradas',
-  'turma.pergunta': ({ numero, vezes }) => `Pergunta ${n(numero)}: ${pl(vezes, 'erro', 'erros')}.`,
+  'turma.pergunta': ({ numero, vezes }) => `Pergunta ${n(numero)} da série: ${pl(vezes, 'erro', 'erros')}.`,
+  'turma.pergunta.varias': ({ numero, vezes, arvores }) =>
+    `Pergunta ${n(numero)} da série: ${pl(vezes, 'erro', 'erros')}, em ${n(arvores)} árvores diferentes ` +
+    '(a série de cada um tem outra árvore nesse lugar):',
   'turma.abrir': 'abrir o exercício no passo',
+  'turma.abrirDe': ({ nomes }) => `abrir o exercício de ${nomes}`,
   'folha.titulo': ({ semente, nivel }) => `Série ${semente}, nível ${nivel}: exercícios`,
   'folha.nome': 'Nome: ______________________________   Data: ____________',
   'folha.gabarito': ({ semente, nivel }) => `Gabarito da série ${semente}, nível ${nivel}`,
@@ -428,7 +438,8 @@ export const pt = {
   'pratica.acao.remove': ({ chave }) => `remover ${chave}`,
   'pratica.pergunta.onde': ({ chave }) => `Onde entra ${chave}? Abaixo de que nó, e de que lado?`,
   'pratica.pergunta.existe': ({ chave }) => `${chave} está na árvore?`,
-  'pratica.pergunta.desbalanceado': 'Na volta, qual é o primeiro nó a ficar desbalanceado (fb 2)?',
+  'pratica.pergunta.desbalanceado':
+    'Na volta, qual é o primeiro nó a ficar desbalanceado (fb 2, mais alto de qualquer lado: o fb não tem sinal)?',
   'pratica.pergunta.rotacoes': 'Que linhas de rotação o módulo vai imprimir, na ordem?',
   'pratica.pergunta.sobe': ({ chave }) => `${chave} tem dois filhos. Que chave sobe para o lugar dela?`,
   'pratica.pergunta.preordem': 'Como fica a árvore depois, em pré-ordem com as alturas?',
@@ -502,7 +513,8 @@ export const pt = {
     `Qual nó sai? Escolha o nó da chave ${chave}, ou diga que ela não está na árvore.`,
   'construir.pede.sucessor': ({ chave }) => `${chave} tem dois filhos: escolha o nó cuja chave sobe para o lugar dela.`,
   'construir.pede.desbalanceado':
-    'Na volta para a raiz: escolha o primeiro nó desbalanceado (fb 2), ou diga que nenhum está.',
+    'Na volta para a raiz: escolha o primeiro nó desbalanceado (fb 2, mais alto de qualquer lado: o fb não tem ' +
+    'sinal), ou diga que nenhum está.',
   'construir.pede.giro': ({ chave }) => `Escolha a rotação que reequilibra ${chave}.`,
   'construir.lance.duplicado': 'A chave já está na árvore',
   'construir.lance.inexistente': 'A chave não está na árvore',
@@ -521,6 +533,16 @@ export const pt = {
   'construir.vaga': ({ chave, lado: l }) => `lugar vazio à ${lado(l)} de ${chave}`,
   'construir.vaga.raiz': 'a raiz da árvore vazia',
   'construir.escolheu': ({ alvo }) => `Você escolheu: ${alvo}.`,
+  'construir.motivo.agora': ({ porque, pede }) => `${porque} ${pede}`,
+  'construir.agora.onde': ({ chave }) =>
+    `Ainda não é hora desse lance: primeiro ${chave} desce até um lugar vazio; só depois a volta confere os fatores.`,
+  'construir.agora.sai': ({ chave }) =>
+    `Ainda não é hora desse lance: primeiro a busca acha o nó de ${chave}; só depois a volta confere os fatores.`,
+  'construir.agora.sucessor': ({ chave }) =>
+    `Ainda não é hora desse lance: ${chave} tem dois filhos, e antes de a volta começar o sucessor toma o lugar dele.`,
+  'construir.agora.balanco': () =>
+    'A chave já entrou (ou saiu): agora a volta procura o primeiro nó desbalanceado, antes de qualquer rotação.',
+  'construir.agora.giro': () => 'O nó desbalanceado já foi achado: o lance que falta é a rotação que o conserta.',
   'construir.motivo.desce': ({ comparacao, lado: l, no }) => `${comparacao}: a chave desce à ${lado(l)} de ${no}.`,
   'construir.motivo.achou': ({ chave, escolhida }) =>
     `${chave} = ${chave}: a busca acha a chave ${chave} antes de chegar a ${escolhida}.`,

@@ -123,9 +123,20 @@ describe('a task to do oneself', () => {
     });
     assert.deepEqual(motivo(t, 0, 'vaga', '30 direita').p.comparacao, '20 < 30');
     assert.equal(motivo(t, 0, 'duplicado').k, 'construir.motivo.naoEsta');
-    // A move of another point: a rotation before the unbalanced node.
-    assert.equal(motivo(t, 1, 'giro', 'LR').k, 'construir.pede.desbalanceado');
-    assert.equal(motivo(t, 0, 'no', 30).k, 'construir.pede.onde');
+    // A move of another point: why it does not fit yet, and what is asked
+    // (a rotation before the unbalanced node; a node before the place).
+    const foraDeHora = (m) => [m.k, m.p.porque.k, m.p.pede.k];
+    assert.deepEqual(foraDeHora(motivo(t, 1, 'giro', 'LR')), [
+      'construir.motivo.agora',
+      'construir.agora.balanco',
+      'construir.pede.desbalanceado',
+    ]);
+    assert.deepEqual(foraDeHora(motivo(t, 0, 'no', 30)), [
+      'construir.motivo.agora',
+      'construir.agora.onde',
+      'construir.pede.onde',
+    ]);
+    assert.deepEqual(foraDeHora(motivo(t, 2, 'no', 20)).slice(1), ['construir.agora.giro', 'construir.pede.giro']);
     // A balanced node named unbalanced, with its heights as stored then.
     assert.deepEqual(motivo(t, 1, 'no', 10), { k: 'construir.motivo.equilibrio', p: { chave: 10, e: -1, d: 0 } });
     assert.equal(motivo(t, 1, 'equilibrada').k, 'construir.motivo.aindaHa');
@@ -141,7 +152,10 @@ describe('a task to do oneself', () => {
     assert.equal(motivo(r, 0, 'inexistente').k, 'construir.motivo.jaEsta');
     assert.deepEqual(motivo(r, 0, 'no', 10).p.comparacao, '30 > 20');
     assert.equal(motivo(r, 0, 'no', 25).k, 'construir.motivo.achou');
-    assert.equal(motivo(r, 0, 'vaga', '5 esquerda').k, 'construir.pede.sai');
+    assert.deepEqual(foraDeHora(motivo(r, 0, 'vaga', '5 esquerda')).slice(1), [
+      'construir.agora.sai',
+      'construir.pede.sai',
+    ]);
     const s = await tarefaDe([20, 10, 30, 5, 25], { tipo: 'remove', chaves: [20] });
     assert.equal(motivo(s, 1, 'no', 5).k, 'construir.motivo.sucessorDireita');
     assert.equal(motivo(s, 1, 'no', 30).k, 'construir.motivo.sucessorMenor');
