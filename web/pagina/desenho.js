@@ -124,6 +124,7 @@ class Arvore {
     this.mantemVisivel();
     this.nos.atualizaRotulos();
     this.entrada.atualizaFocavel();
+    this.entrada.atualizaDica();
     if (!grande) this.alvos.desenha();
   }
 

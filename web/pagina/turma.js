@@ -33,6 +33,7 @@ const { t } = Textos;
 const MAXIMO_LINHAS = 500; // codes taken at once; the rest are refused, said so
 const MAXIMO_TEXTO = 2000000; // characters pasted or read at once
 const MAIS_ERRADAS = 3;
+const RESPOSTA_CURTA = 16; // longer answers in the table open from their start
 
 let painel = null;
 let aberta = false; // whether the page is the class view
@@ -203,7 +204,7 @@ function desenhaTabela() {
     for (let i = 0; i < total; i++) {
       const { texto, certa } = celula(l, i);
       const td = tr.insertCell();
-      td.textContent = texto;
+      poeResposta(td, texto);
       if (certa !== null) td.className = certa ? 'certo' : 'errado';
       if (l.perguntas[i]) td.title = t(`pratica.pergunta.${l.perguntas[i].tipo}`, { chave: l.perguntas[i].chave });
     }
@@ -215,6 +216,20 @@ function desenhaTabela() {
   $('turma-tabela').replaceChildren(...(linhas.length === 0 ? [] : [tabela]));
   $('mais-erradas').replaceChildren(...maisErradas());
   for (const id of ['exporta-turma', 'exporta-turma-pv', 'imprime-turma']) $(id).disabled = linhas.length === 0;
+}
+
+/* An answer's cell, one line: a long answer (a typed pre-order) shows its
+ * start, and opens to the whole. */
+function poeResposta(td, texto) {
+  if (texto.length <= RESPOSTA_CURTA) {
+    td.textContent = texto;
+    return;
+  }
+  const inteira = document.createElement('details');
+  const inicio = document.createElement('summary');
+  inicio.textContent = `${texto.slice(0, RESPOSTA_CURTA - 1)}…`;
+  inteira.append(inicio, texto);
+  td.append(inteira);
 }
 
 /* Each kind of question's rate of right answers, over the whole class. */
@@ -232,15 +247,21 @@ function taxasPorTipo() {
   return partes.length === 0 ? '' : `${t('turma.porTipo')} ${partes.join(' · ')}`;
 }
 
-/* The questions missed most, each with a button to its exercise at the
- * step it asks about (the exercise of the first learner who missed it). */
+/* The places of the sets (question 1, 2...) missed most, each with a
+ * button to each exercise that was missed there, at the step it asks
+ * about: learners of one set share its exercise; each learner's own set
+ * (or another set) has another tree at the same place. */
 function maisErradas() {
   const erros = [];
   for (const l of linhas) {
     l.perguntas.forEach((p, i) => {
       if (corrige(p, l.respostas[i])) return;
-      const e = erros[i] || { i, vezes: 0, linha: l };
+      const e = erros[i] || { i, vezes: 0, exercicios: new Map() };
       e.vezes++;
+      const exercicio = l.exercicios[i];
+      const chave = JSON.stringify([exercicio.arvore, exercicio.acaoTipo, exercicio.chave]);
+      if (!e.exercicios.has(chave)) e.exercicios.set(chave, { exercicio, pergunta: p, nomes: [] });
+      e.exercicios.get(chave).nomes.push(l.nome === '' ? t('turma.semNomeNaLinha') : l.nome);
       erros[i] = e;
     });
   }
@@ -252,24 +273,28 @@ function maisErradas() {
   const h = document.createElement('h3');
   h.textContent = t('turma.maisErradas');
   const ul = document.createElement('ul');
-  for (const { i, vezes, linha } of lista) {
-    const p = linha.perguntas[i];
-    const e = linha.exercicios[i];
+  for (const { i, vezes, exercicios } of lista) {
     const li = document.createElement('li');
-    li.textContent = `${t('turma.pergunta', { numero: i + 1, vezes })} `;
-    const abre = botao(t('turma.abrir'), () => {
-      // The exercise as a session of its own, opened at the question's step.
-      const operacoes = [
-        { tipo: 'insere', chaves: e.arvore },
-        { tipo: e.acaoTipo, chaves: [e.chave] },
-      ];
-      location.hash = escreveLink({ operacoes, passo: { acao: e.arvore.length + 1, quadro: p.ponto } });
-    });
-    abre.dataset.pergunta = String(i + 1);
-    li.append(abre);
+    const varios = exercicios.size > 1;
+    li.textContent = `${t(varios ? 'turma.pergunta.varias' : 'turma.pergunta', { numero: i + 1, vezes, arvores: exercicios.size })} `;
+    for (const { exercicio, pergunta, nomes } of exercicios.values()) {
+      const rotulo = varios ? t('turma.abrirDe', { nomes: nomes.join(', ') }) : t('turma.abrir');
+      const abre = botao(rotulo, () => abreExercicio(exercicio, pergunta));
+      abre.dataset.pergunta = String(i + 1);
+      li.append(abre, ' ');
+    }
     ul.append(li);
   }
   return [h, ul];
+}
+
+/* The exercise as a session of its own, opened at its question's step. */
+function abreExercicio(e, p) {
+  const operacoes = [
+    { tipo: 'insere', chaves: e.arvore },
+    { tipo: e.acaoTipo, chaves: [e.chave] },
+  ];
+  location.hash = escreveLink({ operacoes, passo: { acao: e.arvore.length + 1, quadro: p.ponto } });
 }
 
 /* The table as CSV, quoted as RFC 4180 says, its fields split by
@@ -354,11 +379,7 @@ function inicia(p) {
   });
   $('exporta-turma').addEventListener('click', () => exporta(','));
   $('exporta-turma-pv').addEventListener('click', () => exporta(';'));
-  $('imprime-turma').addEventListener('click', () => {
-    document.body.classList.add('imprimindo-turma');
-    window.print();
-  });
-  window.addEventListener('afterprint', () => document.body.classList.remove('imprimindo-turma'));
+  $('imprime-turma').addEventListener('click', () => window.print());
 }
 
 /* Redraws the table in the new language. */

@@ -59,6 +59,25 @@ describe('large trees and small screens', () => {
     await pagina.close();
   });
 
+  it("keeps a focused node's tooltip true to the step on screen as the steps change", async () => {
+    const pagina = await abre(navegador, 'i:30,20,10');
+    await pagina.$eval('#arvore .no[data-chave="30"]', (no) => no.focus());
+    const vistas = await pagina.evaluate(() => {
+      const dica = document.getElementById('dica-no');
+      const vistas = [];
+      for (let i = 0; i < 8; i++) {
+        document.getElementById('anterior').click();
+        const no = document.querySelector('#arvore .no[data-chave="30"]');
+        vistas.push({ dica: dica.hidden ? null : dica.textContent, no: no && no.getAttribute('aria-label') });
+      }
+      return vistas;
+    });
+    for (const { dica, no } of vistas) assert.equal(dica, no);
+    // The labels did change on the way back: it was a leaf, then the root.
+    assert.ok(new Set(vistas.map((v) => v.no)).size > 1, JSON.stringify(vistas));
+    await pagina.close();
+  });
+
   it('draws a 10,000-key tree as its top levels, with labels, over triangles that open by click or Enter', async () => {
     const pagina = await abre(navegador, DEZ_MIL);
     const inteira = await quadro(pagina);

@@ -165,6 +165,66 @@ describe("the teacher's side", () => {
     await vista.close();
   });
 
+  it("opens each learner's own exercise at a place of the set that learners of their own sets missed", async () => {
+    const codigos = ['Ana', 'Bia'].map((nome) =>
+      codifica({ semente: 42, nivel: 1, prova: false, cada: true, nome, respostas: [] }),
+    );
+    const vista = await turma(navegador, 'turma:42,1;cada', codigos);
+    const botoes = await vista.$$eval('#mais-erradas li:first-child button', (bs) =>
+      bs.map((b) => ({ pergunta: b.dataset.pergunta, texto: b.textContent })),
+    );
+    assert.deepEqual(botoes, [
+      { pergunta: '1', texto: 'abrir o exercício de Ana' },
+      { pergunta: '1', texto: 'abrir o exercício de Bia' },
+    ]);
+    assert.match(await vista.$eval('#mais-erradas li:first-child', (li) => li.textContent), /em 2 árvores diferentes/);
+    // Each opens its learner's tree (both pressed before the page follows
+    // the first link).
+    const abertos = await vista.$$eval('#mais-erradas li:first-child button', (bs) =>
+      bs.map((b) => {
+        b.click();
+        return location.hash;
+      }),
+    );
+    assert.notEqual(abertos[0], abertos[1]);
+    await vista.close();
+  });
+
+  it('shows a long answer in one line of the table that opens to the whole', async () => {
+    const preordem = '59:2 41:1 25:0 47:0 76:1 95:0';
+    const respostas = ['98 esquerda', '41', 'RotacaoLL: 97', preordem];
+    const codigo = codifica({ semente: 7, nivel: 1, prova: false, cada: false, nome: 'Ana', respostas });
+    const vista = await turma(navegador, 'turma', [codigo]);
+    const celulas = await vista.$$eval('#tabela-turma tbody td', (tds) =>
+      tds.map((td) => {
+        const d = td.querySelector('details');
+        return d === null ? null : { inicio: d.querySelector('summary').textContent, inteira: d.textContent };
+      }),
+    );
+    const abertas = celulas.filter((c) => c !== null);
+    assert.equal(abertas.length, 1);
+    assert.match(abertas[0].inicio, /^✓ 59:2 41:1 .*…$/);
+    assert.ok(abertas[0].inteira.endsWith(`✓ ${preordem}`), abertas[0].inteira);
+    await vista.close();
+  });
+
+  it("prints the class view's table alone, by the browser's own print too, each row whole on a page", async () => {
+    const codigos = ['Ana', 'Bia'].map((nome) =>
+      codifica({ semente: 7, nivel: 1, prova: false, cada: false, nome, respostas: [] }),
+    );
+    const vista = await turma(navegador, 'turma', codigos);
+    await comoImpresso(vista);
+    const impresso = await vista.evaluate(() => ({
+      visiveis: ['codigos', 'corrige', 'arquivos', 'imprime-turma', 'tabela-turma'].filter((id) =>
+        document.getElementById(id).checkVisibility(),
+      ),
+      quebra: [...document.querySelectorAll('#tabela-turma tr')].map((tr) => getComputedStyle(tr).breakInside),
+    }));
+    assert.deepEqual(impresso.visiveis, ['tabela-turma']);
+    assert.deepEqual(new Set(impresso.quebra), new Set(['avoid']));
+    await vista.close();
+  });
+
   it('prints a worksheet: the questions with their trees and no answers, the key on a page of its own', async () => {
     const pagina = await abre(navegador, 'folha:42,1', 1000, 1400);
     await pagina.waitForSelector('#folha li[data-questao]');

@@ -50,6 +50,7 @@ export class Entrada {
     this.svg = arvore.svg;
     this.dica = dica;
     this.focavel = null; // the id that Tab reaches
+    this.dicaDe = null; // the node element whose labels the tooltip shows
     // A mode's choice: what it does when the learner picks a node or a
     // target ({ no(id), vaga(valor) }), or null.
     this.escolha = null;
@@ -213,7 +214,11 @@ export class Entrada {
 
   mostraDica(g) {
     const v = this.arvore.nos.lugar(g.dataset.id);
-    if (!v) return;
+    if (!v || v.no !== g) {
+      this.escondeDica();
+      return;
+    }
+    this.dicaDe = g;
     const r = g.getBoundingClientRect();
     const quadro = this.dica.parentElement.getBoundingClientRect();
     this.dica.textContent = v.texto;
@@ -223,7 +228,14 @@ export class Entrada {
   }
 
   escondeDica() {
+    this.dicaDe = null;
     this.dica.hidden = true;
+  }
+
+  /* After a step: the tooltip shows its node's labels as they are now, or
+   * goes with its node. */
+  atualizaDica() {
+    if (this.dicaDe !== null) this.mostraDica(this.dicaDe);
   }
 
   /* ---- Choosing: a mode asks the learner for a node or a target ---------------- */
