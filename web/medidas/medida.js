@@ -7,7 +7,8 @@
  * Figures: the time until a link is ready (a link of ascending keys, and
  * ten batches of random keys), the time of one step back or forward on a
  * large tree (the click's own work plus the frame it draws, without the
- * wait for the next frame), the JavaScript heap once the largest tree is
+ * wait for the next frame; at 1,000 nodes, steps in a row and a step after
+ * a pause), the JavaScript heap once the largest tree is
  * open, and the session's limit. --pequeno measures small sizes only, so
  * that CI can run the script in seconds and it cannot rot; the figures are
  * printed, never checked.
@@ -57,31 +58,38 @@ async function abreMedindo(navegador, pagina, fragmento) {
   return { aba, pronta: await aba.evaluate(() => window.prontaEm) };
 }
 
-/* The median cost of one step back, then forward, from the end. */
-async function passo(aba, vezes) {
-  return aba.evaluate(async (n) => {
-    const mede = async (id) => {
-      const t0 = performance.now();
-      document.getElementById(id).click();
-      const js = performance.now() - t0;
-      let quadro = 0;
-      await new Promise((r) =>
-        requestAnimationFrame(() => {
-          const t2 = performance.now();
-          setTimeout(() => {
-            quadro = performance.now() - t2;
-            r();
-          }, 0);
-        }),
-      );
-      return js + quadro;
-    };
-    const tempos = [];
-    for (let i = 0; i < n; i++) tempos.push(await mede('anterior'));
-    for (let i = 0; i < n; i++) tempos.push(await mede('seguinte'));
-    tempos.sort((a, b) => a - b);
-    return tempos[Math.floor(tempos.length / 2)];
-  }, vezes);
+/* The median cost of one step back, then forward, from the end: steps in
+ * a row, each click as soon as the frame before is drawn (as holding an
+ * arrow key does), or, with pausa, each after the page has settled. */
+async function passo(aba, vezes, pausa = false) {
+  return aba.evaluate(
+    async (n, espera) => {
+      const mede = async (id) => {
+        if (espera) await new Promise((r) => setTimeout(r, 400));
+        const t0 = performance.now();
+        document.getElementById(id).click();
+        const js = performance.now() - t0;
+        let quadro = 0;
+        await new Promise((r) =>
+          requestAnimationFrame(() => {
+            const t2 = performance.now();
+            setTimeout(() => {
+              quadro = performance.now() - t2;
+              r();
+            }, 0);
+          }),
+        );
+        return js + quadro;
+      };
+      const tempos = [];
+      for (let i = 0; i < n; i++) tempos.push(await mede('anterior'));
+      for (let i = 0; i < n; i++) tempos.push(await mede('seguinte'));
+      tempos.sort((a, b) => a - b);
+      return tempos[Math.floor(tempos.length / 2)];
+    },
+    vezes,
+    pausa,
+  );
 }
 
 async function heap(aba) {
@@ -112,6 +120,7 @@ async function mede(navegador, pagina, tamanhos) {
   await lotes.aba.close();
   const medio = await abreMedindo(navegador, pagina, crescentes(tamanhos.medio));
   figuras.passoMedio = await passo(medio.aba, tamanhos.vezes);
+  figuras.passoMedioPausado = await passo(medio.aba, tamanhos.vezes, true);
   await medio.aba.close();
   return figuras;
 }
@@ -133,7 +142,8 @@ async function principal() {
     const linhas = [
       [`ready, a link of ${numero(tamanhos.crescentes)} ascending keys`, 'crescentes', segundos, '≤ 1.5 s'],
       [`ready, ${tamanhos.lotes} × ${numero(tamanhos.porLote)} random keys`, 'aleatorias', segundos, '≤ 1 s'],
-      [`one step back or forward, ${numero(tamanhos.medio)} nodes`, 'passoMedio', ms, '≤ 16 ms'],
+      [`steps back or forward in a row, ${numero(tamanhos.medio)} nodes`, 'passoMedio', ms, '≤ 16 ms'],
+      [`one step back or forward after a pause, ${numero(tamanhos.medio)} nodes`, 'passoMedioPausado', ms, '≤ 16 ms'],
       [`one step back or forward, ${numero(tamanhos.crescentes)} nodes`, 'passoGrande', ms, '≤ 50 ms'],
       [`JavaScript heap, ${numero(tamanhos.crescentes)} nodes open`, 'heap', mb, 'no larger than before'],
       ['session limit, actions', 'limite', (v) => (v === null ? '?' : numero(v)), '≥ 100,000'],
