@@ -156,6 +156,16 @@ describe('a task to do oneself', () => {
       'construir.agora.sai',
       'construir.pede.sai',
     ]);
+    // A key already there, or not there: the walk ends at its node, or at
+    // an empty place; a node named unbalanced that the tree does not hold.
+    const duplicada = await tarefaDe([10, 20], { tipo: 'insere', chaves: [10] });
+    assert.deepEqual(lances(duplicada), [['duplicado', null]]);
+    assert.equal(motivo(duplicada, 0, 'vaga', '20 esquerda').k, 'construir.motivo.jaEsta');
+    const ausente = await tarefaDe([10, 20], { tipo: 'remove', chaves: [15] });
+    assert.deepEqual(lances(ausente), [['inexistente', null]]);
+    assert.equal(motivo(ausente, 0, 'no', 20).k, 'construir.motivo.naoEsta');
+    assert.deepEqual(motivo(t, 1, 'no', 99), { k: 'construir.motivo.semNo', p: { chave: 99 } });
+    assert.deepEqual(vagasDe(null), ['raiz']);
     const s = await tarefaDe([20, 10, 30, 5, 25], { tipo: 'remove', chaves: [20] });
     assert.equal(motivo(s, 1, 'no', 5).k, 'construir.motivo.sucessorDireita');
     assert.equal(motivo(s, 1, 'no', 30).k, 'construir.motivo.sucessorMenor');

@@ -204,6 +204,9 @@ describe('the replay of an action', () => {
       [[30, 10], 'insere', 20, 1, 'RotacaoRR: 10\n', 'divergencia.rotacaoInesperada'],
       [[30, 10], 'insere', 20, 1, 'RotacaoRR: 10\nRotacaoLL: 10\n', 'divergencia.rotacaoInesperada'],
       [[30, 10], 'insere', 20, 1, 'RotacaoRR: 10\nRotacaoLL: 30\nRotacaoLL: 30\n', 'divergencia.girosSobrando'],
+      // A double rotation's lines for a left-left case: the child has no
+      // inner child to lift.
+      [[30, 10], 'insere', 5, 1, 'RotacaoRR: 10\nRotacaoLL: 30\n', 'divergencia.semFilho'],
       // A refusal without the module's message, or a result that the tree
       // contradicts.
       // A line that only contains a trace line or a message is not one.
@@ -293,6 +296,85 @@ describe('the replay of an action', () => {
       Textos.define('pt');
       arvore.libera();
     }
+  });
+
+  it('lights, at each rotation, the node it turns, the lines that call it and the calls in progress', () => {
+    const chaveDe = (forma, id) =>
+      forma === null ? null : forma.id === id ? forma.chave : (chaveDe(forma.esq, id) ?? chaveDe(forma.dir, id));
+    const giros = ({ quadros }) =>
+      quadros
+        .filter((q) => q.destaque.girando !== undefined)
+        .map((q) => ({
+          linha: q.titulo.literal,
+          gira: chaveDe(q.forma, q.destaque.girando),
+          codigo: q.codigo,
+          pilha: q.pilha.slice(-2).map((f) => `${f.funcao}@${f.chave}`),
+        }));
+    // An insertion's double rotation: its level's test, then each single one.
+    assert.deepEqual(giros(executa('i:30', 'i:10', 'i:20')), [
+      {
+        linha: 'RotacaoRR: 10',
+        gira: 10,
+        codigo: ['insere.gira.esq.dupla', 'RotacaoLR.1', 'RotacaoRR'],
+        pilha: ['RotacaoLR@30', 'RotacaoRR@10'],
+      },
+      {
+        linha: 'RotacaoLL: 30',
+        gira: 30,
+        codigo: ['insere.gira.esq.dupla', 'RotacaoLR.2', 'RotacaoLL'],
+        pilha: ['RotacaoLR@30', 'RotacaoLL@30'],
+      },
+    ]);
+    // A removal's: the rebalancing helper of the heavy side, and its choice.
+    const [direita] = giros(executa('i:20', 'i:10', 'i:30', 'i:40', 'r:10'));
+    assert.deepEqual(
+      [direita.linha, direita.gira, direita.pilha],
+      ['RotacaoRR: 20', 20, ['balanceiaDireita@20', 'RotacaoRR@20']],
+    );
+    assert.deepEqual(direita.codigo.slice(1), ['balanceia.dir.simples', 'RotacaoRR']);
+    const [esquerda] = giros(executa('i:20', 'i:10', 'i:30', 'i:5', 'r:30'));
+    assert.deepEqual(esquerda.pilha, ['balanceiaEsquerda@20', 'RotacaoLL@20']);
+    assert.deepEqual(esquerda.codigo.slice(1), ['balanceia.esq.simples', 'RotacaoLL']);
+    // The unbalanced node's step names its taller side, and only its node.
+    const desbalanceado = executa('i:20', 'i:10', 'i:30', 'i:40', 'r:10').quadros.find(
+      (q) => q.titulo.k === 'passo.desbalanceado',
+    );
+    assert.deepEqual(desbalanceado.titulo.p, { chave: 20, fb: 2, lado: 'direita' });
+    assert.deepEqual(Object.keys(desbalanceado.destaque), ['desbalanceado']);
+  });
+
+  it("keeps each step's own path of comparisons, and shows an insertion the heap refused", () => {
+    const { quadros } = executa('i:20', 'i:10', 'i:30', 'i:5');
+    const caminhos = quadros
+      .filter((q) => q.destaque.atual !== undefined && q.destaque.caminho)
+      .map((q) => q.destaque.caminho.length);
+    assert.deepEqual(caminhos.slice(0, 2), [1, 2]);
+    // The module refused a key that is not there, printing nothing: only
+    // an exhausted heap does that. The tree stays as it was.
+    const antes = executa('i:10').forma;
+    const r = Repeticao.repete(antes, { tipo: 'insere', chave: 5 }, { resultado: 0, saida: '' }, true);
+    assert.equal(r.erro, null);
+    assert.equal(preOrdem(r.forma), '10:0');
+    const falta = r.quadros.find((q) => q.explicacao.k === 'passo.semMemoria.explica');
+    assert.deepEqual([falta.titulo, falta.codigo], [{ k: 'passo.semMemoria', p: { chave: 5 } }, ['insere.folha']]);
+    assert.deepEqual(falta.pilha.at(-1), { funcao: 'insere_NO', chave: null });
+    const fim = r.quadros.at(-1);
+    assert.deepEqual([fim.titulo, fim.explicacao.k], [{ k: 'passo.semMemoria', p: { chave: 5 } }, 'passo.nadaMuda']);
+    assert.equal(r.fatos.passos.onde, r.quadros.indexOf(falta));
+    // In place of a replay that went wrong: one step, the module's tree and why.
+    assert.deepEqual(Repeticao.quadroDeAviso(antes, 'x'), {
+      forma: antes,
+      titulo: { k: 'aviso.titulo', p: {} },
+      explicacao: { k: 'aviso.explica', p: { erro: 'x' } },
+      destaque: {},
+      codigo: [],
+      pilha: [],
+      aviso: true,
+    });
+    assert.throws(
+      () => Repeticao.repete(null, { tipo: 'gira', chave: 1 }, { resultado: 1, saida: '' }, true),
+      /ação desconhecida gira/,
+    );
   });
 
   it("says what the module has printed by each step, and how an insertion's search begins", () => {

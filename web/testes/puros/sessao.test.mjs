@@ -144,6 +144,53 @@ describe('the session', () => {
     assert.equal(sessao.arvore.percurso('pre'), doModulo(sessao, sessao.total));
   });
 
+  it("keeps an action the replay cannot follow as a disagreement, with the module's tree, until it is cut", async () => {
+    const { Arvore } = ModuloAVL;
+    const [insere, consulta] = [Arvore.prototype.insere, Arvore.prototype.consulta];
+    // Faults between the module and the page: an insertion's trace lines are
+    // lost on their way, and a look-up of 99 is answered the wrong way.
+    Arvore.prototype.insere = function (chave) {
+      const r = insere.call(this, chave);
+      return { ...r, saida: r.saida.replace(/^Rotacao.*\n/gm, '') };
+    };
+    Arvore.prototype.consulta = function (chave) {
+      const r = consulta.call(this, chave);
+      return chave === 99 ? 1 - r : r;
+    };
+    let sessao;
+    try {
+      sessao = await sessaoDe([
+        { tipo: 'insere', chaves: [1, 2, 3, 4] },
+        { tipo: 'consulta', chaves: [4, 99] },
+      ]);
+    } finally {
+      Arvore.prototype.insere = insere;
+      Arvore.prototype.consulta = consulta;
+    }
+    assert.deepEqual(
+      [0, 1, 2, 3, 4, 5].map((i) => sessao.erro(i) !== null),
+      [false, false, true, false, false, true],
+    );
+    // The module's own tree stands after the rotation the page missed, and
+    // the actions after it go on from there.
+    const { erro, formaDoModulo } = sessao.erro(2);
+    assert.ok(erro);
+    assert.equal(preOrdem(formaDoModulo), '2:1 1:0 3:0');
+    assert.equal(preOrdem(sessao.formaAntes(3)), '2:1 1:0 3:0');
+    assert.equal(preOrdem(sessao.forma), '2:2 1:0 3:1 4:0');
+    assert.equal(preOrdem(sessao.erro(5).formaDoModulo), '2:2 1:0 3:1 4:0');
+    // Such an action is one step: the warning, over the module's tree.
+    const r = sessao.repeticao(2);
+    assert.deepEqual([r.quadros.length, r.erro, r.fatos], [1, erro, {}]);
+    assert.equal(preOrdem(r.quadros[0].forma), '2:1 1:0 3:0');
+    // Undone, it is forgotten with its action.
+    sessao.desfaz();
+    assert.equal(sessao.erro(5), null);
+    assert.ok(sessao.erro(2));
+    sessao.desfaz();
+    assert.equal(sessao.erro(2), null);
+  });
+
   it('finds every shape from its saved ones as a replay from the start would, past the first blocks', async () => {
     // Past 1,024 actions (the lists' first block) and many saved shapes.
     const sessao = await sessaoDe([
