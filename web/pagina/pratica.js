@@ -92,6 +92,8 @@ function armazem() {
 
 /* ---- Drawing a question ------------------------------------------------------------ */
 
+/* A question on screen: its title and what it asks, its choices or its
+ * field, and once answered its feedback, "try again" and "next". */
 function desenhaPergunta(p, estado, aoResponder, aoTentar) {
   const e = document.createElement('div');
   e.className = 'pergunta';
@@ -104,7 +106,7 @@ function desenhaPergunta(p, estado, aoResponder, aoTentar) {
   e.tabIndex = -1;
   e.setAttribute('role', 'group');
   e.setAttribute('aria-labelledby', 'pergunta-titulo pergunta-enunciado');
-  const h = document.createElement('h3');
+  const h = document.createElement('h2');
   h.id = 'pergunta-titulo';
   const acao = t(`pratica.acao.${p.acaoTipo}`, { chave: p.chave });
   h.textContent =
@@ -126,53 +128,80 @@ function desenhaPergunta(p, estado, aoResponder, aoTentar) {
     aviso.textContent = t('pratica.naoCorrige', { erro: Textos.valor(p.erro) });
     e.append(aviso);
   } else if (p.tipo === 'preordem') {
-    const campo = document.createElement('textarea');
-    campo.setAttribute('aria-label', t('pratica.pergunta.preordem'));
-    campo.spellcheck = false;
-    if (estado.ultima !== null) campo.value = estado.ultima;
-    const ajuda = document.createElement('p');
-    ajuda.className = 'dica';
-    ajuda.textContent = t('pratica.preordem.ajuda');
-    const responde = () => {
-      const lida = lePreOrdem(campo.value);
-      if (lida.recusa) {
-        erro.textContent = Textos.valor(lida.recusa);
-        campo.setAttribute('aria-invalid', 'true');
-        return;
-      }
-      erro.textContent = '';
-      campo.setAttribute('aria-invalid', 'false');
-      aoResponder(lida.resposta);
-    };
-    campo.addEventListener('keydown', (ev) => {
-      if (ev.key === 'Enter' && !ev.shiftKey) {
-        ev.preventDefault();
-        responde();
-      }
-    });
-    e.append(campo, ajuda, botao(t('pratica.responder'), responde));
+    e.append(...campoDaPreOrdem(estado, erro, aoResponder));
   } else {
-    const opcoes = document.createElement('div');
-    opcoes.className = 'opcoes';
-    opcoes.setAttribute('role', 'group');
-    opcoes.setAttribute('aria-label', enunciado.textContent);
-    for (const o of p.opcoes) {
-      const b = botao(Textos.valor(o.rotulo), () => aoResponder(o.resposta));
-      b.dataset.resposta = o.resposta;
-      // A choice that names nodes lights them in the tree while pointed at.
-      const nomeados = (o.resposta.match(/-?\d+/g) || []).map(Number);
-      if (nomeados.length > 0) {
-        for (const ev of ['mouseenter', 'focus']) b.addEventListener(ev, () => painel.aponta(nomeados));
-        for (const ev of ['mouseleave', 'blur']) b.addEventListener(ev, () => painel.aponta([]));
-      }
-      if (estado.ultima !== null && !emProva()) marcaOpcao(b, corrige(p, o.resposta), o.resposta === estado.ultima);
-      opcoes.append(b);
-    }
-    e.append(opcoes);
+    e.append(opcoesDaPergunta(p, estado, enunciado.textContent, aoResponder));
   }
   e.append(erro);
+  if (estado.primeira !== null && !emProva()) e.dataset.certa = corrige(p, estado.primeira) ? 'sim' : 'nao';
+  e.append(retornoDaPergunta(p, estado, aoTentar));
+  if (estado.ultima !== null || p.erro) {
+    // Answered (or not graded): no answer more, until "try again".
+    for (const b of e.querySelectorAll('.opcoes button, textarea, .responder')) b.disabled = true;
+  }
+  poeNaArea(e);
+  return e;
+}
+
+/* A typed pre-order's field, its help and its button; Enter answers. A
+ * text that is no pre-order is refused in erro, beside it. */
+function campoDaPreOrdem(estado, erro, aoResponder) {
+  const campo = document.createElement('textarea');
+  campo.setAttribute('aria-label', t('pratica.pergunta.preordem'));
+  campo.spellcheck = false;
+  if (estado.ultima !== null) campo.value = estado.ultima;
+  const ajuda = document.createElement('p');
+  ajuda.className = 'dica';
+  ajuda.textContent = t('pratica.preordem.ajuda');
+  const responde = () => {
+    const lida = lePreOrdem(campo.value);
+    if (lida.recusa) {
+      erro.textContent = Textos.valor(lida.recusa);
+      campo.setAttribute('aria-invalid', 'true');
+      return;
+    }
+    erro.textContent = '';
+    campo.setAttribute('aria-invalid', 'false');
+    aoResponder(lida.resposta);
+  };
+  campo.addEventListener('keydown', (ev) => {
+    if (ev.key === 'Enter' && !ev.shiftKey) {
+      ev.preventDefault();
+      responde();
+    }
+  });
+  const responder = botao(t('pratica.responder'), responde);
+  responder.classList.add('responder');
+  return [campo, ajuda, responder];
+}
+
+/* The choices, one button each; once answered, marked right and wrong
+ * (never in an exam). A choice that names nodes lights them in the tree
+ * while pointed at. */
+function opcoesDaPergunta(p, estado, rotulo, aoResponder) {
+  const opcoes = document.createElement('div');
+  opcoes.className = 'opcoes';
+  opcoes.setAttribute('role', 'group');
+  opcoes.setAttribute('aria-label', rotulo);
+  for (const o of p.opcoes) {
+    const b = botao(Textos.valor(o.rotulo), () => aoResponder(o.resposta));
+    b.dataset.resposta = o.resposta;
+    const nomeados = (o.resposta.match(/-?\d+/g) || []).map(Number);
+    if (nomeados.length > 0) {
+      for (const ev of ['mouseenter', 'focus']) b.addEventListener(ev, () => painel.aponta(nomeados));
+      for (const ev of ['mouseleave', 'blur']) b.addEventListener(ev, () => painel.aponta([]));
+    }
+    if (estado.ultima !== null && !emProva()) marcaOpcao(b, corrige(p, o.resposta), o.resposta === estado.ultima);
+    opcoes.append(b);
+  }
+  return opcoes;
+}
+
+/* What follows an answer: in an exam, that it was kept; in practice, right
+ * or wrong and why (and, after a retry, which answer counts), "try again";
+ * then "next", or the summary after the last question. */
+function retornoDaPergunta(p, estado, aoTentar) {
   const prova = emProva();
-  if (estado.primeira !== null && !prova) e.dataset.certa = corrige(p, estado.primeira) ? 'sim' : 'nao';
   const retorno = document.createElement('div');
   retorno.className = 'retorno';
   if (estado.ultima !== null && prova) {
@@ -182,7 +211,6 @@ function desenhaPergunta(p, estado, aoResponder, aoTentar) {
   } else if (estado.ultima !== null) {
     preencheRetorno(retorno, p, estado.ultima);
   }
-  e.append(retorno);
   if (estado.ultima !== null && !prova && estado.primeira !== null && estado.primeira !== estado.ultima) {
     // After a retry the first answer still counts: say so, and which it was.
     const vale = document.createElement('p');
@@ -190,23 +218,17 @@ function desenhaPergunta(p, estado, aoResponder, aoTentar) {
     vale.textContent = t('pratica.valeAPrimeira', { resposta: emPalavras(p.tipo, estado.primeira) });
     retorno.append(vale);
   }
-  if (estado.ultima !== null || p.erro) {
-    const habilita = (sim) => {
-      for (const b of e.querySelectorAll('button, textarea')) b.disabled = !sim;
-    };
-    habilita(false);
-    if (!p.erro && !prova) {
-      const tentar = botao(t('pratica.tentar'), aoTentar);
-      tentar.className = 'tentar';
-      retorno.append(tentar);
-    }
-    const ultima = serie && p.exercicio === serie.perguntas.length - 1;
-    const proxima = botao(t(ultima ? 'pratica.fimDaSerie' : 'pratica.proxima'), proximaPergunta);
-    proxima.id = 'proxima';
-    retorno.append(proxima);
+  if (estado.ultima === null && !p.erro) return retorno;
+  if (!p.erro && !prova) {
+    const tentar = botao(t('pratica.tentar'), aoTentar);
+    tentar.className = 'tentar';
+    retorno.append(tentar);
   }
-  poeNaArea(e);
-  return e;
+  const ultima = serie && p.exercicio === serie.perguntas.length - 1;
+  const proxima = botao(t(ultima ? 'pratica.fimDaSerie' : 'pratica.proxima'), proximaPergunta);
+  proxima.id = 'proxima';
+  retorno.append(proxima);
+  return retorno;
 }
 
 /* What the browser could not keep of an exam, or why its kept progress was
