@@ -67,6 +67,7 @@ async function inicia(criaModulo) {
   ligaQuadro();
   ligaTextos();
   ligaTeclado();
+  ligaFocoVisivel();
   window.addEventListener('hashchange', () => {
     if (fragmento() !== enderecoDaSessao()) abreLink();
   });
@@ -637,6 +638,35 @@ async function substitui(operacoes) {
 }
 
 /* ---- Keyboard -------------------------------------------------------------------- */
+
+/* On a phone the playback bar, and a question's sheet above it, stay fixed
+ * over the bottom of the page: what takes the focus under them is scrolled
+ * clear (the style's scroll padding asks the same, which not every browser
+ * heeds when Tab moves the focus). */
+function ligaFocoVisivel() {
+  const barras = [$('reproducao'), $('pergunta-area')];
+  // The bar's height, as it lays out, for the style: the sheet stands on
+  // it, and the scroll padding keeps clear of both.
+  new ResizeObserver(([{ target }]) => {
+    document.documentElement.style.setProperty('--barra', `${target.offsetHeight}px`);
+  }).observe($('reproducao'));
+  document.addEventListener('focusin', (ev) => {
+    const fixas = barras.filter((b) => getComputedStyle(b).position === 'fixed');
+    const sobre = fixas.filter((b) => !b.contains(ev.target));
+    if (sobre.length === 0) return;
+    const topo = Math.min(...sobre.map((b) => b.getBoundingClientRect().top));
+    const r = ev.target.getBoundingClientRect();
+    if (r.bottom <= topo) return;
+    // A control of the sheet scrolls within it; any other, the page. An
+    // element too tall for the room left keeps its top in view.
+    const folha = fixas.find((b) => b !== ev.target && b.contains(ev.target));
+    const alto = folha ? folha.getBoundingClientRect().top : 0;
+    const falta = Math.min(r.bottom - topo + 8, r.top - alto - 8);
+    if (falta <= 0) return;
+    if (folha) folha.scrollTop += falta;
+    else window.scrollBy(0, falta);
+  });
+}
 
 function ligaTeclado() {
   $('arvore').addEventListener('keydown', (ev) => {

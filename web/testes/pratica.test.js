@@ -520,7 +520,7 @@ describe('practice', () => {
     assert.equal(await pagina.evaluate(() => location.hash), '#pratica:42,1;respostas:80%20direita|nenhum');
     await pagina.reload();
     await pagina.waitForFunction(() => document.body.dataset.pronta === 'sim');
-    assert.equal(await pagina.$eval('.pergunta h3', (h) => h.textContent), 'Exercício 3 de 10 · inserir 96');
+    assert.equal(await pagina.$eval('.pergunta h2', (h) => h.textContent), 'Exercício 3 de 10 · inserir 96');
     assert.equal((await pergunta(pagina)).certa, undefined);
     await pagina.close();
   });

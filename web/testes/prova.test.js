@@ -170,7 +170,7 @@ describe('an exam a teacher can trust', () => {
     await pagina.evaluate(() => {
       location.hash = 'pratica:7,2;prova;nota;nome:Bia';
     });
-    await pagina.waitForFunction(() => document.querySelector('.pergunta h3')?.textContent.startsWith('Exercício 2'));
+    await pagina.waitForFunction(() => document.querySelector('.pergunta h2')?.textContent.startsWith('Exercício 2'));
     for (let i = 1; i < 10; i++) await respondeEPassa(pagina);
     await pagina.waitForSelector('#resumo');
     const { codigo, acertos } = await pagina.$eval('#resumo', (r) => ({ ...r.dataset }));
@@ -214,7 +214,7 @@ describe('an exam a teacher can trust', () => {
       /recarregar a página começa a prova de novo/,
     );
     await respondeEPassa(pagina);
-    assert.match(await pagina.$eval('.pergunta h3', (e) => e.textContent), /^Exercício 2 de 10/);
+    assert.match(await pagina.$eval('.pergunta h2', (e) => e.textContent), /^Exercício 2 de 10/);
     await pagina.close();
   });
 
@@ -252,7 +252,7 @@ describe('a practice set, one exercise at a time', () => {
     await teclas(pagina, 'End');
     const teto = await vista(pagina);
     await pagina.click('#proxima');
-    await pagina.waitForSelector('.pergunta h3');
+    await pagina.waitForSelector('.pergunta h2');
     assert.equal((await vista(pagina)).posicao, teto.posicao);
     // The whole set opens at its summary.
     for (let i = 1; i < 10; i++) await respondeEPassa(pagina);

@@ -138,7 +138,7 @@ describe('a practice set', () => {
     await pagina.waitForFunction(() => location.hash === '#pratica:7,1');
     await pagina.goBack();
     await pagina.waitForFunction(
-      () => document.querySelector('.pergunta h3').textContent === 'Exercício 2 de 10 · inserir 70',
+      () => document.querySelector('.pergunta h2').textContent === 'Exercício 2 de 10 · inserir 70',
     );
     assert.equal(await pagina.evaluate(() => location.hash), comAResposta);
     assert.equal(perguntas.length, 2);

@@ -74,6 +74,7 @@ export const pt = {
   'zoom.ajustar': 'ajustar',
   'zoom.ajustar.dica': 'Ajustar ao quadro (0)',
   'cores.rotulo': 'Legenda das cores',
+  'legenda.rotulo': 'O passo na tela',
   'cores.titulo': 'Legenda',
   'cores.caminho': 'caminho das comparações',
   'cores.atual': 'nó do passo (a chamada deste nível)',
