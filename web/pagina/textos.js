@@ -61,6 +61,7 @@ function recusa(r) {
 /* Fills every element that names a text, and the document's language. */
 function poeNaPagina(raiz = document) {
   document.documentElement.lang = LANG[idioma];
+  document.title = t('pagina.titulo');
   for (const e of raiz.querySelectorAll('[data-t]')) e.textContent = t(e.dataset.t);
   for (const [atributo, nome] of [
     ['data-t-title', 'title'],

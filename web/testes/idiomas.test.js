@@ -21,6 +21,10 @@ describe('English', () => {
   it("tells an insertion with a rotation in English, quoting the module's lines", async () => {
     const pagina = await abre(navegador, 'i:30,20,10;idioma:en');
     assert.equal(await pagina.evaluate(() => document.documentElement.lang), 'en');
+    assert.equal(await pagina.title(), 'AVL tree step by step');
+    // The module's Portuguese lines are told in English where the page
+    // explains how to read it.
+    assert.match(await pagina.$eval('#ajuda', (e) => e.textContent), /"Inserindo: 14" \(inserting 14\)/);
     const passos = await passosDaUltimaAcao(pagina);
     assert.deepEqual(
       passos.map((p) => p.titulo),
@@ -40,8 +44,8 @@ describe('English', () => {
     // The factor has no sign: the step says which side is taller.
     assert.equal(
       passos[5].explicacao,
-      'The left subtree of 30 has height 1; the right one, -1 (empty). The difference is above 1: the node is about ' +
-        "to turn. The module's fb is that difference without a sign; counting height(left) − height(right) it would " +
+      'The left subtree of 30 has height 1; the right one, -1 (empty). The difference is above 1: the node will be ' +
+        "rotated. The module's fb is that difference without a sign; counting height(left) − height(right) it would " +
         'be 2.',
     );
     assert.equal(
@@ -52,6 +56,17 @@ describe('English', () => {
     assert.equal(await texto(pagina, 'inicio'), '◀◀ start');
     assert.equal(await pagina.$eval('#chaves', (e) => e.placeholder), 'e.g. 10 20 30 or 10, 20, 30');
     assert.equal(await texto(pagina, 'fonte-lugar'), 'Lines 437–442: int insere_ArvAVL(ArvAVL *raiz, int valor) {');
+    await pagina.close();
+  });
+
+  it('says why a move made too soon does not fit yet, in a task to do oneself', async () => {
+    const pagina = await abre(navegador, 'construir:5,1;idioma:en', 1280, 900);
+    await pagina.waitForSelector('[data-giro="LL"]');
+    await pagina.click('[data-giro="LL"]');
+    assert.match(
+      await pagina.$eval('.tarefa .retorno', (e) => e.textContent),
+      /^No\. Not that move yet: first \d+ goes down to an empty place; only then does the way back check the factors\. /,
+    );
     await pagina.close();
   });
 

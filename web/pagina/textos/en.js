@@ -73,6 +73,7 @@ export const en = {
   'zoom.ajustar': 'fit',
   'zoom.ajustar.dica': 'Fit to the frame (0)',
   'cores.rotulo': 'Colour legend',
+  'legenda.rotulo': 'The step on screen',
   'cores.titulo': 'Legend',
   'cores.caminho': 'path of the comparisons',
   'cores.atual': "the step's node (this level's call)",
@@ -145,7 +146,9 @@ export const en = {
     'leaf has 0) and the factor is the unsigned difference between the heights of the two children; the small ' +
     'arrow beside the factor points to the taller side. The heights are those the module stores at that ' +
     'moment: on the way back up, each level refreshes its own, bottom up. Across, the nodes follow key order; ' +
-    'down, their depth.',
+    'down, their depth. The module\'s own lines are in Portuguese, quoted as it prints them: "Inserindo: 14" ' +
+    '(inserting 14), "Removendo: 14" (removing 14), "No 14: 1" (node 14, height 1), "(arvore vazia)" (the ' +
+    'tree is empty), "Valor duplicado!!" (the key is already there), "valor não existe!!" (the key is not there).',
   'ajuda.atalhos': 'Shortcuts',
   'ajuda.atalhos.texto':
     'Outside the text fields: → next step, ← previous step, space play or pause, Home start, End end, + and − ' +
@@ -165,8 +168,8 @@ export const en = {
   'passo.semMemoria.explica': 'The module could not get memory for the node; the tree does not change.',
   'passo.novoNo': ({ chave }) => `New node ${chave}`,
   'passo.pendurado.raiz': "Hung in the root's empty slot.",
-  'passo.pendurado.esq': ({ pai }) => `Hung to the left of ${pai}, as a leaf.`,
-  'passo.pendurado.dir': ({ pai }) => `Hung to the right of ${pai}, as a leaf.`,
+  'passo.pendurado.esq': ({ pai }) => `Hangs below ${pai}, on its left, as a new leaf.`,
+  'passo.pendurado.dir': ({ pai }) => `Hangs below ${pai}, on its right, as a new leaf.`,
   'passo.inserido': ({ chave }) => `${chave} inserted`,
   'passo.subida': ({ chave, antes, depois }) => `${chave}: height ${antes} → ${depois}`,
   'passo.subida.explica': ({ chave, fb }) =>
@@ -189,7 +192,7 @@ export const en = {
     const [alto, baixo] = e > d ? ['left', 'right'] : ['right', 'left'];
     return (
       `The ${alto} subtree of ${chave} has height ${altura(Math.max(e, d))}; the ${baixo} one, ` +
-      `${altura(Math.min(e, d))}. The difference is above 1: the node is about to turn. The module's fb is ` +
+      `${altura(Math.min(e, d))}. The difference is above 1: the node will be rotated. The module's fb is ` +
       'that difference without a sign; counting height(left) − height(right) it would be ' +
       `${e > d ? '' : '−'}${Math.abs(e - d)}.`
     );
@@ -265,7 +268,7 @@ export const en = {
   'passo.limpar.explica': 'The whole tree is about to be freed.',
   'passo.vazia': 'Empty tree',
   'passo.vazia.explica': 'A new tree, without any node.',
-  'resumo.nenhuma': 'No node became unbalanced: nothing turned.',
+  'resumo.nenhuma': 'No node became unbalanced: no rotation.',
   'resumo.reparos': ({ reparos }) => {
     const um = ({ caso, linhas }) =>
       linhas.length === 1
@@ -389,7 +392,7 @@ export const en = {
   'estado.codigo': 'Code copied.',
   'turma.titulo': 'Class: grading the result codes',
   'turma.explica':
-    "Paste the codes the learners handed in, one a line, or open the downloaded files. Each code is graded again by the module, on the learner's own set: the score always comes from the answers.",
+    "Paste the codes the learners handed in, one per line, or open the downloaded files. Each code is graded again by the module, on the learner's own set: the score always comes from the answers.",
   'turma.codigos': 'Codes',
   'turma.corrigir': 'Grade',
   'turma.arquivos': 'or open files:',
