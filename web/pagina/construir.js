@@ -179,7 +179,7 @@ function desenhaTarefa() {
   e.dataset.antes = tf.antes;
   e.dataset.erros = String(erros);
   if (feita) e.dataset.feita = 'sim';
-  const h = document.createElement('h3');
+  const h = document.createElement('h2');
   const acao = t(`construir.tarefa.${tf.acaoTipo}`, { chave: tf.chave });
   const onde =
     numero === null
@@ -260,22 +260,49 @@ function escolheNo(id) {
 /* Judges a move; a right one is applied, a wrong one counted and told. */
 function faz(lance) {
   if (ativa === null || ativa.feita || ativa.tarefa.erro) return;
+  const antes = document.activeElement;
   const juizo = julga(ativa.tarefa, ativa.k, lance);
   if (juizo.certo) {
     aplica({ certo: true });
-    return;
+  } else {
+    ativa.erros++;
+    ativa.retorno = { motivo: juizo.motivo };
+    anuncia(t('construir.errado', { motivo: Textos.valor(juizo.motivo) }));
+    desenhaTarefa();
   }
-  ativa.erros++;
-  ativa.retorno = { motivo: juizo.motivo };
-  anuncia(t('construir.errado', { motivo: Textos.valor(juizo.motivo) }));
-  desenhaTarefa();
+  devolveFoco(antes);
 }
 
 /* The module's move, made for the learner: a miss. */
 function mostraLance() {
   if (ativa === null || ativa.feita || ativa.tarefa.erro) return;
+  const antes = document.activeElement;
   ativa.erros++;
   aplica({ mostrado: true });
+  devolveFoco(antes);
+}
+
+/* After a move the panel is drawn anew: the focus, if the control that
+ * had it went with the panel, goes where the next move is made (the same
+ * button, the first target, the picture's node when a node is asked, the
+ * panel's first move) or, once the task is done, to the button that goes
+ * on. */
+function devolveFoco(antes) {
+  if (antes !== null && antes.isConnected && antes !== document.body) return;
+  const area = $('pergunta-area');
+  const mesmo = antes && antes.dataset && (antes.dataset.lance || antes.dataset.giro || antes.id);
+  const candidatos = [
+    $('proxima'),
+    mesmo ? area.querySelector(`[data-lance="${mesmo}"], [data-giro="${mesmo}"], #${CSS.escape(mesmo)}`) : null,
+    document.querySelector('#arvore .vaga'),
+    // A node asked for: the picture's node that Tab reaches, the arrows the rest.
+    ativa !== null && esperada() !== null && esperada().tipo === 'no'
+      ? document.querySelector('#arvore .no[tabindex="0"]')
+      : null,
+    area.querySelector('.lances button'),
+  ];
+  const alvo = candidatos.find((e) => e !== null);
+  if (alvo) alvo.focus();
 }
 
 /* Applies the move waiting: the timeline goes to its step. */

@@ -195,6 +195,18 @@ describe('do it yourself', () => {
     await pagina.keyboard.press('Enter');
     assert.equal((await tarefa(pagina)).retorno, 'Certo.');
     assert.match(await pagina.$eval('#anuncio-lance', (e) => e.textContent), /^Certo\./);
+    // The focus never falls to the page after a move: to the picture's
+    // node when a node is asked; on the same button after a wrong move.
+    const focado = () =>
+      pagina.evaluate(() => {
+        const e = document.activeElement;
+        return e.classList.contains('no') ? 'no' : e.dataset.giro || e.tagName;
+      });
+    assert.equal(await focado(), 'no');
+    await pagina.focus('[data-giro="LR"]');
+    await pagina.keyboard.press('Enter');
+    assert.match((await tarefa(pagina)).retorno, /^Não\./);
+    assert.equal(await focado(), 'LR');
     // Into the picture, then node by node: 10, and → to 30.
     await pagina.$eval('#arvore', (e) => e.focus());
     await pagina.keyboard.press('Tab');

@@ -223,7 +223,10 @@ export class Entrada {
     const quadro = this.dica.parentElement.getBoundingClientRect();
     this.dica.textContent = v.texto;
     this.dica.hidden = false;
-    this.dica.style.left = `${r.left + r.width / 2 - quadro.left}px`;
+    // Centred over its node, but never past the frame's sides.
+    const meia = this.dica.offsetWidth / 2;
+    const x = Math.max(meia, Math.min(quadro.width - meia, r.left + r.width / 2 - quadro.left));
+    this.dica.style.left = `${x}px`;
     this.dica.style.top = `${r.top - quadro.top}px`;
   }
 
