@@ -3,13 +3,14 @@
  * the operations to the session (sessao.js), the playback buttons, the
  * timeline and the keyboard to the timeline (reproducao.js), the address to
  * the link's codec (link.js), the language to the texts (textos.js), the
- * picture's buttons to the drawing (desenho.js); the modes (practice, tasks
- * to do oneself, the class view, the worksheet) own their own state and
- * controls, and it opens one at a time. It keeps only which panels the
- * learner opened, and shows every step the timeline asks it to: every
- * picture and text shown is computed from the session and the module's
- * answers, and every text from outside (typed keys, the link) reaches the
- * page through textContent only, never as markup.
+ * picture's buttons to the drawing (desenho.js); the modes (modos.js: the
+ * free session, practice, tasks to do oneself, the class view, the
+ * worksheet) own their own state and controls, and it opens one at a time,
+ * the one a link names, asking each through the same interface. It keeps
+ * only which panels the learner opened, and shows every step the timeline
+ * asks it to: every picture and text shown is computed from the session
+ * and the module's answers, and every text from outside (typed keys, the
+ * link) reaches the page through textContent only, never as markup.
  *
  * Every change of the session goes through the timeline's muda: it stops the
  * playback and any work still running, then acts, then shows the new state,

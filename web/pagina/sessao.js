@@ -12,8 +12,9 @@
  * replay's shape must equal the module's pre-order copy. The actions are
  * kept compactly (typed arrays and the module's printed text), with the
  * replayed shape every MARCO actions, so that any state is a short replay
- * away. Long work runs in slices, so the page stays responsive, reports its
- * progress and can be stopped.
+ * away; the replays last asked for are kept too, shared by whoever asks
+ * for the same action's steps. Long work runs in slices, so the page stays
+ * responsive, reports its progress and can be stopped.
  */
 
 import { T } from './textos.js';
