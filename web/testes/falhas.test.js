@@ -368,6 +368,20 @@ describe('the faults a learner met', () => {
     await pagina.close();
   });
 
+  it("tells each highlight by its outline, not by hue alone, in the picture and in the legend's marks", async () => {
+    const pagina = await abre(navegador, 'i:1,2,3');
+    const tracos = await pagina.$$eval('#cores .legenda-cores .cor circle', (cs) =>
+      cs.map((c) => {
+        const estilo = getComputedStyle(c);
+        return [c.getAttribute('class'), `${estilo.strokeWidth} ${estilo.strokeDasharray}`];
+      }),
+    );
+    const de = Object.fromEntries(tracos);
+    const vistos = ['no atual', 'no novo', 'no sucessor', 'no desbalanceado', 'no girando'].map((k) => de[k]);
+    assert.equal(new Set(vistos).size, 5, JSON.stringify(de));
+    await pagina.close();
+  });
+
   it('prints the picture, the caption and the transcript, without the controls', async () => {
     const pagina = await abre(navegador, 'i:1,2,3');
     await comoImpresso(pagina);

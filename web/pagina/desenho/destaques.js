@@ -13,6 +13,8 @@
  * order the legend and the text alternative list them.
  */
 
+import { elemento } from './svg.js';
+
 const DESTAQUES = [
   { nome: 'caminho', precedencia: 9, legenda: 'cores.caminho', descricao: 'descricao.caminho' },
   { nome: 'atual', precedencia: 7, legenda: 'cores.atual', descricao: 'descricao.atual' },
@@ -75,14 +77,21 @@ export const itensDaLegenda = () => [
   ...SINAIS.map((s) => ({ classe: s.classe, marca: s.sinal, texto: s.legenda })),
 ];
 
-/* Fills the page's legend (a <ul>), each text by its key (data-t). */
+/* Fills the page's legend (a <ul>), each text by its key (data-t); a
+ * highlight's mark is a node of its class, drawn by the picture's style. */
 export function poeLegenda(ul) {
   ul.replaceChildren(
     ...itensDaLegenda().map(({ classe, marca, texto }) => {
       const li = document.createElement('li');
-      const sinal = document.createElement('span');
-      sinal.className = marca === null ? `cor ${classe}` : classe;
-      if (marca !== null) sinal.textContent = marca;
+      let sinal;
+      if (marca === null) {
+        sinal = elemento('svg', { class: 'cor', viewBox: '-14 -14 28 28', 'aria-hidden': 'true' });
+        sinal.append(elemento('circle', { class: `no ${classe}`, r: 11 }));
+      } else {
+        sinal = document.createElement('span');
+        sinal.className = classe;
+        sinal.textContent = marca;
+      }
       const palavras = document.createElement('span');
       palavras.dataset.t = texto;
       li.append(sinal, palavras);
