@@ -170,7 +170,7 @@ function pedido(tf, esperado) {
 }
 
 function desenhaTarefa() {
-  const { tarefa: tf, numero, k, erros, retorno, feita } = ativa;
+  const { tarefa: tf, numero, erros, retorno, feita } = ativa;
   const e = document.createElement('div');
   e.className = 'pergunta tarefa';
   e.dataset.tarefa = numero === null ? '' : String(numero);
@@ -189,7 +189,7 @@ function desenhaTarefa() {
   e.append(h);
   const enunciado = document.createElement('p');
   enunciado.className = 'enunciado';
-  const esperado = feita || tf.erro ? null : tf.lances[k];
+  const esperado = esperada();
   if (tf.erro) enunciado.textContent = t('construir.naoConfere', { erro: Textos.valor(tf.erro) });
   else if (feita) enunciado.textContent = t('construir.feita', { erros });
   else enunciado.textContent = Textos.valor(pedido(tf, esperado));
@@ -296,9 +296,7 @@ function devolveFoco(antes) {
     mesmo ? area.querySelector(`[data-lance="${mesmo}"], [data-giro="${mesmo}"], #${CSS.escape(mesmo)}`) : null,
     document.querySelector('#arvore .vaga'),
     // A node asked for: the picture's node that Tab reaches, the arrows the rest.
-    ativa !== null && esperada() !== null && esperada().tipo === 'no'
-      ? document.querySelector('#arvore .no[tabindex="0"]')
-      : null,
+    ativa !== null && esperada()?.tipo === 'no' ? document.querySelector('#arvore .no[tabindex="0"]') : null,
     area.querySelector('.lances button'),
   ];
   const alvo = candidatos.find((e) => e !== null);

@@ -630,6 +630,15 @@ async function abreModo(lido, texto = '') {
   document.body.dataset.modo = aberto().nome;
 }
 
+/* A view of its own (the class view, a worksheet), shown by mostra over an
+ * empty session; the link then keeps it. */
+async function abreSemSessao(mostra) {
+  await substitui([]);
+  await mostra();
+  guardaLink();
+  mostraFim();
+}
+
 /* Runs operacoes on a new session and forgets the steps on screen;
  * resolves as the session's substitui does. */
 async function substitui(operacoes) {
@@ -717,6 +726,7 @@ const painel = {
     return arvore;
   },
   abre: abreModo,
+  abreSemSessao,
   substitui,
   baixa,
   estado,

@@ -102,15 +102,13 @@ function desenha() {
 
 /* Opens the sheet of a link read's set ({ folha: { semente, nivel } }),
  * over an empty session. */
-async function abre({ folha: { semente, nivel } }) {
-  await painel.substitui([]);
-  const { sessao, perguntas } = await sessaoDaSerie(geraSerie(semente, nivel));
-  aberta = { semente, nivel, perguntas, formas: perguntas.map((p) => sessao.repeticao(p.acao).formaAntes) };
-  $('folha').hidden = false;
-  desenha();
-  painel.guardaLink();
-  painel.reproducao.mostraFim();
-}
+const abre = ({ folha: { semente, nivel } }) =>
+  painel.abreSemSessao(async () => {
+    const { sessao, perguntas } = await sessaoDaSerie(geraSerie(semente, nivel));
+    aberta = { semente, nivel, perguntas, formas: perguntas.map((p) => sessao.repeticao(p.acao).formaAntes) };
+    $('folha').hidden = false;
+    desenha();
+  });
 
 function fecha() {
   aberta = null;

@@ -361,8 +361,9 @@ export class Sessao {
     const linha = ModuloAVL.linhaDoShell;
     switch (acao.tipo) {
       case 'insere': {
-        const op = this.operacoes[this.operacaoDe(i)];
-        const primeira = op.tipo === 'aleatorio' && this.inicios[this.operacaoDe(i)] === i;
+        const k = this.operacaoDe(i);
+        const op = this.operacoes[k];
+        const primeira = op.tipo === 'aleatorio' && this.inicios[k] === i;
         return (primeira ? linha.semente(op.semente) : '') + linha.insere(acao.chave);
       }
       case 'remove':

@@ -135,11 +135,14 @@ const colunasDaLinha = () => [
 
 const quando = (segundos) => (segundos === null ? t('pratica.resumo.nada') : emUTC(segundos));
 
+/* The name a row shows: the learner's, or that the code named none. */
+const nomeNaLinha = (l) => (l.nome === '' ? t('turma.semNomeNaLinha') : l.nome);
+
 /* A row's fields before its answers: the learner's name (marked when given
  * twice) and set, the times, the score. */
 function camposDaLinha(l, repetido) {
   const r = l.resultado;
-  const nome = l.nome === '' ? t('turma.semNomeNaLinha') : l.nome;
+  const nome = nomeNaLinha(l);
   return [
     repetido ? `${nome} (${t('turma.repetido')})` : nome,
     String(r.semente),
@@ -261,7 +264,7 @@ function maisErradas() {
       const exercicio = l.exercicios[i];
       const chave = JSON.stringify([exercicio.arvore, exercicio.acaoTipo, exercicio.chave]);
       if (!e.exercicios.has(chave)) e.exercicios.set(chave, { exercicio, pergunta: p, nomes: [] });
-      e.exercicios.get(chave).nomes.push(l.nome === '' ? t('turma.semNomeNaLinha') : l.nome);
+      e.exercicios.get(chave).nomes.push(nomeNaLinha(l));
       erros[i] = e;
     });
   }
@@ -320,12 +323,7 @@ function exporta(separador) {
 /* Opens the class view of a link read, over an empty session: its set
  * (turmaSerie: { semente, nivel, prova, cada }), or null for codes of any
  * set. */
-async function abre({ turmaSerie }) {
-  await painel.substitui([]);
-  abreVista(turmaSerie);
-  painel.guardaLink();
-  painel.reproducao.mostraFim();
-}
+const abre = ({ turmaSerie }) => painel.abreSemSessao(() => abreVista(turmaSerie));
 
 function abreVista(serie) {
   aberta = true;
