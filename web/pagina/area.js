@@ -1,17 +1,27 @@
 /*
  * area.js: the panel beside the picture where a mode speaks to the learner
  * (a practice question, a task to do, a note), owned here; one mode's
- * content at a time. The page's layout follows it through the body's class
+ * content at a time; and what a mode tells a screen reader. The page's layout follows it through the body's class
  * com-pergunta, which lays the panel and the tree out on one screen.
  */
 
-/* Shows conteudo in the panel: an element, a note (a string), or nothing. */
+/* Shows conteudo in the panel: an element, a note (a string, which a
+ * screen reader is told), or nothing. */
 export function poeNaArea(conteudo = null) {
   const area = document.getElementById('pergunta-area');
   if (conteudo === null) area.replaceChildren();
   else if (typeof conteudo === 'string') area.textContent = conteudo;
   else area.replaceChildren(conteudo);
+  if (typeof conteudo === 'string') anuncia(conteudo);
   document.body.classList.toggle('com-pergunta', conteudo !== null && typeof conteudo !== 'string');
+}
+
+/* Tells a screen reader, once, what a mode has to say beside the step's
+ * caption: a move's outcome, an answer's feedback, a note. The panel
+ * itself is no live region: it is drawn anew at each change, and would be
+ * read whole each time. */
+export function anuncia(texto) {
+  document.getElementById('anuncio').textContent = texto;
 }
 
 /* A button of the panel, with its text and what it does. */

@@ -22,7 +22,7 @@ import { Repeticao } from './repeticao.js';
 import { ModuloAVL } from './modulo.js';
 import { Desenho } from './desenho.js';
 import { itensDaLegenda, poeLegenda } from './desenho/destaques.js';
-import { descricao, desenhoDeitado } from './desenho/texto.js';
+import { arvoreEmPalavras, descricao, desenhoDeitado } from './desenho/texto.js';
 import { Sessao } from './sessao.js';
 import { Fonte } from './fonte.js';
 import { MODOS } from './modos.js';
@@ -230,7 +230,7 @@ function mostraQuadro(duracao) {
   $('explicacao-passo').textContent = Textos.valor(q.explicacao);
   $('legenda').classList.toggle('aviso', Boolean(q.aviso));
   mostraPilha(q.pilha);
-  $('fonte-lugar').textContent = Fonte.acende(q.codigo);
+  poeLugarNaFonte(q);
   $('titulo-arvore').textContent = t('arvore.titulo', { passo: Textos.valor(q.titulo) });
   atualizaPosicao();
   for (const modo of MODOS) modo.aoMostrar(vista);
@@ -378,9 +378,18 @@ function mostraFonte(mostrar) {
   $('mostra-fonte').textContent = t($('mostra-fonte').dataset.t);
   document.body.classList.toggle('com-fonte', mostrar);
   if (vista.repeticao !== null) {
-    $('fonte-lugar').textContent = Fonte.acende(quadroAtual().codigo);
+    poeLugarNaFonte(quadroAtual());
     arvore.ajustaSeFor();
   }
+}
+
+/* Lights the lines of step q in the source, and names them above it; while
+ * the source is shown, the step's one announcement (the caption's region)
+ * says them too. */
+function poeLugarNaFonte(q) {
+  const lugar = Fonte.acende(q.codigo);
+  $('fonte-lugar').textContent = lugar;
+  $('legenda-fonte').textContent = abertos.fonte ? lugar : '';
 }
 
 function exporta() {
@@ -416,8 +425,8 @@ function baixa(texto, nome, tipo) {
 /* ---- Texts ----------------------------------------------------------------------- */
 
 /* The transcript up to the action on screen (that one marked), the step in
- * words (the picture's description) and the sideways drawing of the tree
- * on screen, as the module draws its trees. */
+ * words (the picture's description), and the tree on screen as a nested
+ * list of its nodes' names and drawn sideways as the module draws it. */
 function atualizaTextos() {
   if (vista.repeticao === null) return;
   const q = quadroAtual();
@@ -439,8 +448,28 @@ function atualizaTextos() {
   }
   $('descricao-passo').textContent = descricao(q);
   const pequena = (arvore.forma === null ? 0 : arvore.forma.tamanho) <= DESENHO_TEXTO_ATE;
-  if (pequena || abertos.alternativa) $('desenho-texto').textContent = desenhoDeitado(q.forma, arvore.ocultos);
-  else $('desenho-texto').textContent = '';
+  if (pequena || abertos.alternativa) {
+    $('arvore-lista').replaceChildren(...itensDaLista(arvoreEmPalavras(q.forma, q.destaque, arvore.ocultos)));
+    $('desenho-texto').textContent = desenhoDeitado(q.forma, arvore.ocultos);
+  } else {
+    $('arvore-lista').replaceChildren();
+    $('desenho-texto').textContent = '';
+  }
+}
+
+/* The <li> of each node of a nested list (arvoreEmPalavras), its children
+ * in a list inside it. */
+function itensDaLista(itens) {
+  return itens.map(({ texto, filhos }) => {
+    const li = document.createElement('li');
+    li.textContent = texto;
+    if (filhos.length > 0) {
+      const ul = document.createElement('ul');
+      ul.append(...itensDaLista(filhos));
+      li.append(ul);
+    }
+    return li;
+  });
 }
 
 /* What the module has printed up to the step on screen: the whole text

@@ -27,7 +27,7 @@
 
 import { Textos, T } from './textos.js';
 import { escreveLink } from './link.js';
-import { botao, poeNaArea } from './area.js';
+import { anuncia, botao, poeNaArea } from './area.js';
 import {
   atualOuResumo,
   botoesDoResumo,
@@ -197,29 +197,44 @@ function opcoesDaPergunta(p, estado, rotulo, aoResponder) {
   return opcoes;
 }
 
-/* What follows an answer: in an exam, that it was kept; in practice, right
- * or wrong and why (and, after a retry, which answer counts), "try again";
- * then "next", or the summary after the last question. */
+/* What the learner is told after an answer, sentence by sentence
+ * ({ classe, texto }): in an exam, that it was kept; in practice, right or
+ * wrong, the right answer and why, theirs when wrong, and, after a retry,
+ * which answer counts. None before an answer. */
+function frasesDoRetorno(p, estado) {
+  if (estado.ultima === null) return [];
+  if (emProva()) return [{ classe: '', texto: t('turma.registrada', { resposta: emPalavras(p.tipo, estado.ultima) }) }];
+  const certo = corrige(p, estado.ultima);
+  const frases = [
+    { classe: `veredito ${certo ? 'certo' : 'errado'}`, texto: t(certo ? 'pratica.certo' : 'pratica.errado') },
+    {
+      classe: '',
+      texto: [t('pratica.certa', { resposta: emPalavras(p.tipo, p.certa) }), ...p.explica.map(Textos.valor)].join(' '),
+    },
+  ];
+  if (!certo) frases.push({ classe: '', texto: t('pratica.sua', { resposta: emPalavras(p.tipo, estado.ultima) }) });
+  // After a retry the first answer still counts: say so, and which it was.
+  if (estado.primeira !== null && estado.primeira !== estado.ultima)
+    frases.push({
+      classe: 'vale',
+      texto: t('pratica.valeAPrimeira', { resposta: emPalavras(p.tipo, estado.primeira) }),
+    });
+  return frases;
+}
+
+/* What follows an answer: its sentences (frasesDoRetorno), "try again" in
+ * practice, then "next", or the summary after the last question. */
 function retornoDaPergunta(p, estado, aoTentar) {
-  const prova = emProva();
   const retorno = document.createElement('div');
   retorno.className = 'retorno';
-  if (estado.ultima !== null && prova) {
-    const dita = document.createElement('p');
-    dita.textContent = t('turma.registrada', { resposta: emPalavras(p.tipo, estado.ultima) });
-    retorno.append(dita);
-  } else if (estado.ultima !== null) {
-    preencheRetorno(retorno, p, estado.ultima);
-  }
-  if (estado.ultima !== null && !prova && estado.primeira !== null && estado.primeira !== estado.ultima) {
-    // After a retry the first answer still counts: say so, and which it was.
-    const vale = document.createElement('p');
-    vale.className = 'vale';
-    vale.textContent = t('pratica.valeAPrimeira', { resposta: emPalavras(p.tipo, estado.primeira) });
-    retorno.append(vale);
+  for (const { classe, texto } of frasesDoRetorno(p, estado)) {
+    const frase = document.createElement('p');
+    if (classe) frase.className = classe;
+    frase.textContent = texto;
+    retorno.append(frase);
   }
   if (estado.ultima === null && !p.erro) return retorno;
-  if (!p.erro && !prova) {
+  if (!p.erro && !emProva()) {
     const tentar = botao(t('pratica.tentar'), aoTentar);
     tentar.className = 'tentar';
     retorno.append(tentar);
@@ -259,34 +274,23 @@ function marcaOpcao(b, certa, escolhida) {
   b.append(marca);
 }
 
-function preencheRetorno(retorno, p, resposta) {
-  const certo = corrige(p, resposta);
-  const veredito = document.createElement('p');
-  veredito.className = `veredito ${certo ? 'certo' : 'errado'}`;
-  veredito.textContent = t(certo ? 'pratica.certo' : 'pratica.errado');
-  const certa = document.createElement('p');
-  certa.textContent = [
-    t('pratica.certa', { resposta: emPalavras(p.tipo, p.certa) }),
-    ...p.explica.map(Textos.valor),
-  ].join(' ');
-  retorno.append(veredito, certa);
-  if (!certo) {
-    const sua = document.createElement('p');
-    sua.textContent = t('pratica.sua', { resposta: emPalavras(p.tipo, resposta) });
-    retorno.append(sua);
-  }
-}
-
 /* Shows question p at its place in the timeline: the step just before the
  * one it asks about, or, once answered, the step that answers it. A
- * question that opens has the focus itself; once answered, "next" has it. */
-function mostraPergunta(p, estado, aoResponder, aoTentar) {
+ * question that opens has the focus itself; once answered, "next" has it,
+ * and, just answered (respondeu), what follows the answer is said once. */
+function mostraPergunta(p, estado, aoResponder, aoTentar, respondeu = false) {
   const respondida = (estado.ultima !== null || p.erro) && !emProva();
   painel.reproducao.irPara(p.acao, respondida ? p.retorno : p.ponto - 1, 0);
   const e = desenhaPergunta(p, estado, aoResponder, aoTentar);
   const foco = estado.ultima !== null || p.erro ? $('proxima') : e;
   foco.focus({ preventScroll: true });
   e.scrollIntoView({ block: 'nearest' });
+  if (respondeu)
+    anuncia(
+      frasesDoRetorno(p, estado)
+        .map((f) => f.texto)
+        .join(' '),
+    );
 }
 
 /* ---- Exercise sets --------------------------------------------------------------------- */
@@ -405,7 +409,7 @@ function respondeNaProva(p, resposta) {
   if (serie.respostas[i] !== undefined) return;
   adota(registraResposta(armazem(), serie, serie.registro, i, resposta, serie.perguntas.length));
   serie.ultima = serie.respostas[i];
-  mostraAtual();
+  mostraAtual(true);
 }
 
 /* A set made for each learner, or an exam, waits for their name: the field
@@ -465,16 +469,16 @@ function teto() {
   return { acao: p.acao, quadro: p.erro ? p.retorno : p.ponto - 1 };
 }
 
-function mostraAtual() {
+function mostraAtual(respondeu = false) {
   const p = serie.prova ? serie.vista : serie.perguntas[serie.atual];
   const dada = serie.respostas[serie.atual];
   const estado = { primeira: dada === undefined ? null : dada, ultima: serie.ultima };
-  mostraPergunta(p, estado, (resposta) => responde(p, resposta), tentaDeNovo);
+  mostraPergunta(p, estado, (resposta) => responde(p, resposta), tentaDeNovo, respondeu);
 }
 
 /* The question on the learner's own action, with its answers so far. */
-function mostraPropria() {
-  mostraPergunta(propria.pergunta, propria, (r) => responde(propria.pergunta, r), tentaDeNovo);
+function mostraPropria(respondeu = false) {
+  mostraPergunta(propria.pergunta, propria, (r) => responde(propria.pergunta, r), tentaDeNovo, respondeu);
 }
 
 /* "Try again": the question is asked anew, at its own step, its marks
@@ -504,12 +508,12 @@ function responde(p, resposta) {
     serie.ultimas[p.exercicio] = resposta;
     serie.ultima = resposta;
     serie.tentando = false;
-    mostraAtual();
+    mostraAtual(true);
   } else if (propria !== null) {
     if (propria.primeira === null) propria.primeira = resposta;
     propria.ultima = resposta;
     propria.tentando = false;
-    mostraPropria();
+    mostraPropria(true);
   }
 }
 

@@ -68,13 +68,23 @@ describe('large trees and small screens', () => {
       for (let i = 0; i < 8; i++) {
         document.getElementById('anterior').click();
         const no = document.querySelector('#arvore .no[data-chave="30"]');
-        vistas.push({ dica: dica.hidden ? null : dica.textContent, no: no && no.getAttribute('aria-label') });
+        vistas.push({
+          dica: dica.hidden ? null : dica.textContent,
+          nome: no && no.getAttribute('aria-label'),
+          altura: no && no.dataset.altura,
+          fb: no && no.dataset.fb,
+        });
       }
       return vistas;
     });
-    for (const { dica, no } of vistas) assert.equal(dica, no);
+    // The tooltip shows the labels, the name says them in words, both of
+    // the step on screen.
+    for (const { dica, nome, altura, fb } of vistas) {
+      assert.ok(dica.startsWith(`30 H(${altura}) fb(${fb})`), JSON.stringify(vistas));
+      assert.ok(nome.startsWith(`30: altura ${altura}`), JSON.stringify(vistas));
+    }
     // The labels did change on the way back: it was a leaf, then the root.
-    assert.ok(new Set(vistas.map((v) => v.no)).size > 1, JSON.stringify(vistas));
+    assert.ok(new Set(vistas.map((v) => v.nome)).size > 1, JSON.stringify(vistas));
     await pagina.close();
   });
 

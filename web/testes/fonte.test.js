@@ -288,11 +288,13 @@ describe('the source panel', () => {
     assert.notEqual(await acesas(), antes);
     await pagina.click('#seguinte');
     assert.equal(await acesas(), antes);
-    // The stop after the rotation: "Linha 343: return Efeito::MesmaAltura;", in a live region.
+    // The stop after the rotation: "Linha 343: return Efeito::MesmaAltura;",
+    // said with the step's caption.
     const caso = LINHAS.findIndex((l) => l.trim() === 'if (valor < (*raiz)->esq->info) {');
     const retorno = LINHAS.findIndex((l, i) => i > caso && l.trim() === 'return Efeito::MesmaAltura;') + 1;
     assert.equal(lugar, `Linha ${retorno}: return Efeito::MesmaAltura;`);
-    assert.equal(await pagina.$eval('#fonte-lugar', (e) => e.getAttribute('aria-live')), 'polite');
+    assert.equal(await pagina.$eval('#legenda', (e) => e.getAttribute('aria-live')), 'polite');
+    assert.equal(await pagina.$eval('#legenda-fonte', (e) => e.textContent), lugar);
     await pagina.close();
   });
 

@@ -45,7 +45,26 @@ describe('the page', () => {
       '1 inserido. Nenhum nó ficou desbalanceado: nada girou. Nenhum nó destacado.',
     );
     assert.equal(await texto(pagina, 'desenho-texto'), '2 H(1) fb(1)\n\\-- 1 H(0) fb(0)\n');
+    // The tree as a nested list, each node named in words.
+    assert.deepEqual(await pagina.$$eval('#arvore-lista li', (lis) => lis.map((li) => li.firstChild.textContent)), [
+      '2: altura 1, fb 1, mais alto à esquerda, raiz',
+      '1: altura 0, fb 0, filho esquerdo de 2, folha',
+    ]);
+    assert.equal(await pagina.$$eval('#arvore-lista > li > ul > li', (lis) => lis.length), 1);
     assert.equal(await pagina.$eval('#legenda', (l) => l.getAttribute('aria-live')), 'polite');
+    // A node says its name when focused, in the page's language; the
+    // arrows go to its parent and back.
+    const nome = () => pagina.evaluate(() => document.activeElement.getAttribute('aria-label'));
+    await pagina.$eval('#arvore .no[data-chave="1"]', (no) => no.focus());
+    assert.equal(await nome(), '1: altura 0, fb 0, filho esquerdo de 2, folha');
+    await pagina.keyboard.press('ArrowUp');
+    assert.equal(await nome(), '2: altura 1, fb 1, mais alto à esquerda, raiz');
+    await pagina.select('#idioma', 'en');
+    await pagina.$eval('#arvore .no[data-chave="1"]', (no) => no.focus());
+    assert.equal(await nome(), '1: height 0, balance 0, left child of 2, leaf');
+    // The language chosen is kept for the pages after: back to the default.
+    await pagina.select('#idioma', 'pt');
+    assert.deepEqual(pagina.erros, []);
     await pagina.close();
   });
 

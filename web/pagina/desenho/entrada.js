@@ -4,7 +4,7 @@
  * picks what a mode asks for (a node, a target); the arrows go from node
  * to node (in key order, to the parent, to a child), Escape back to the
  * picture; hovering over or focusing a node shows its labels in a tooltip
- * when the zoom hides them.
+ * when the zoom hides them, and a focused node is named in words.
  *
  * One node at a time can be reached with Tab: the step's node, or the
  * root; the arrows reach the rest.
@@ -12,6 +12,7 @@
 
 import { caminhoAte, centroDoTriangulo } from './plano.js';
 import { fracaoDe } from './visao.js';
+import { nomeDoNo } from './texto.js';
 
 const SETAS = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
 const escolhe = (ev) => ev.key === 'Enter' || ev.key === ' ';
@@ -136,8 +137,7 @@ export class Entrada {
     svg.addEventListener('focusin', (ev) => {
       const g = noDe(ev);
       if (!g) return;
-      const v = arvore.nos.lugar(g.dataset.id);
-      if (v) g.setAttribute('aria-label', v.texto);
+      this.nomeia(g);
       this.mostraDica(g);
     });
     svg.addEventListener('focusout', (ev) => {
@@ -204,6 +204,14 @@ export class Entrada {
     this.tornaFocavel(this.arvore.foco() || this.arvore.raiz());
   }
 
+  /* The focused node left the picture: the focus goes to the node Tab
+   * reaches now (the step's, or the root), or to the picture itself, never
+   * to the page. */
+  noSaiu() {
+    this.tornaFocavel(this.arvore.foco() || this.arvore.raiz());
+    (this.elementoDe(this.focavel) || this.svg).focus({ preventScroll: true });
+  }
+
   tornaFocavel(id) {
     const antes = this.elementoDe(this.focavel);
     if (antes !== null) antes.setAttribute('tabindex', '-1');
@@ -236,9 +244,18 @@ export class Entrada {
   }
 
   /* After a step: the tooltip shows its node's labels as they are now, or
-   * goes with its node. */
+   * goes with its node; the focused node's name says the step on screen. */
   atualizaDica() {
     if (this.dicaDe !== null) this.mostraDica(this.dicaDe);
+    const g = document.activeElement;
+    if (g !== null && g.classList && g.classList.contains('no') && this.svg.contains(g)) this.nomeia(g);
+  }
+
+  /* A node's name, what a screen reader says of it: in words, with its
+   * place and its highlights in the step on screen (desenho/texto.js). */
+  nomeia(g) {
+    const nome = nomeDoNo(this.arvore.forma, g.dataset.id, this.arvore.quadro.destaque, this.arvore.ocultos);
+    if (nome !== null) g.setAttribute('aria-label', nome);
   }
 
   /* ---- Choosing: a mode asks the learner for a node or a target ---------------- */

@@ -186,7 +186,6 @@ export class NosEArestas {
       this.escreveRotulos(v);
       if (ladoMudou) this.posicionaRotulos(v);
     }
-    if (g === document.activeElement) g.setAttribute('aria-label', v.texto);
   }
 
   classe(id, v) {
@@ -226,10 +225,12 @@ export class NosEArestas {
   removeNo(id) {
     const v = this.nos.get(id);
     if (!v) return;
+    const tinhaFoco = v.no === document.activeElement;
     v.no.remove();
     this.tiraRotulos(v);
     this.tiraAresta(id);
     this.nos.delete(id);
+    if (tinhaFoco) this.vista.entrada.noSaiu();
   }
 
   /* ---- A step --------------------------------------------------------------------- */

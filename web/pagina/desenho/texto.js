@@ -1,12 +1,14 @@
 /*
  * desenho/texto.js: the picture's text alternative, for any step: the step
- * in words with the nodes it marks, and the tree drawn sideways as the
- * module's desenha_ArvAVL prints it.
+ * in words with the nodes it marks, each node's name in words (what a
+ * screen reader says of it), the tree as a nested list of those names, and
+ * the tree drawn sideways as the module's desenha_ArvAVL prints it.
  */
 
 import { Textos } from '../textos.js';
-import { fatorDe } from '../forma.js';
+import { alturaCerta, alturaDe, fatorDe } from '../forma.js';
 import { destacados } from './destaques.js';
+import { caminhoAte } from './plano.js';
 
 const { t } = Textos;
 
@@ -22,6 +24,60 @@ export function descricao(q) {
   }
   const passo = t('descricao.passo', { titulo: Textos.valor(q.titulo), explicacao: Textos.valor(q.explicacao) });
   return `${passo} ${partes.length > 0 ? t('descricao.marcados', { lista: partes.join('; ') }) : t('descricao.nenhum')}`;
+}
+
+/* The highlights of a step by node: id -> the kinds' names, table order. */
+function marcasPorNo(destaque) {
+  const marcas = new Map();
+  for (const [id, nome] of destacados(destaque)) marcas.set(id, [...(marcas.get(id) || []), nome]);
+  return marcas;
+}
+
+/* Node n in words, its parent pai (null for the root) on side lado: key;
+ * stored height, said to be old where the climb has not refreshed it;
+ * factor and its taller side, unless semFator hides it; place; leaf; and
+ * what the step's highlights (nomes) mean for it. A leaving husk is named
+ * as such. */
+function palavrasDoNo(n, pai, lado, nomes, semFator) {
+  if (n.fantasma) return t('descricao.fantasma', { chave: n.chave });
+  const partes = [t(n.altura === alturaCerta(n) ? 'no.altura' : 'no.alturaVelha', { altura: n.altura })];
+  if (!semFator.has(n.chave)) {
+    const [e, d] = [alturaDe(n.esq), alturaDe(n.dir)];
+    partes.push(t('no.fator', { fb: fatorDe(n), lado: e === d ? null : e > d ? 'esq' : 'dir' }));
+  }
+  partes.push(pai === null ? t('no.raiz') : t('no.filho', { lado, pai: pai.chave }));
+  if (n.esq === null && n.dir === null) partes.push(t('no.folha'));
+  for (const nome of nomes) partes.push(t(`no.${nome}`));
+  return t('no.nome', { chave: n.chave, partes: partes.join(', ') });
+}
+
+/* The name in words of the node id of forma in a step with destaque, or
+ * null when forma has no such node. */
+export function nomeDoNo(forma, id, destaque, semFator = new Set()) {
+  const caminho = forma === null ? null : caminhoAte(forma, id);
+  if (caminho === null) return null;
+  const n = caminho[caminho.length - 1];
+  const pai = caminho.length > 1 ? caminho[caminho.length - 2] : null;
+  const lado = pai !== null && pai.esq === n ? 'esq' : 'dir';
+  return palavrasDoNo(n, pai, lado, marcasPorNo(destaque).get(id) || [], semFator);
+}
+
+/* The tree of a step as a nested list in reading order (a node, then its
+ * left child's list, then its right child's): [{ id, texto, filhos }], []
+ * for an empty tree. */
+export function arvoreEmPalavras(forma, destaque, semFator = new Set()) {
+  const marcas = marcasPorNo(destaque);
+  const raiz = [];
+  // Iterative, for a tree of any depth: [node, parent, side, the list it goes in].
+  const pilha = forma === null ? [] : [[forma, null, null, raiz]];
+  while (pilha.length > 0) {
+    const [n, pai, lado, lista] = pilha.pop();
+    const item = { id: n.id, texto: palavrasDoNo(n, pai, lado, marcas.get(n.id) || [], semFator), filhos: [] };
+    lista.push(item);
+    if (n.dir !== null) pilha.push([n.dir, n, 'dir', item.filhos]);
+    if (n.esq !== null) pilha.push([n.esq, n, 'esq', item.filhos]);
+  }
+  return raiz;
 }
 
 /* The module's sideways drawing of a shape ("/-- ", "\-- ", "|   "), as

@@ -6,10 +6,10 @@
 
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { descricao, desenhoDeitado } from '../../pagina/desenho/texto.js';
+import { arvoreEmPalavras, descricao, desenhoDeitado, nomeDoNo } from '../../pagina/desenho/texto.js';
 import { classesDestacadas, focoDe, idsDoPasso, itensDaLegenda } from '../../pagina/desenho/destaques.js';
 import { daCopia, idDoFantasma, no } from '../../pagina/forma.js';
-import { L, T } from '../../pagina/textos.js';
+import { L, T, Textos } from '../../pagina/textos.js';
 import { modulo } from './apoio.mjs';
 
 let ModuloAVL;
@@ -54,6 +54,68 @@ describe('the drawing', () => {
     );
     assert.equal(descricao({ titulo: L('x'), explicacao: L('y'), destaque: {} }), 'x. y Nenhum nó destacado.');
     assert.deepEqual(idsDoPasso({ caminho: ['1'], novo: '2' }).filter(Boolean), ['1', '2']);
+  });
+
+  describe('names each node in words: key, height, factor and side, place, and what its highlights mean', () => {
+    // Inserting 10 into 30 and 20, at the step that finds 30 unbalanced:
+    // its stored height is still the old one.
+    const forma = no(30, 1, no(20, 1, no(10, 0)), null);
+    const destaque = { caminho: ['30', '20'], desbalanceado: '30' };
+    const casos = [
+      [
+        'pt',
+        '30',
+        '30: altura 1, antiga, ainda não refeita, fb 2, mais alto à esquerda, raiz, no caminho das comparações, desbalanceado',
+      ],
+      ['pt', '20', '20: altura 1, fb 1, mais alto à esquerda, filho esquerdo de 30, no caminho das comparações'],
+      ['pt', '10', '10: altura 0, fb 0, filho esquerdo de 20, folha'],
+      [
+        'en',
+        '30',
+        '30: height 1, old, not refreshed yet, balance 2, taller on the left, root, on the path of comparisons, unbalanced',
+      ],
+      ['en', '10', '10: height 0, balance 0, left child of 20, leaf'],
+    ];
+    for (const [idioma, id, nome] of casos) {
+      it(`${idioma} ${id}`, () => {
+        Textos.define(idioma);
+        try {
+          assert.equal(nomeDoNo(forma, id, destaque), nome);
+        } finally {
+          Textos.define(Textos.PADRAO);
+        }
+      });
+    }
+
+    it('on the right, hiding the factor a task asks for, and a leaving husk', () => {
+      const removendo = no(20, 1, no(10, 0), no(30, 1, no(20, 0, null, null, idDoFantasma(20)), null));
+      assert.equal(
+        nomeDoNo(removendo, '30', { girando: '30' }, new Set([30])),
+        '30: altura 1, filho direito de 20, acabou de girar',
+      );
+      assert.equal(nomeDoNo(removendo, idDoFantasma(20), {}), 'nó antigo de 20, que sai');
+      assert.equal(nomeDoNo(removendo, '99', {}), null);
+      assert.equal(nomeDoNo(null, '30', {}), null);
+    });
+
+    it('lists the tree in reading order, each node with its children inside', () => {
+      const lista = (itens) => itens.map((i) => [i.texto.split(':')[0], lista(i.filhos)]);
+      const forma = no(20, 2, no(10, 1, null, no(15, 0)), no(30, 0));
+      assert.deepEqual(lista(arvoreEmPalavras(forma, {})), [
+        [
+          '20',
+          [
+            ['10', [['15', []]]],
+            ['30', []],
+          ],
+        ],
+      ]);
+      assert.equal(
+        arvoreEmPalavras(forma, { novo: '15' })[0].filhos[0].filhos[0].texto,
+        '15: altura 0, fb 0, filho direito de 10, folha, novo',
+      );
+      assert.deepEqual(arvoreEmPalavras(null, {}), []);
+    });
   });
 
   it("takes as the step's focus the highlight of highest precedence among the nodes drawn, else the path's end", () => {
