@@ -25,7 +25,7 @@
  */
 
 import { Textos, T } from './textos.js';
-import { botao, poeNaArea } from './area.js';
+import { anuncia, botao, poeNaArea } from './area.js';
 import {
   atualOuResumo,
   botoesDoResumo,
@@ -48,6 +48,7 @@ let ativa = null; // the task being done: { tarefa, numero, k: next move, erros,
 let minhas = false; // whether the learner's own actions become tasks
 let desde = Infinity; // the first own action that may become a task (Infinity: the switch is off)
 const vistas = new Set(); // own actions already made into tasks
+let noBotao = null; // the move button the toolbar's Tab stop is on (its name)
 
 /* ---- The timeline held at the task ------------------------------------------------- */
 
@@ -129,9 +130,16 @@ function depoisDeMudar(primeira) {
 
 /* ---- A task ------------------------------------------------------------------------- */
 
+/* Opens a task, its whole tree fitted to the frame (a zoom left from the
+ * task before would show another tree's place); the focus goes where its
+ * first move is made. */
 function comeca(tf, numero, erros = 0) {
   ativa = { tarefa: tf, numero, k: 0, erros, retorno: null, feita: false };
+  noBotao = null;
+  painel.arvore.ajusta();
   mostraTarefa(0);
+  // The task and its tree are laid out on one screen: nothing to scroll to.
+  ondeSeJoga()?.focus({ preventScroll: true });
 }
 
 /* Shows the task in the panel, and its step in the picture. */
@@ -197,7 +205,6 @@ function desenhaTarefa() {
   if (esperado !== null) e.append(botoesDosLances(tf));
   const r = document.createElement('p');
   r.className = 'retorno';
-  r.setAttribute('role', 'status');
   if (retorno !== null) {
     r.textContent = retorno.certo
       ? t('construir.certo')
@@ -221,10 +228,13 @@ function desenhaTarefa() {
 }
 
 /* The move buttons of a task: the ones its action can need, and the
- * module's move. */
+ * module's move. They are one toolbar: Tab reaches one button (the last
+ * one gone to), the arrows, Home and End the others. */
 function botoesDosLances(tf) {
   const lances = document.createElement('div');
   lances.className = 'opcoes lances';
+  lances.setAttribute('role', 'toolbar');
+  lances.setAttribute('aria-label', t('construir.lances'));
   const lance = (tipo, texto) => {
     const b = botao(t(texto), () => faz({ tipo, valor: null }));
     b.dataset.lance = tipo;
@@ -247,8 +257,39 @@ function botoesDosLances(tf) {
   const mostra = botao(t('construir.mostrar'), mostraLance);
   mostra.id = 'mostra-lance';
   lances.append(giros, mostra);
+  const botoes = [...lances.querySelectorAll('button')];
+  const vai = (b) => {
+    noBotao = nomeDoBotao(b);
+    for (const outro of botoes) outro.tabIndex = outro === b ? 0 : -1;
+  };
+  vai(botoes.find((b) => nomeDoBotao(b) === noBotao) || botoes[0]);
+  lances.addEventListener('focusin', (ev) => {
+    if (botoes.includes(ev.target)) vai(ev.target);
+  });
+  lances.addEventListener('keydown', (ev) => {
+    const i = botoes.indexOf(ev.target);
+    const j = {
+      ArrowLeft: i - 1,
+      ArrowUp: i - 1,
+      ArrowRight: i + 1,
+      ArrowDown: i + 1,
+      Home: 0,
+      End: botoes.length - 1,
+    }[ev.key];
+    if (i < 0 || j === undefined) return;
+    ev.preventDefault();
+    ev.stopPropagation();
+    botoes[(j + botoes.length) % botoes.length].focus();
+  });
   return lances;
 }
+
+/* A move button's name: its move (data-lance, data-giro) or its id. */
+const nomeDoBotao = (b) => b.dataset.lance || b.dataset.giro || b.id;
+
+/* The toolbar's button of that name in the panel, or null. */
+const botaoDoPainel = (nome) =>
+  [...$('pergunta-area').querySelectorAll('.lances button')].find((b) => nomeDoBotao(b) === nome) || null;
 
 /* A node of the picture picked: the node of that key (a husk is not one). */
 function escolheNo(id) {
@@ -270,7 +311,7 @@ function faz(lance) {
     anuncia(t('construir.errado', { motivo: Textos.valor(juizo.motivo) }));
     desenhaTarefa();
   }
-  devolveFoco(antes);
+  devolveFoco(antes, juizo.certo);
 }
 
 /* The module's move, made for the learner: a miss. */
@@ -279,38 +320,43 @@ function mostraLance() {
   const antes = document.activeElement;
   ativa.erros++;
   aplica({ mostrado: true });
-  devolveFoco(antes);
+  devolveFoco(antes, true);
 }
 
-/* After a move the panel is drawn anew: the focus, if the control that
- * had it went with the panel, goes where the next move is made (the same
- * button, the first target, the picture's node when a node is asked, the
- * panel's first move) or, once the task is done, to the button that goes
- * on. */
-function devolveFoco(antes) {
-  if (antes !== null && antes.isConnected && antes !== document.body) return;
-  const area = $('pergunta-area');
-  const mesmo = antes && antes.dataset && (antes.dataset.lance || antes.dataset.giro || antes.id);
-  const candidatos = [
-    $('proxima'),
-    mesmo ? area.querySelector(`[data-lance="${mesmo}"], [data-giro="${mesmo}"], #${CSS.escape(mesmo)}`) : null,
-    document.querySelector('#arvore .vaga'),
-    // A node asked for: the picture's node that Tab reaches, the arrows the rest.
-    ativa !== null && esperada()?.tipo === 'no' ? document.querySelector('#arvore .no[tabindex="0"]') : null,
-    area.querySelector('.lances button'),
-  ];
-  const alvo = candidatos.find((e) => e !== null);
-  if (alvo) alvo.focus();
+/* After a right move the focus goes where the next move is made
+ * (ondeSeJoga). After a wrong one it stays, or, if its control went with
+ * the panel (drawn anew), goes to the same button. */
+function devolveFoco(antes, certo) {
+  if (!certo && antes !== null && antes.isConnected && antes !== document.body) return;
+  const doPainel = !certo && antes !== null && antes.closest && antes.closest('.lances');
+  const alvo = (doPainel ? botaoDoPainel(nomeDoBotao(antes)) : null) || ondeSeJoga();
+  if (alvo !== null) alvo.focus();
+}
+
+/* Where the next move is made, by what the task asks (which its words say
+ * too, so that this gives nothing away): the targets, for where a key
+ * goes; the rotations, for which one; the picture's node that Tab reaches
+ * (the step's), for a node; once done, the button that goes on. */
+function ondeSeJoga() {
+  if (ativa === null) return null;
+  const esperado = esperada();
+  if (esperado === null) return $('proxima');
+  if (vagasPedidas().length > 0) return painel.arvore.alvoFocavel();
+  if (esperado.tipo === 'giro') return botaoDoPainel(GIROS[0]);
+  return painel.arvore.noFocavel() || botaoDoPainel(noBotao);
 }
 
 /* Applies the move waiting: the timeline goes to its step. */
 function aplica(retorno) {
+  // After a rotation the task asks again for an unbalanced node, or that
+  // none is left: the picture's node and, in the toolbar, "balanced".
+  if (ativa.tarefa.lances[ativa.k].tipo === 'giro') noBotao = 'equilibrada';
   ativa.k++;
   ativa.retorno = retorno;
   if (ativa.k === ativa.tarefa.lances.length) termina();
   mostraTarefa(painel.reproducao.duracaoDoPasso() * 0.7);
-  const passo = Textos.valor(painel.reproducao.quadroAtual().titulo);
-  anuncia(`${t(retorno.certo ? 'construir.certo' : 'construir.mostrado')} ${passo}`);
+  // The step's caption says the rest, in its own announcement.
+  anuncia(t(retorno.certo ? 'construir.certo' : 'construir.mostrado'));
 }
 
 function termina() {
@@ -342,11 +388,6 @@ function proximaTarefa() {
 
 function mostraAtual() {
   comeca(serie.tarefas[serie.atual], serie.atual + 1);
-}
-
-/* Says a move's outcome to a screen reader. */
-function anuncia(texto) {
-  $('anuncio-lance').textContent = texto;
 }
 
 /* Empties the panel and the picture's choices. */

@@ -329,6 +329,17 @@ class Arvore {
     this.alvos.desenha();
   }
 
+  /* What Tab reaches in the picture, for a mode to give the focus to: the
+   * target (null when none is drawn), or the node (the step's, or the
+   * root; null for an empty tree). */
+  alvoFocavel() {
+    return this.alvos.primeiro();
+  }
+
+  noFocavel() {
+    return this.entrada.elementoDe(this.entrada.focavel);
+  }
+
   /* ---- Export ----------------------------------------------------------------------- */
 
   /* The whole tree of the step as a standalone SVG file (exporta.js), every

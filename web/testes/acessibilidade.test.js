@@ -74,6 +74,37 @@ async function focosCobertos(pagina, limite) {
   return cobertos;
 }
 
+/* The contrast of two colours "rgb(r, g, b)", as WCAG measures it. */
+function contraste(a, b) {
+  const luz = (cor) => {
+    const [r, g, bl] = cor
+      .match(/[\d.]+/g)
+      .slice(0, 3)
+      .map((c) => {
+        const v = Number(c) / 255;
+        return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+      });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [claro, escuro] = [luz(a), luz(b)].sort((x, y) => y - x);
+  return (claro + 0.05) / (escuro + 0.05);
+}
+
+/* The text of the polite live regions and statuses of the page, by id (or
+ * by place, for those without). */
+async function regioesVivas(pagina) {
+  return pagina.evaluate(() =>
+    Object.fromEntries(
+      [...document.querySelectorAll('[aria-live], [role="status"], [role="alert"]')].map((e, i) => [
+        e.id || `${e.className || e.tagName} ${i}`,
+        e.textContent,
+      ]),
+    ),
+  );
+}
+
+const mudadas = (antes, depois) => Object.keys(depois).filter((k) => antes[k] !== depois[k]);
+
 describe('every learner', () => {
   let navegador;
   before(async () => {
@@ -93,6 +124,110 @@ describe('every learner', () => {
       it(`keeps every Tab stop clear of the fixed bars: ${nome}, ${largura}x${altura}`, async () => {
         const pagina = await abreModo(navegador, modo, largura, altura);
         assert.deepEqual(await focosCobertos(pagina, 80), []);
+        await pagina.close();
+      });
+    }
+  }
+
+  it('tells every highlight by its outline besides its colour, with text and outlines legible', async () => {
+    const pagina = await abre(navegador, 'i:30,10,20;passo:3,7');
+    const { marcas, rotulos } = await pagina.evaluate(() => {
+      const marcas = [...document.querySelectorAll('.legenda-cores svg.cor circle')].map((c) => {
+        const s = getComputedStyle(c);
+        return {
+          classe: c.getAttribute('class'),
+          largura: s.strokeWidth,
+          traco: s.strokeDasharray,
+          cor: s.stroke,
+          fundo: s.fill,
+        };
+      });
+      // A node's labels of every kind, drawn for a moment to read their style.
+      const camada = document.querySelector('#arvore .rotulos');
+      const rotulos = [];
+      for (const grupo of ['rotulo', 'rotulo velha', 'rotulo fantasma']) {
+        const g = document.createElementNS('http://www.w3.org/2000/svg', 'g');
+        g.setAttribute('class', grupo);
+        for (const classe of ['chave', 'info', 'lado', 'velha']) {
+          const e = document.createElementNS('http://www.w3.org/2000/svg', 'text');
+          e.setAttribute('class', classe);
+          g.append(e);
+        }
+        camada.append(g);
+        for (const e of g.children)
+          rotulos.push({ onde: `${grupo} .${e.getAttribute('class')}`, cor: getComputedStyle(e).fill });
+        g.remove();
+      }
+      return { marcas, rotulos };
+    });
+    assert.equal(marcas.length, 7);
+    // No two kinds share their outline: in greyscale, each is still itself.
+    const contornos = marcas.map((m) => `${m.largura} ${m.traco}`);
+    assert.equal(new Set(contornos).size, marcas.length, JSON.stringify(marcas));
+    const branco = 'rgb(255, 255, 255)';
+    for (const m of marcas) assert.ok(contraste(m.cor, branco) >= 3, `${m.classe}: outline ${m.cor} on white`);
+    // Labels stand on the white frame, below their nodes; a key inside its
+    // node, on the node's fill.
+    for (const r of rotulos) assert.ok(contraste(r.cor, branco) >= 4.5, `${r.onde}: ${r.cor} on white`);
+    const chave = rotulos.find((r) => r.onde === 'rotulo .chave').cor;
+    for (const m of marcas) assert.ok(contraste(chave, m.fundo) >= 4.5, `key ${chave} on ${m.classe} ${m.fundo}`);
+    await pagina.close();
+  });
+
+  it('says each step once, by its caption, and a move of a task once more, by its outcome', async () => {
+    const pagina = await abre(navegador, 'i:30,10,20;passo:3,2');
+    let antes = await regioesVivas(pagina);
+    await pagina.click('#seguinte');
+    let depois = await regioesVivas(pagina);
+    assert.deepEqual(mudadas(antes, depois), ['legenda']);
+    await pagina.close();
+
+    const tarefas = await abre(navegador, 'construir:5,1');
+    antes = await regioesVivas(tarefas);
+    await tarefas.click('#mostra-lance');
+    depois = await regioesVivas(tarefas);
+    assert.deepEqual(mudadas(antes, depois).sort(), ['anuncio', 'legenda']);
+    assert.deepEqual(tarefas.erros, []);
+    await tarefas.close();
+  });
+
+  // A phone held sideways, or a laptop's page zoomed to 200%; and 320 px
+  // wide, a page zoomed to 400%.
+  for (const [largura, altura] of [
+    [640, 360],
+    [320, 568],
+  ]) {
+    for (const [nome, link] of [
+      ['a session', 'i:30,10,20,5,40'],
+      ['a practice set', 'pratica:7,2'],
+      ['a set of tasks', 'construir:5,1'],
+    ]) {
+      it(`keeps the tree at least half the screen, its keys legible, at ${largura}x${altura}: ${nome}`, async () => {
+        const pagina = await abre(navegador, link, largura, altura);
+        const medida = await pagina.evaluate(() => {
+          const svg = document.getElementById('arvore');
+          return {
+            largo: document.documentElement.scrollWidth,
+            alturaDaArvore: svg.getBoundingClientRect().height,
+            fixas: [...document.querySelectorAll('#reproducao, #pergunta-area')]
+              .filter((e) => getComputedStyle(e).position === 'fixed')
+              .map((e) => e.id),
+          };
+        });
+        // Each node wide enough for its key, fitted or zoomed in.
+        const no = () =>
+          pagina.$eval('#arvore', (svg) => ({
+            pontos: svg.classList.contains('pontos'),
+            diametro: svg.querySelector('.no').getBoundingClientRect().width,
+          }));
+        for (let i = 0; i < 3 && (await no()).diametro < 24; i++) await pagina.click('#mais');
+        assert.ok(medida.largo <= largura, `the page is ${medida.largo} px wide`);
+        assert.ok(medida.alturaDaArvore >= altura / 2, `the tree is ${medida.alturaDaArvore} px high`);
+        assert.deepEqual(medida.fixas, []);
+        const { pontos, diametro } = await no();
+        assert.equal(pontos, false);
+        assert.ok(diametro >= 24, `a node is ${diametro} px across`);
+        assert.deepEqual(pagina.erros, []);
         await pagina.close();
       });
     }

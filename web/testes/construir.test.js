@@ -194,7 +194,7 @@ describe('do it yourself', () => {
     assert.equal(await pagina.evaluate(() => document.activeElement.dataset.vaga), '10 direita');
     await pagina.keyboard.press('Enter');
     assert.equal((await tarefa(pagina)).retorno, 'Certo.');
-    assert.match(await pagina.$eval('#anuncio-lance', (e) => e.textContent), /^Certo\./);
+    assert.match(await pagina.$eval('#anuncio', (e) => e.textContent), /^Certo\./);
     // The focus never falls to the page after a move: to the picture's
     // node when a node is asked; on the same button after a wrong move.
     const focado = () =>
@@ -215,6 +215,120 @@ describe('do it yourself', () => {
     }
     await pagina.keyboard.press('Enter');
     assert.equal((await tarefa(pagina)).retorno, 'Certo.');
+    await pagina.close();
+  });
+
+  it('takes a whole set by keyboard alone, the focus where each move is made, in a few presses a move', async () => {
+    // The right moves, from the module's own run of the set in Node.
+    const { modulo } = await import('./puros/apoio.mjs');
+    await modulo();
+    const { Sessao } = await import('../pagina/sessao.js');
+    const { geraTarefas, tarefa: tarefaDoModulo } = await import('../pagina/construir/modelo.js');
+    const { acaoDoExercicio, operacoesDe } = await import('../pagina/pratica/modelo.js');
+    const exercicios = geraTarefas(5, 2);
+    const sessao = new Sessao();
+    await sessao.substitui(operacoesDe(exercicios), { parado: false, progresso: () => {} });
+    const certos = exercicios.map((_, i) => tarefaDoModulo(sessao, acaoDoExercicio(sessao, i)).lances);
+
+    const pagina = await abre(navegador, 'construir:5,2', 1280, 720);
+    await pagina.select('#velocidade', '64');
+    // What has the focus: a target, a node, a move button, "next", or else.
+    const focado = () =>
+      pagina.evaluate(() => {
+        const e = document.activeElement;
+        const ordem = (seletor, nome) => [...document.querySelectorAll(seletor)].map((x) => x.dataset[nome] || x.id);
+        if (e.dataset.vaga) return { vaga: e.dataset.vaga, ordem: ordem('#arvore .vaga', 'vaga') };
+        if (e.classList.contains('no')) return { chave: Number(e.dataset.chave) };
+        if (e.closest('.lances')) {
+          const botoes = [...e.closest('.lances').querySelectorAll('button')];
+          return {
+            botao: e.dataset.lance || e.dataset.giro || e.id,
+            ordem: botoes.map((b) => b.dataset.lance || b.dataset.giro || b.id),
+          };
+        }
+        return { outro: e.id || e.tagName };
+      });
+    let teclas = 0;
+    const tecla = async (nome, shift = false) => {
+      teclas++;
+      if (shift) await pagina.keyboard.down('Shift');
+      await pagina.keyboard.press(nome);
+      if (shift) await pagina.keyboard.up('Shift');
+    };
+    // Presses keys (anda, told what has the focus) until chegou holds.
+    const vaiAte = async (chegou, anda) => {
+      for (let f = await focado(); !chegou(f); f = await focado()) {
+        assert.ok(teclas < 1000, `lost at ${JSON.stringify(f)}`);
+        await anda(f);
+      }
+    };
+    // Along a row (targets, buttons) the shorter way round to nome.
+    const pelaFila = (f, nome) => {
+      const [de, ate, n] = [f.ordem.indexOf(f.vaga ?? f.botao), f.ordem.indexOf(nome), f.ordem.length];
+      return tecla((ate - de + n) % n <= n / 2 ? 'ArrowRight' : 'ArrowLeft');
+    };
+    // Whether the node of key acima is an ancestor of the node of key de:
+    // it lies higher, and every node between them in key order deeper.
+    const ancestral = (acima, de) =>
+      pagina.$$eval(
+        '#arvore .nos .no:not(.saindo)',
+        (nos, [acima, de]) => {
+          const lugar = (k) => nos.find((n) => Number(n.dataset.chave) === k)?.dataset;
+          const [a, d] = [lugar(acima), lugar(de)];
+          if (a === undefined || d === undefined) return false;
+          const [i, j] = [Number(a.ordem), Number(d.ordem)].sort((x, y) => x - y);
+          if (Number(a.nivel) >= Number(d.nivel)) return false;
+          return nos.every((n) => {
+            const o = Number(n.dataset.ordem);
+            return o <= i || o >= j || Number(n.dataset.nivel) > Number(a.nivel);
+          });
+        },
+        [acima, de],
+      );
+    let lances = 0;
+    for (const [i, moves] of certos.entries()) {
+      for (const l of moves) {
+        if (l.tipo === 'vaga') {
+          await vaiAte(
+            (f) => f.vaga === l.valor,
+            (f) => pelaFila(f, l.valor),
+          );
+        } else if (l.tipo === 'no') {
+          await vaiAte(
+            (f) => f.chave === l.valor,
+            async (f) => {
+              assert.ok(f.chave !== undefined, `task ${i + 1}: a node is asked, the focus is on ${JSON.stringify(f)}`);
+              // Up to an ancestor, else in key order.
+              if (await ancestral(l.valor, f.chave)) return tecla('ArrowUp');
+              return tecla(l.valor < f.chave ? 'ArrowLeft' : 'ArrowRight');
+            },
+          );
+        } else {
+          // From the picture back to the move buttons: one Tab stop.
+          await vaiAte(
+            (f) => f.botao !== undefined,
+            () => tecla('Tab', true),
+          );
+          const nome = l.tipo === 'giro' ? l.valor : l.tipo;
+          await vaiAte(
+            (f) => f.botao === nome,
+            (f) => pelaFila(f, nome),
+          );
+        }
+        await tecla('Enter');
+        if (process.env.AVL_TECLAS) console.log(`${l.tipo} ${l.valor} ${teclas}`);
+        lances++;
+        assert.equal((await tarefa(pagina)).retorno, 'Certo.', `task ${i + 1}, move ${JSON.stringify(l)}`);
+      }
+      assert.deepEqual(await focado(), { outro: 'proxima' });
+      await tecla('Enter');
+    }
+    const resumo = await pagina.$eval('#resumo', (r) => ({ ...r.dataset }));
+    assert.equal(resumo.acertos, String(certos.length));
+    // About three presses a move, and one to go on after each task.
+    console.log(`construir:5,2 by keyboard: ${teclas} presses for ${lances} moves in ${certos.length} tasks`);
+    assert.ok(teclas <= 3 * lances + certos.length, `${teclas} presses for ${lances} moves`);
+    assert.deepEqual(pagina.erros, []);
     await pagina.close();
   });
 
@@ -259,6 +373,36 @@ describe('do it yourself', () => {
       assert.equal(await pagina.$('.tarefa'), null, fragmento);
       await pagina.close();
     }
+  });
+
+  it('counts every tap on a phone, its tooltip inside the screen and the page no wider', async () => {
+    const pagina = await abre(navegador, 'construir:5,2', 390, 844);
+    await pagina.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+    await pagina.waitForSelector('.tarefa');
+    const centro = (seletor) =>
+      pagina.$eval(seletor, (e) => {
+        const r = e.getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+      });
+    // A node tapped (a wrong or a right move, either way judged), then a
+    // rotation: each tap is a move told in the panel.
+    const contagem = () =>
+      pagina.$eval('.tarefa', (e) => `${e.dataset.erros} ${e.querySelector('.retorno').textContent}`);
+    const antes = await contagem();
+    await pagina.touchscreen.tap(...(await centro('#arvore .nos .no')));
+    const depoisDoNo = await contagem();
+    assert.notEqual(depoisDoNo, antes);
+    const medida = await pagina.evaluate(() => {
+      const dica = document.getElementById('dica-no');
+      const r = dica.getBoundingClientRect();
+      return { largura: document.documentElement.scrollWidth, dica: dica.hidden ? null : [r.left, r.right] };
+    });
+    assert.ok(medida.largura <= 390, `the page grew to ${medida.largura} px`);
+    if (medida.dica !== null) assert.ok(medida.dica[0] >= 0 && medida.dica[1] <= 390, `tooltip at ${medida.dica}`);
+    await pagina.touchscreen.tap(...(await centro('[data-giro="LR"]')));
+    assert.notEqual(await contagem(), depoisDoNo);
+    assert.deepEqual(pagina.erros, []);
+    await pagina.close();
   });
 
   it('puts the task, its moves and the whole tree on one screen at 1280×720 and 390×844', async () => {

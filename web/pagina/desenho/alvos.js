@@ -6,7 +6,8 @@
  * A target stands for an empty place: "K esquerda" or "K direita", below
  * node K, half a column to that side, or "raiz", where the root of an
  * empty tree would be. Each is drawn as a dashed circle with a line up to
- * its parent, reached by Tab and the arrows, named for screen readers by
+ * its parent; Tab reaches one of them (the middle one, or the last gone to),
+ * the arrows, Home and End the others; each is named for screen readers by
  * the words the mode gives, and at least ALVO_PX across on screen whatever
  * the zoom. The picture makes room below its deepest nodes while targets
  * are drawn.
@@ -29,12 +30,21 @@ export class Alvos {
     this.vista = vista;
     this.alvos = []; // [{ vaga, rotulo }], in key order
     this.elementos = []; // their elements drawn, in the same order
+    this.focavel = null; // the target Tab reaches
   }
 
   /* The targets to draw, [{ vaga, rotulo }] ([] for none); drawing them is
    * the caller's, once the picture has made room. */
   define(alvos) {
     this.alvos = alvos;
+    // Tab reaches the middle one, below the keys near the root's, where a
+    // search begins; the arrows go either way from it.
+    this.focavel = alvos.length > 0 ? alvos[Math.floor((alvos.length - 1) / 2)].vaga : null;
+  }
+
+  /* The target element that Tab reaches, or null. */
+  primeiro() {
+    return this.elementos.find((e) => e.dataset.vaga === this.focavel) || null;
   }
 
   get vazia() {
@@ -59,11 +69,14 @@ export class Alvos {
   desenha() {
     // A target measures at least ALVO_PX across on screen, whatever the zoom.
     const alcance = Math.max(VAGA_RAIO + 4, ALVO_PX / 2 / this.vista.escala());
+    // A target focused keeps the focus when the targets are drawn again.
+    const focado = this.elementos.find((e) => e === document.activeElement);
     const alvos = [];
     for (const { vaga, rotulo } of this.alvos) {
       const lugar = this.lugar(vaga);
       if (lugar === null) continue;
-      const g = elemento('g', { class: 'vaga', tabindex: '0', role: 'button' });
+      const tabindex = vaga === this.focavel ? '0' : '-1';
+      const g = elemento('g', { class: 'vaga', tabindex, role: 'button' });
       g.dataset.vaga = vaga;
       g.setAttribute('aria-label', rotulo);
       if (lugar.pai !== null) {
@@ -78,15 +91,25 @@ export class Alvos {
     }
     this.elementos = alvos;
     this.g.replaceChildren(...alvos);
+    if (focado !== undefined) this.primeiro()?.focus();
   }
 
-  /* An arrow key on a target goes to the next one (the last to the first);
-   * returns whether the key was taken. */
+  /* An arrow key on a target goes to the next one (the last to the first),
+   * Home and End to the first and the last; returns whether the key was
+   * taken. */
   navega(ev, vaga) {
-    if (!SETAS.includes(ev.key)) return false;
     const alvos = this.elementos;
-    const passo = ev.key === 'ArrowLeft' || ev.key === 'ArrowUp' ? -1 : 1;
-    alvos[(alvos.indexOf(vaga) + passo + alvos.length) % alvos.length].focus();
+    const i = alvos.indexOf(vaga);
+    let j;
+    if (ev.key === 'Home') j = 0;
+    else if (ev.key === 'End') j = alvos.length - 1;
+    else if (SETAS.includes(ev.key))
+      j = (i + (ev.key === 'ArrowLeft' || ev.key === 'ArrowUp' ? -1 : 1) + alvos.length) % alvos.length;
+    else return false;
+    vaga.setAttribute('tabindex', '-1');
+    alvos[j].setAttribute('tabindex', '0');
+    this.focavel = alvos[j].dataset.vaga;
+    alvos[j].focus();
     return true;
   }
 }

@@ -85,7 +85,7 @@ export function poeLegenda(ul) {
       const li = document.createElement('li');
       let sinal;
       if (marca === null) {
-        sinal = elemento('svg', { class: 'cor', viewBox: '-14 -14 28 28', 'aria-hidden': 'true' });
+        sinal = elemento('svg', { class: 'cor', viewBox: '-15 -15 30 30', 'aria-hidden': 'true' });
         sinal.append(elemento('circle', { class: `no ${classe}`, r: 11 }));
       } else {
         sinal = document.createElement('span');
