@@ -232,4 +232,39 @@ describe('every learner', () => {
       });
     }
   }
+
+  for (const [largura, altura] of [
+    [1280, 720],
+    [1366, 768],
+  ]) {
+    it(`ends the picture's frame and its buttons on a laptop's screen, the source beside: ${largura}x${altura}`, async () => {
+      const pagina = await abre(navegador, 'i:30,10,20,5,40,50,45;passo:7,3', largura, altura);
+      const fundos = await pagina.evaluate(() =>
+        Object.fromEntries(
+          ['arvore', 'exporta', 'copia-passo', 'mostra-fonte'].map((id) => [
+            id,
+            document.getElementById(id).getBoundingClientRect().bottom,
+          ]),
+        ),
+      );
+      assert.equal(await pagina.$eval('#fonte', (f) => f.hidden), false);
+      for (const [id, fundo] of Object.entries(fundos)) assert.ok(fundo <= altura, `#${id} ends at ${fundo}`);
+      await pagina.close();
+
+      // A practice question's choices are all in view, none cut by a box.
+      const pratica = await abre(navegador, 'pratica:7,2', largura, altura);
+      const cortadas = await pratica.evaluate(() =>
+        [...document.querySelectorAll('.pergunta .opcoes button')]
+          .filter((b) => {
+            const r = b.getBoundingClientRect();
+            return (
+              r.bottom > innerHeight || document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) !== b
+            );
+          })
+          .map((b) => b.textContent),
+      );
+      assert.deepEqual(cortadas, []);
+      await pratica.close();
+    });
+  }
 });

@@ -2,7 +2,8 @@
  * desenho/entrada.js: what the learner does to the picture: the wheel and
  * a drag zoom and pan it; a click or Enter opens a large tree's triangle or
  * picks what a mode asks for (a node, a target); the arrows go from node
- * to node (in key order, to the parent, to a child), Escape back to the
+ * to node (in key order, to the parent, to a child, with Shift to the left
+ * or the right child), Escape back to the
  * picture; hovering over or focusing a node shows its labels in a tooltip
  * when the zoom hides them, and a focused node is named in words.
  *
@@ -18,19 +19,19 @@ const SETAS = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
 const escolhe = (ev) => ev.key === 'Enter' || ev.key === ' ';
 
 /* The node of forma a key leads to from id: ← and → the neighbours in key
- * order, ↑ the parent, ↓ a child. undefined for other keys (or an id not
+ * order, with Shift the left and the right child; ↑ the parent, ↓ a child
+ * (the left one, else the right). undefined for other keys (or an id not
  * in forma), null for none. For a triangle (inteira), id stands for its
  * whole subtree. */
-export function vizinho(forma, id, tecla, inteira = false) {
+export function vizinho(forma, id, tecla, inteira = false, shift = false) {
   if (!SETAS.includes(tecla)) return undefined;
   const caminho = caminhoAte(forma, id);
   if (caminho === null) return undefined;
   const n = caminho[caminho.length - 1];
   if (tecla === 'ArrowUp') return caminho.length > 1 ? caminho[caminho.length - 2].id : null;
-  if (tecla === 'ArrowDown') {
-    if (inteira) return null;
-    return n.esq !== null ? n.esq.id : n.dir !== null ? n.dir.id : null;
-  }
+  const filho = (f) => (inteira || f === null ? null : f.id);
+  if (tecla === 'ArrowDown') return filho(n.esq !== null ? n.esq : n.dir);
+  if (shift) return filho(tecla === 'ArrowLeft' ? n.esq : n.dir);
   // In key order: the extreme of the near subtree, else the nearest
   // ancestor on that side.
   const [perto, longe] = tecla === 'ArrowLeft' ? ['esq', 'dir'] : ['dir', 'esq'];
@@ -162,7 +163,7 @@ export class Entrada {
     }
     const g = no || triangulo;
     if (!g) return false;
-    const para = vizinho(this.arvore.forma, g.dataset.id, ev.key, triangulo !== null);
+    const para = vizinho(this.arvore.forma, g.dataset.id, ev.key, triangulo !== null, ev.shiftKey);
     if (para === undefined) {
       if (ev.key === 'Escape') {
         this.svg.focus();

@@ -88,7 +88,8 @@ export const en = {
   'quadro.copiaPasso': 'Copy the link to this step',
   'quadro.dica':
     "Drag to move; the mouse wheel zooms at the pointer, the buttons at the step's node. With the tree focused, " +
-    'the arrows move it; Tab enters the nodes, and the arrows go from node to node.',
+    'the arrows move it; Tab enters the nodes, and the arrows go from node to node: ← → in key order, ↑ to the parent, ' +
+    '↓ to a child, Shift+← and Shift+→ to the left and the right child.',
   'quadro.textoAlternativo': 'Text description: the tree as a list, and the sideways drawing as the module draws it',
   'quadro.lista': 'The tree as a list: each node, with its children inside it',
   'quadro.deitado': "The module's sideways drawing",

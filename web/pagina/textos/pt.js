@@ -89,7 +89,8 @@ export const pt = {
   'quadro.copiaPasso': 'Copiar o link deste passo',
   'quadro.dica':
     'Arraste para mover; a roda do mouse aproxima no ponteiro, os botões no nó do passo. Com a árvore em foco, ' +
-    'as setas a movem; Tab entra nos nós, e as setas vão de nó em nó.',
+    'as setas a movem; Tab entra nos nós, e as setas vão de nó em nó: ← → na ordem das chaves, ↑ ao pai, ↓ a um filho, ' +
+    'Shift+← e Shift+→ ao filho esquerdo e ao direito.',
   'quadro.textoAlternativo': 'Descrição em texto: a árvore em lista, e o desenho deitado como o módulo desenha',
   'quadro.lista': 'A árvore em lista: cada nó, e dentro dele seus filhos',
   'quadro.deitado': 'O desenho deitado do módulo',

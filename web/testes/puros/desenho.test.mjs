@@ -8,6 +8,7 @@ import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { arvoreEmPalavras, descricao, desenhoDeitado, nomeDoNo } from '../../pagina/desenho/texto.js';
 import { classesDestacadas, focoDe, idsDoPasso, itensDaLegenda } from '../../pagina/desenho/destaques.js';
+import { vizinho } from '../../pagina/desenho/entrada.js';
 import { daCopia, idDoFantasma, no } from '../../pagina/forma.js';
 import { L, T, Textos } from '../../pagina/textos.js';
 import { modulo } from './apoio.mjs';
@@ -116,6 +117,33 @@ describe('the drawing', () => {
       );
       assert.deepEqual(arvoreEmPalavras(null, {}), []);
     });
+  });
+
+  it('goes from node to node by the arrows: key order, parent, a child, with Shift the child of that side', () => {
+    const forma = no(20, 2, no(10, 1, no(5, 0), no(15, 0)), no(30, 1, null, no(40, 0)));
+    const casos = [
+      ['10', 'ArrowUp', '20'],
+      ['20', 'ArrowUp', null],
+      ['20', 'ArrowDown', '10'],
+      ['30', 'ArrowDown', '40'],
+      ['5', 'ArrowDown', null],
+      ['15', 'ArrowRight', '20'],
+      ['20', 'ArrowLeft', '15'],
+      ['40', 'ArrowRight', null],
+      ['10', 'ArrowLeft', '5', { shift: true }],
+      ['10', 'ArrowRight', '15', { shift: true }],
+      ['30', 'ArrowLeft', null, { shift: true }],
+      ['20', 'ArrowRight', '30', { shift: true }],
+      // A triangle stands for its whole subtree: nothing below it.
+      ['10', 'ArrowDown', null, { inteira: true }],
+      ['10', 'ArrowRight', '20', { inteira: true }],
+      ['10', 'ArrowLeft', null, { inteira: true, shift: true }],
+      ['10', 'Enter', undefined],
+      ['99', 'ArrowUp', undefined],
+    ];
+    for (const [id, tecla, esperado, { inteira = false, shift = false } = {}] of casos) {
+      assert.equal(vizinho(forma, id, tecla, inteira, shift), esperado, `${id} ${shift ? 'Shift+' : ''}${tecla}`);
+    }
   });
 
   it("takes as the step's focus the highlight of highest precedence among the nodes drawn, else the path's end", () => {
