@@ -53,7 +53,7 @@ export function leRegistro(texto, total) {
     (r.entregue === null || r.respostas.length === total);
   if (!bom) return { erro: T('prova.guardada.ruim') };
   const { inicio, entregue, tentativa, respostas } = r;
-  return { registro: { inicio, entregue, tentativa, respostas: respostas.slice() } };
+  return { registro: { inicio, entregue, tentativa, respostas } };
 }
 
 /* Reads an item, or null when the storage cannot be read. */

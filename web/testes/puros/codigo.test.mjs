@@ -95,8 +95,10 @@ describe("a class's practice", () => {
   it('refuses a code cut short, mistyped, tampered with, hostile or huge', () => {
     const codigo = codifica(RESULTADO);
     const [, carga] = codigo.split('-');
-    const outra = (dados) => {
-      const c = Buffer.from(JSON.stringify(dados)).toString('base64url');
+    const outra = (dados) => deBytes(Buffer.from(JSON.stringify(dados)));
+    // A code of any bytes, its check made anew.
+    const deBytes = (bytes) => {
+      const c = Buffer.from(bytes).toString('base64url');
       // A tampered code whose check is made anew still has to fit its set.
       let h = 0x811c9dc5;
       for (const b of Buffer.from(c)) h = Math.imul(h ^ b, 0x01000193) >>> 0;
@@ -128,9 +130,20 @@ describe("a class's practice", () => {
       [outra([1, 1, 'p', 'Ana', [7]]), 'turma.codigoMalFormado'],
       [outra([1, 1, 'p', 'Ana', ['x'.repeat(MAXIMO_RESPOSTA + 1)]]), 'turma.codigoMalFormado'],
       [outra([1, 1, 'p', 'Ana', 'sim']), 'turma.codigoMalFormado'],
+      // Every answer a text or none: not one good among others, nor a list.
+      [outra([1, 1, 'p', 'Ana', ['sim', 7]]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'p', 'Ana', [['sim']]]), 'turma.codigoMalFormado'],
+      // Bytes that are no UTF-8, or no JSON, under a good check.
+      [
+        deBytes(Buffer.concat([Buffer.from('[1,1,"p","A'), Buffer.from([0xff]), Buffer.from('",[]]')])),
+        'turma.codigoMalFormado',
+      ],
+      [deBytes(Buffer.from('[1, 1, "p"')), 'turma.codigoMalFormado'],
       [`AVL1-${Buffer.from([0xff, 0xfe]).toString('base64url')}-00000000`, 'turma.codigoConferencia'],
     ];
     for (const [texto, erro] of casos) assert.equal(decodifica(texto).erro.k, erro, texto.slice(0, 60));
+    // An exam begun and not yet handed in reads, its start kept.
+    assert.equal(decodifica(outra([1, 1, 'x', 'Ana', ['sim'], 10, null, 1])).resultado.inicio, 10);
     // A code handed out before codes carried their times still reads.
     assert.deepEqual(decodifica(outra([1, 1, 'pc', 'Ana', ['sim', null]])).resultado, {
       semente: 1,

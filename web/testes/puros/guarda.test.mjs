@@ -45,6 +45,9 @@ describe("an exam's progress", () => {
     registro.respostas.push('32 esquerda', '7');
     assert.equal(guardaProva(a, SERIE, registro), true);
     assert.deepEqual(abreProva(a, SERIE, 2000, 10, cabem), { registro, aviso: null });
+    // The key stays as pages before wrote it, so that an update of the page
+    // finds the exams begun before it.
+    assert.equal(chaveDaProva(SERIE), 'arvore-avl-prova:[42,1,"x","Ana"]');
     // Another name, or the same name in another set or mode, is another exam.
     for (const outra of [{ nome: 'Bia' }, { semente: 43 }, { cada: true }, { prova: false }]) {
       assert.notEqual(chaveDaProva({ ...SERIE, ...outra }), chaveDaProva(SERIE));
@@ -68,8 +71,37 @@ describe("an exam's progress", () => {
     guardaProva(a, SERIE, segunda);
     const entregue = entregaProva(a, SERIE, segunda, 200, 2).registro;
     assert.equal(entregue.entregue, 200);
-    assert.equal(entregaProva(a, SERIE, segunda, 300, 2).registro.entregue, 200);
+    assert.deepEqual(entregaProva(a, SERIE, segunda, 300, 2), { registro: entregue, escrito: true });
     assert.deepEqual(leRegistro(a.itens.get(chaveDaProva(SERIE)), 2).registro, entregue);
+  });
+
+  it('never loses an answer held in this tab or kept by another, nor fails when the entry is gone', () => {
+    const a = armazem();
+    const { registro } = abreProva(a, SERIE, 100, 3, cabem);
+    // Another tab answered the first question: this one, still without it,
+    // answers the second, after it.
+    const outra = registraResposta(a, SERIE, registro, 0, 'sim', 3).registro;
+    assert.deepEqual(registraResposta(a, SERIE, registro, 1, 'nao', 3).registro.respostas, ['sim', 'nao']);
+    // Answers this tab holds that the storage did not keep (it was full)
+    // stay when the next one is written, and when the exam is handed in.
+    const guardado = { ...outra, respostas: ['sim'] };
+    guardaProva(a, SERIE, guardado);
+    const aqui = { ...outra, respostas: ['sim', 'nao'] };
+    assert.deepEqual(registraResposta(a, SERIE, aqui, 2, '7', 3).registro.respostas, ['sim', 'nao', '7']);
+    guardaProva(a, SERIE, guardado);
+    const todas = { ...outra, respostas: ['sim', 'nao', '7'] };
+    assert.deepEqual(entregaProva(a, SERIE, todas, 200, 3).registro.respostas, ['sim', 'nao', '7']);
+    // The entry removed, or the storage blocked, since the exam began.
+    a.itens.clear();
+    assert.deepEqual(registraResposta(a, SERIE, registro, 0, 'sim', 3).registro.respostas, ['sim']);
+    a.itens.clear();
+    assert.equal(entregaProva(a, SERIE, todas, 300, 3).registro.entregue, 300);
+    const bloqueado = armazem({ bloqueado: true });
+    assert.deepEqual(registraResposta(bloqueado, SERIE, registro, 0, 'sim', 3), {
+      registro: { ...registro, respostas: ['sim'] },
+      escrito: false,
+    });
+    assert.equal(entregaProva(bloqueado, SERIE, todas, 300, 3).escrito, false);
   });
 
   it("counts the attempts at a set's exam in this browser, under any name", () => {
@@ -82,9 +114,19 @@ describe("an exam's progress", () => {
     // Each set and mode counts its own; a count edited by hand starts again.
     assert.equal(abreProva(a, { ...SERIE, nivel: 2 }, 5, 10, cabem).registro.tentativa, 1);
     assert.equal(abreProva(a, { ...SERIE, cada: true }, 5, 10, cabem).registro.tentativa, 1);
-    for (const [k] of a.itens) if (k.startsWith('arvore-avl-tentativas:42,1,x')) a.itens.set(k, 'muitas');
-    a.itens.delete(chaveDaProva(SERIE));
-    assert.equal(abreProva(a, SERIE, 6, 10, cabem).registro.tentativa, 1);
+    const contagem = 'arvore-avl-tentativas:42,1,x';
+    assert.equal(a.itens.get(contagem), '3');
+    for (const [editada, seguinte] of [
+      ['muitas', 1],
+      ['x5', 1],
+      ['5x', 1],
+      ['12345678', 1],
+      ['12', 13],
+    ]) {
+      a.itens.set(contagem, editada);
+      a.itens.delete(chaveDaProva(SERIE));
+      assert.equal(abreProva(a, SERIE, 6, 10, cabem).registro.tentativa, seguinte, editada);
+    }
     // What is kept is a copy: changing the exam in memory changes nothing kept.
     const aberta = abreProva(a, SERIE, 7, 10, cabem).registro;
     aberta.respostas.push('sim');
@@ -95,9 +137,11 @@ describe("an exam's progress", () => {
     const casos = [
       ['{', 'prova.guardada.ilegivel'],
       ['null', 'prova.guardada.ruim'],
-      ['{"inicio":10,"entregue":5,"tentativa":1,"respostas":[]}', 'prova.guardada.ruim'],
+      ['{"inicio":10,"entregue":5,"tentativa":1,"respostas":["a","b"]}', 'prova.guardada.ruim'],
+      ['{"inicio":10,"entregue":20.5,"tentativa":1,"respostas":["a","b"]}', 'prova.guardada.ruim'],
       ['{"inicio":10,"entregue":null,"tentativa":0,"respostas":[]}', 'prova.guardada.ruim'],
       ['{"inicio":10,"entregue":null,"tentativa":1,"respostas":[1]}', 'prova.guardada.ruim'],
+      ['{"inicio":10,"entregue":null,"tentativa":1,"respostas":[["a"]]}', 'prova.guardada.ruim'],
       ['{"inicio":10,"entregue":null,"tentativa":1,"respostas":["a","b","c"]}', 'prova.guardada.ruim'],
       // Handed in before every answer was given.
       ['{"inicio":10,"entregue":20,"tentativa":1,"respostas":["a"]}', 'prova.guardada.ruim'],

@@ -131,8 +131,9 @@ describe("the picture's plan", () => {
   it('finds the path from the root to a node, and to the husk a two-children removal leaves', () => {
     // 20 moved up into the root's place: the husk of its old node is in the
     // root's right subtree, with the same key.
-    const casca = no(20, 0, null, null, idDoFantasma(20));
-    const forma = no(20, 2, no(10, 0), no(30, 1, casca, no(40, 0)));
+    // Its old right child, 25, still hangs from it.
+    const casca = no(20, 1, null, no(25, 0), idDoFantasma(20));
+    const forma = no(20, 3, no(10, 0), no(30, 2, casca, no(40, 0)));
     assert.deepEqual(
       caminhoAte(forma, '40').map((n) => n.chave),
       [20, 30, 40],
@@ -144,6 +145,10 @@ describe("the picture's plan", () => {
     assert.deepEqual(
       caminhoAte(forma, '10').map((n) => n.chave),
       [20, 10],
+    );
+    assert.deepEqual(
+      caminhoAte(forma, '25').map((n) => n.id),
+      ['20', '30', idDoFantasma(20), '25'],
     );
     assert.equal(caminhoAte(forma, '35'), null);
   });
