@@ -11,6 +11,8 @@ import {
   comFilho,
   confere,
   daCopia,
+  Divergencia,
+  divergenciaDe,
   emOrdem,
   fatorDe,
   alturaDe,
@@ -58,6 +60,26 @@ describe('the shape', () => {
     assert.deepEqual([fatorDe(forma), fatorDe(forma.dir), fatorDe(forma.esq)], [1, 1, 0]);
   });
 
+  it('tells a difference from the module apart from a fault of its own, which goes on up', () => {
+    assert.equal(
+      divergenciaDe(() => {}),
+      null,
+    );
+    assert.deepEqual(
+      divergenciaDe(() => {
+        throw new Divergencia('divergencia.fator', { chave: 1, fb: 2 });
+      }),
+      { k: 'divergencia.fator', p: { chave: 1, fb: 2 } },
+    );
+    assert.throws(
+      () =>
+        divergenciaDe(() => {
+          throw new TypeError('a fault of the page');
+        }),
+      TypeError,
+    );
+  });
+
   it('is never changed: a changed node is a new one, sharing the subtrees it keeps', () => {
     const forma = daCopia(copia(ARVORE));
     const outra = comFilho(forma, 'esq', no(5, 0));
@@ -100,7 +122,13 @@ describe('the shape', () => {
 
   it('names a stale stored height, and a module tree out of balance', () => {
     const velha = comAltura(daCopia(copia(ARVORE)), 1);
-    assert.equal(confere(velha, copia(ARVORE)).k, 'divergencia.alturaRepetida');
+    assert.deepEqual(confere(velha, copia(ARVORE)), {
+      k: 'divergencia.alturaRepetida',
+      p: { chave: 20, modulo: 2, replay: 1 },
+    });
+    // A wrong stored height that the replay repeats is still the module's fault.
+    const errada = '20:1 10:0 30:1 40:0';
+    assert.equal(confere(daCopia(copia(errada)), copia(errada)).k, 'divergencia.altura');
     const torta = daCopia(copia('10:2 20:1 30:0'));
     assert.deepEqual(confere(torta, copia('10:2 20:1 30:0')), {
       k: 'divergencia.fator',
