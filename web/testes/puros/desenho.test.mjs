@@ -89,6 +89,8 @@ describe('the drawing', () => {
     }
 
     it('on the right, hiding the factor a task asks for, and a leaving husk', () => {
+      const direita = no(10, 1, null, no(20, 0));
+      assert.equal(nomeDoNo(direita, '10', {}), '10: altura 1, fb 1, mais alto à direita, raiz');
       const removendo = no(20, 1, no(10, 0), no(30, 1, no(20, 0, null, null, idDoFantasma(20)), null));
       assert.equal(
         nomeDoNo(removendo, '30', { girando: '30' }, new Set([30])),
@@ -114,6 +116,10 @@ describe('the drawing', () => {
       assert.equal(
         arvoreEmPalavras(forma, { novo: '15' })[0].filhos[0].filhos[0].texto,
         '15: altura 0, fb 0, filho direito de 10, folha, novo',
+      );
+      assert.equal(
+        arvoreEmPalavras(forma, {})[0].filhos[0].texto,
+        '10: altura 1, fb 1, mais alto à direita, filho esquerdo de 20',
       );
       assert.deepEqual(arvoreEmPalavras(null, {}), []);
     });

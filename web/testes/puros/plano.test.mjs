@@ -10,6 +10,9 @@ import assert from 'node:assert/strict';
 import {
   BAIXO_DO_ROTULO,
   COLUNA,
+  FONTE,
+  LINHA_1,
+  LINHA_2,
   RAIO,
   TRIANGULO,
   alturasDaAresta,
@@ -71,6 +74,11 @@ describe("the picture's plan", () => {
       assert.deepEqual([d, t, b], [e, e, e], `${chaves}`);
     }
     assert.equal(xDe(1) - xDe(0), COLUNA);
+    // A node's two label lines lie below its circle, one under the other,
+    // and its edges start below them: no edge crosses a label.
+    assert.ok(LINHA_1 - FONTE * 0.8 > RAIO);
+    assert.ok(LINHA_2 - LINHA_1 >= FONTE);
+    assert.ok(BAIXO_DO_ROTULO > LINHA_2 + FONTE * 0.2);
     assert.ok(yDe(1) - yDe(0) > BAIXO_DO_ROTULO + RAIO);
     // An empty tree still has room for its first node.
     assert.deepEqual(medidas(null), medidas(no(1, 0)));
@@ -124,7 +132,8 @@ describe("the picture's plan", () => {
     const comPasso = planoResumido(forma, new Set(), mostrar);
     assert.ok([...mostrar].every((id) => comPasso.nos.some((p) => p.n.id === id)));
     // A subtree of at most three nodes is never a triangle.
-    const pequena = formaDe([50, 25, 75, 12, 37, 62, 87, 6, 18, 30, 40, 55, 70, 80, 90, 3]);
+    // (6, with 3 and 9 below it, is one of exactly three, three levels down.)
+    const pequena = formaDe([50, 25, 75, 12, 37, 62, 87, 6, 18, 30, 40, 55, 70, 80, 90, 3, 9]);
     assert.equal(planoResumido(pequena, new Set(), new Set()).triangulos.length, 0);
   });
 

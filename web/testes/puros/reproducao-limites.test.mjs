@@ -88,7 +88,7 @@ describe('the timeline at its edges', () => {
     assert.equal(vazia.noFim(), false);
   });
 
-  it('shows every level of a climb when stepped by hand, whatever the speed', async () => {
+  it('shows every level of a climb when stepped by hand, and playing fast lands on its last', async () => {
     // Insert 6 into a full tree: every level on its way grows, none turns.
     const ops = [
       { tipo: 'insere', chaves: [50, 25, 75, 12, 37, 62, 87] },
@@ -101,6 +101,17 @@ describe('the timeline at its edges', () => {
     let vistos = 1;
     while (r.seguinte(0)) vistos++;
     assert.equal(vistos, quadrosDe(sessao, ultima));
+    // Playing, the climb goes by in one step that lands on its last level.
+    const quadros = sessao.repeticao(ultima, sessao.formaAntes(ultima)).quadros;
+    const primeiro = quadros.findIndex((q) => q.subida);
+    let fim = primeiro;
+    while (quadros[fim + 1].subida) fim++;
+    assert.ok(fim > primeiro);
+    r.irPara(ultima, primeiro - 1, 0);
+    r.tocando = true;
+    r.seguinte(0);
+    r.tocando = false;
+    assert.deepEqual(onde(r), [ultima, fim]);
   });
 
   it('plays on at a new speed at once, when the speed changes while it plays', async () => {
