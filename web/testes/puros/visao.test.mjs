@@ -27,6 +27,9 @@ describe("the picture's view", () => {
     const v = ajustada(CAIXA, medidas, 40);
     assert.ok(perto(escalaDe(CAIXA, v), 0.5));
     assert.ok(perto(v.x + v.w / 2, 800));
+    // The view has the frame's shape and holds the whole picture.
+    assert.ok(perto(v.w / v.h, CAIXA.w / CAIXA.h));
+    assert.ok(v.x <= 0 && v.x + v.w >= medidas.largura && v.y <= 0 && v.y + v.h >= medidas.altura);
     // Below the band: the picture's top lies 40 px down the frame.
     assert.ok(perto((0 - v.y) * 0.5 - (600 - 40 - 500 * 0.5) / 2, 40));
     assert.equal(escalaDoAjuste(CAIXA, { largura: 10, altura: 10 }, 0), 1.4);
@@ -58,6 +61,17 @@ describe("the picture's view", () => {
       [300, 300],
     ];
     assert.equal(comAlgo(v, lugares, 21), v);
+    // A view already over the picture stays where it is.
+    assert.deepEqual(dentro({ x: 100, y: 50, w: 100, h: 100 }, { largura: 400, altura: 300 }), {
+      x: 100,
+      y: 50,
+      w: 100,
+      h: 100,
+    });
+    // A place whose reach just touches the view's edge is in view.
+    const borda = { x: 0, y: 0, w: 100, h: 100 };
+    assert.equal(comAlgo(borda, [[50, 121]], 21), borda);
+    assert.equal(comAlgo(borda, [[121, 50]], 21), borda);
     assert.deepEqual(comAlgo({ x: 260, y: 200, w: 50, h: 50 }, lugares, 21), { x: 275, y: 275, w: 50, h: 50 });
   });
 
