@@ -37,6 +37,7 @@ import {
 } from './series.js';
 import { NOS_PARA_PERGUNTAR, acaoDoExercicio, operacoesDe } from './pratica/modelo.js';
 import { chavesSemFator, geraTarefas, julga, tarefa, vagasDe } from './construir/modelo.js';
+import { naFila } from './desenho/entrada.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
@@ -268,18 +269,11 @@ function botoesDosLances(tf) {
   });
   lances.addEventListener('keydown', (ev) => {
     const i = botoes.indexOf(ev.target);
-    const j = {
-      ArrowLeft: i - 1,
-      ArrowUp: i - 1,
-      ArrowRight: i + 1,
-      ArrowDown: i + 1,
-      Home: 0,
-      End: botoes.length - 1,
-    }[ev.key];
-    if (i < 0 || j === undefined) return;
+    const j = i < 0 ? undefined : naFila(ev.key, i, botoes.length);
+    if (j === undefined) return;
     ev.preventDefault();
     ev.stopPropagation();
-    botoes[(j + botoes.length) % botoes.length].focus();
+    botoes[j].focus();
   });
   return lances;
 }

@@ -15,11 +15,11 @@
 
 import { COLUNA, RAIO, BAIXO_DO_ROTULO, xDe, yDe } from './plano.js';
 import { elemento } from './svg.js';
+import { naFila } from './entrada.js';
 
 const VAGA_RAIO = 10; // a target's circle
 const VAGA_ABAIXO = 90; // how far below its parent's centre
 const ALVO_PX = 40; // the least a target measures across on screen
-const SETAS = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
 
 export class Alvos {
   /* nos: the picture's layer of nodes (nos.js); vista: the picture, for
@@ -99,13 +99,8 @@ export class Alvos {
    * taken. */
   navega(ev, vaga) {
     const alvos = this.elementos;
-    const i = alvos.indexOf(vaga);
-    let j;
-    if (ev.key === 'Home') j = 0;
-    else if (ev.key === 'End') j = alvos.length - 1;
-    else if (SETAS.includes(ev.key))
-      j = (i + (ev.key === 'ArrowLeft' || ev.key === 'ArrowUp' ? -1 : 1) + alvos.length) % alvos.length;
-    else return false;
+    const j = naFila(ev.key, alvos.indexOf(vaga), alvos.length);
+    if (j === undefined) return false;
     vaga.setAttribute('tabindex', '-1');
     alvos[j].setAttribute('tabindex', '0');
     this.focavel = alvos[j].dataset.vaga;

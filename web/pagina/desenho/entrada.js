@@ -17,6 +17,18 @@ import { nomeDoNo } from './texto.js';
 
 const SETAS = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
 const escolhe = (ev) => ev.key === 'Enter' || ev.key === ' ';
+const ehNo = (e) => e !== null && e.classList !== undefined && e.classList.contains('no');
+
+/* In a row of n controls that is one Tab stop (a toolbar, the empty
+ * places), the index a key leads to from index i: ← and ↑ the one before,
+ * → and ↓ the one after (round from the ends), Home and End the first and
+ * the last; undefined for other keys. */
+export function naFila(tecla, i, n) {
+  if (tecla === 'Home') return 0;
+  if (tecla === 'End') return n - 1;
+  if (!SETAS.includes(tecla)) return undefined;
+  return (i + (tecla === 'ArrowLeft' || tecla === 'ArrowUp' ? -1 : 1) + n) % n;
+}
 
 /* The node of forma a key leads to from id: ← and → the neighbours in key
  * order, with Shift the left and the right child; ↑ the parent, ↓ a child
@@ -127,7 +139,7 @@ export class Entrada {
 
   ouveNos() {
     const { svg, arvore } = this;
-    const noDe = (ev) => (ev.target.classList && ev.target.classList.contains('no') ? ev.target : null);
+    const noDe = (ev) => (ehNo(ev.target) ? ev.target : null);
     svg.addEventListener('pointerover', (ev) => {
       const g = noDe(ev);
       if (g && arvore.nos.semRotulos()) this.mostraDica(g);
@@ -202,15 +214,20 @@ export class Entrada {
   atualizaFocavel() {
     const e = this.elementoDe(this.focavel);
     if (e !== null && document.activeElement === e) return;
-    this.tornaFocavel(this.arvore.foco() || this.arvore.raiz());
+    this.tornaFocavelOPasso();
   }
 
   /* The focused node left the picture: the focus goes to the node Tab
    * reaches now (the step's, or the root), or to the picture itself, never
    * to the page. */
   noSaiu() {
-    this.tornaFocavel(this.arvore.foco() || this.arvore.raiz());
+    this.tornaFocavelOPasso();
     (this.elementoDe(this.focavel) || this.svg).focus({ preventScroll: true });
+  }
+
+  /* Tab reaches the step's node, or the root. */
+  tornaFocavelOPasso() {
+    this.tornaFocavel(this.arvore.foco() || this.arvore.raiz());
   }
 
   tornaFocavel(id) {
@@ -249,7 +266,7 @@ export class Entrada {
   atualizaDica() {
     if (this.dicaDe !== null) this.mostraDica(this.dicaDe);
     const g = document.activeElement;
-    if (g !== null && g.classList && g.classList.contains('no') && this.svg.contains(g)) this.nomeia(g);
+    if (ehNo(g) && this.svg.contains(g)) this.nomeia(g);
   }
 
   /* A node's name, what a screen reader says of it: in words, with its

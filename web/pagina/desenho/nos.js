@@ -20,7 +20,7 @@
  */
 
 import { Textos } from '../textos.js';
-import { alturaDe, fatorDe } from '../forma.js';
+import { alturaCerta, alturaDe, fatorDe } from '../forma.js';
 import { RAIO, LINHA_1, LINHA_2, tamanhoDe, xDe, yDe, alturasDaAresta } from './plano.js';
 import { classesDestacadas } from './destaques.js';
 import { elemento } from './svg.js';
@@ -165,7 +165,7 @@ export class NosEArestas {
     const oculto = this.ocultos.has(n.chave) && !n.fantasma;
     const fb = oculto ? null : fatorDe(n);
     const lado = oculto ? 0 : Math.sign(alturaDe(n.esq) - alturaDe(n.dir));
-    const velha = !n.fantasma && n.altura !== 1 + Math.max(alturaDe(n.esq), alturaDe(n.dir));
+    const velha = !n.fantasma && n.altura !== alturaCerta(n);
     const g = v.no;
     if (v.ordem !== ordem) g.dataset.ordem = v.ordem = ordem;
     if (v.nivel !== nivel) g.dataset.nivel = v.nivel = nivel;

@@ -8,7 +8,7 @@ import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { arvoreEmPalavras, descricao, desenhoDeitado, nomeDoNo } from '../../pagina/desenho/texto.js';
 import { classesDestacadas, focoDe, idsDoPasso, itensDaLegenda } from '../../pagina/desenho/destaques.js';
-import { vizinho } from '../../pagina/desenho/entrada.js';
+import { naFila, vizinho } from '../../pagina/desenho/entrada.js';
 import { daCopia, idDoFantasma, no } from '../../pagina/forma.js';
 import { L, T, Textos } from '../../pagina/textos.js';
 import { modulo } from './apoio.mjs';
@@ -150,6 +150,20 @@ describe('the drawing', () => {
     for (const [id, tecla, esperado, { inteira = false, shift = false } = {}] of casos) {
       assert.equal(vizinho(forma, id, tecla, inteira, shift), esperado, `${id} ${shift ? 'Shift+' : ''}${tecla}`);
     }
+  });
+
+  it('goes along a row that is one Tab stop by the arrows, round from its ends, and to its ends by Home and End', () => {
+    const casos = [
+      ['ArrowRight', 0, 1],
+      ['ArrowDown', 3, 4],
+      ['ArrowRight', 4, 0],
+      ['ArrowLeft', 0, 4],
+      ['ArrowUp', 2, 1],
+      ['Home', 3, 0],
+      ['End', 1, 4],
+      ['Enter', 2, undefined],
+    ];
+    for (const [tecla, de, para] of casos) assert.equal(naFila(tecla, de, 5), para, `${tecla} from ${de}`);
   });
 
   it("takes as the step's focus the highlight of highest precedence among the nodes drawn, else the path's end", () => {
