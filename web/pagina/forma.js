@@ -117,25 +117,29 @@ export function preOrdem(forma) {
  * heights, in pre-order. Throws a Divergencia when the keys cannot be a
  * binary search tree's pre-order. */
 export function daCopia({ total, chaves, alturas }) {
-  // A key greater than the top of the stack belongs to the right of the
-  // last node it passes; a smaller one to the left of the top. The nodes
-  // are made bottom-up afterwards, since a node is never changed once made.
+  // The stack holds the path of nodes still open to a right child, keys
+  // falling towards the top. A key greater than the top belongs to the
+  // right of the last node it passes (each such node is then closed); with
+  // nothing passed, it is the left child of the top, the key just before
+  // it. Every key must exceed the last node it went right of (minimo) and
+  // differ from the top it stops at. The nodes are made bottom-up
+  // afterwards, since a node is never changed once made.
   const esq = new Int32Array(total).fill(-1);
   const dir = new Int32Array(total).fill(-1);
   const pilha = [];
   let minimo = -Infinity;
   for (let i = 0; i < total; i++) {
     const chave = chaves[i];
-    if (chave <= minimo) throw new Divergencia('divergencia.preOrdemFora', { chave });
     let pai = -1;
-    while (pilha.length > 0 && chaves[pilha[pilha.length - 1]] < chave) pai = pilha.pop();
+    while (pilha.length > 0 && chaves[pilha.at(-1)] < chave) pai = pilha.pop();
+    const topo = pilha.length > 0 ? pilha.at(-1) : -1;
+    if (chave <= minimo || (topo >= 0 && chaves[topo] === chave)) {
+      throw new Divergencia('divergencia.preOrdemFora', { chave });
+    }
     if (pai >= 0) {
-      if (dir[pai] >= 0) throw new Divergencia('divergencia.preOrdemFora', { chave });
       dir[pai] = i;
       minimo = chaves[pai];
-    } else if (pilha.length > 0) {
-      const topo = pilha[pilha.length - 1];
-      if (chaves[topo] === chave || esq[topo] >= 0) throw new Divergencia('divergencia.preOrdemFora', { chave });
+    } else if (topo >= 0) {
       esq[topo] = i;
     }
     pilha.push(i);

@@ -106,6 +106,8 @@ describe('the shape', () => {
       ['20:2 10:0 30:1 25:0', 'divergencia.soNoModulo'],
       ['20:2 10:0 30:1 40:0 5:0', 'divergencia.preOrdemFora'], // not a search tree's pre-order
       ['20:2 10:0 10:0', 'divergencia.preOrdemFora'],
+      ['20:2 10:0 30:1 20:0', 'divergencia.preOrdemFora'], // a key again, right of itself
+      ['20:3 10:2 15:1 20:0', 'divergencia.preOrdemFora'], // a key again, below its left child
     ];
     for (const [texto, chave] of casos) {
       const erro = confere(forma, copia(texto));
