@@ -161,7 +161,7 @@ function leItem(item, verifica) {
     }
     case 'passo': {
       const [acao, quadro, resto] = valor.split(',');
-      if (resto !== undefined || natural(acao) === null || natural(quadro || '') === null) {
+      if (resto !== undefined || natural(acao) === null || natural(quadro) === null) {
         return { erro: T('link.passo', { item }) };
       }
       return { passo: { acao: natural(acao), quadro: natural(quadro) } };
@@ -251,7 +251,8 @@ export function leLink(fragmento, verifica) {
   if (daTurma && (!lido.pratica || lido.gabarito) && !daSerieDaTurma) return { erro: T('link.turmaSemPratica') };
   if (lido.prova && lido.respostas.length > 0) return { erro: T('link.respostasNaProva') };
   const sozinhos = [lido.operacoes.length > 0, lido.pratica, lido.construir, lido.turma, lido.folha].filter(Boolean);
-  if ((lido.turma || lido.folha) && sozinhos.length > 1) return { erro: T('link.turmaSo') };
+  // The other pairs are refused above: only the class view or the worksheet is left.
+  if (sozinhos.length > 1) return { erro: T('link.turmaSo') };
   if (lido.turmaSerie !== null) lido.turmaSerie = { ...lido.turmaSerie, cada: lido.cada, prova: lido.prova };
   if ((!lido.pratica || lido.gabarito) && lido.respostas.length > 0) return { erro: T('link.respostasSemPratica') };
   return lido;

@@ -114,6 +114,11 @@ describe('the link', () => {
     const pratica = { semente: 5, nivel: 1 };
     assert.equal(escreveLink({ pratica, respostas: ['sim', undefined, 'nao'] }), 'pratica:5,1;respostas:sim|nao');
     assert.equal(escreveLink({ pratica, respostas: [] }), 'pratica:5,1');
+    // What a caller leaves out is none: no answers, no tasks done, no actions.
+    assert.equal(escreveLink({ pratica }), 'pratica:5,1');
+    assert.equal(escreveLink({ construir: pratica }), 'construir:5,1');
+    assert.equal(escreveLink({}), '');
+    assert.throws(() => escreveLink({ operacoes: [{ tipo: 'gira' }] }), /unknown operation gira/);
     assert.equal(escreveLink({ pratica, gabarito: true, respostas: ['sim'] }), 'gabarito:5,1');
     assert.equal(escreveLink({ operacoes: [{ tipo: 'limpa' }], idioma: 'pt' }), 'l');
   });
@@ -182,6 +187,11 @@ describe('the link', () => {
       ['nota', 'link.turmaSemPratica'],
       ['nome:Ana', 'link.turmaSemPratica'],
       ['prova', 'link.turmaSemPratica'],
+      ['turma:1,1;nome:Ana', 'link.turmaSemPratica'],
+      // A letter or a name without its colon is no item at all.
+      ['i', 'link.desconhecido'],
+      ['a', 'link.desconhecido'],
+      ['passo', 'link.desconhecido'],
     ];
     for (const [fragmento, chave, regra] of casos) {
       const { erro, ...resto } = leLink(fragmento, verifica);
