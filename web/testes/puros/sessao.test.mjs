@@ -63,7 +63,10 @@ describe('the session', () => {
     assert.ok(texto.includes('Inserindo: 10\nValor duplicado!!\n'), texto);
     assert.ok(texto.includes('Removendo: 99\nvalor n\u00e3o existe!!\n'), texto);
     assert.ok(texto.includes('30: esta na arvore\n20: nao esta na arvore\n'), texto);
-    assert.ok(texto.endsWith('(arvore vazia)\n'), texto);
+    // Only a random batch's first key has the seed before it; a clear is
+    // the new tree's drawing alone.
+    assert.ok(sessao.texto(2).startsWith('Inserindo: 10\n'), sessao.texto(2));
+    assert.equal(sessao.texto(10), '(arvore vazia)\n');
     // Part of it: actions de to ate - 1.
     assert.equal(
       sessao.transcricao(8, 6),
@@ -79,15 +82,22 @@ describe('the session', () => {
     assert.equal(sessao.registro(10).resultado, 1);
     assert.equal(sessao.texto(0), '');
     assert.equal(sessao.texto(1), sessao.registro(1).saida);
+    assert.ok(sessao.texto(1).startsWith('========================\nInserindo: 1\n'), sessao.texto(1));
+    assert.ok(sessao.texto(10).startsWith('========================\nRemovendo 6\n'), sessao.texto(10));
     assert.match(sessao.texto(3), /RotacaoRR: 1/);
   });
 
   it('undoes and redoes whole operations, the module put back as it was', async () => {
+    // A new session has nothing to undo or redo.
+    const nova = new Sessao();
+    assert.deepEqual([nova.desfaz(), nova.desfeitas, nova.total], [false, [], 0]);
     const sessao = await sessaoDe([
       { tipo: 'insere', chaves: [1, 2, 3] },
       { tipo: 'remove', chaves: [2] },
+      { tipo: 'insere', chaves: [7] },
     ]);
     const antes = doModulo(sessao, sessao.total);
+    assert.equal(sessao.desfaz(), true);
     assert.equal(sessao.desfaz(), true);
     assert.equal(sessao.total, 3);
     assert.equal(sessao.arvore.percurso('pre'), doModulo(sessao, 3));
@@ -96,8 +106,14 @@ describe('the session', () => {
     assert.equal(sessao.desfaz(), false);
     assert.equal(sessao.total, 0);
     assert.equal(sessao.forma, null);
+    // Redone one at a time, the last undone first.
     assert.equal(await sessao.refaz(SEMPRE), null);
-    assert.deepEqual(sessao.desfeitas, [{ tipo: 'remove', chaves: [2] }]);
+    assert.equal(sessao.total, 3);
+    assert.deepEqual(sessao.desfeitas, [
+      { tipo: 'insere', chaves: [7] },
+      { tipo: 'remove', chaves: [2] },
+    ]);
+    assert.equal(await sessao.refaz(SEMPRE), null);
     assert.equal(await sessao.refaz(SEMPRE), null);
     assert.equal(sessao.arvore.percurso('pre'), antes);
     // A new operation forgets what was undone.
@@ -115,16 +131,36 @@ describe('the session', () => {
     assert.equal(await sessao.substitui([{ tipo: 'aleatorio', quantidade: 20000, semente: 1 }], para), 'parado');
     assert.deepEqual(sessao.operacoes, [{ tipo: 'insere', chaves: [5] }]);
     assert.equal(sessao.total, 1);
-    const cheia = await sessao.aplica([{ tipo: 'aleatorio', quantidade: MAXIMO_ACOES, semente: 1 }], SEMPRE);
-    assert.equal(cheia.k, 'sessao.cheia');
+    // Nor is a redo that was stopped lost.
+    assert.equal(await sessao.aplica([{ tipo: 'aleatorio', quantidade: 20000, semente: 1 }], SEMPRE), null);
+    sessao.desfaz();
+    assert.equal(await sessao.refaz(para), 'parado');
+    assert.deepEqual(sessao.desfeitas, [{ tipo: 'aleatorio', quantidade: 20000, semente: 1 }]);
     assert.equal(sessao.total, 1);
+    const cheia = await sessao.aplica([{ tipo: 'aleatorio', quantidade: MAXIMO_ACOES, semente: 1 }], SEMPRE);
+    assert.deepEqual(cheia, { k: 'sessao.cheia', p: { maximo: MAXIMO_ACOES } });
+    assert.equal(sessao.total, 1);
+    // Up to the limit itself.
+    const ate = [{ tipo: 'consulta', chaves: Array.from({ length: MAXIMO_ACOES - 1 }, (_, i) => i) }];
+    assert.equal(await sessao.aplica(ate, SEMPRE), null);
+    assert.equal(sessao.total, MAXIMO_ACOES);
+    sessao.desfaz();
     // Its progress is told along the way.
     const ditos = [];
     await sessao.aplica([{ tipo: 'aleatorio', quantidade: 8000, semente: 2 }], {
       parado: false,
       progresso: (feitas, total) => ditos.push([feitas, total]),
     });
-    assert.ok(ditos.length > 0 && ditos.every(([feitas, total]) => feitas <= total && total === 8000));
+    assert.ok(ditos.length > 0);
+    ditos.forEach(([feitas, total], k) => {
+      assert.ok(feitas > (k === 0 ? 0 : ditos[k - 1][0]) && feitas <= total && total === 8000, `${feitas} of ${total}`);
+    });
+  });
+
+  it('takes no operation it does not know, and never takes a fault for a stop', async () => {
+    const sessao = await sessaoDe([{ tipo: 'insere', chaves: [5] }]);
+    await assert.rejects(sessao.aplica([{ tipo: 'gira', chaves: [1] }], SEMPRE), /operação desconhecida gira/);
+    await assert.rejects(sessao.substitui([{ tipo: 'gira', chaves: [1] }], SEMPRE), /operação desconhecida gira/);
   });
 
   it('gives the event loop its turns during long work, and puts a long session back when a change is stopped', async () => {
@@ -161,7 +197,7 @@ describe('the session', () => {
     try {
       sessao = await sessaoDe([
         { tipo: 'insere', chaves: [1, 2, 3, 4] },
-        { tipo: 'consulta', chaves: [4, 99] },
+        { tipo: 'consulta', chaves: [99, 4] },
       ]);
     } finally {
       Arvore.prototype.insere = insere;
@@ -169,7 +205,7 @@ describe('the session', () => {
     }
     assert.deepEqual(
       [0, 1, 2, 3, 4, 5].map((i) => sessao.erro(i) !== null),
-      [false, false, true, false, false, true],
+      [false, false, true, false, true, false],
     );
     // The module's own tree stands after the rotation the page missed, and
     // the actions after it go on from there.
@@ -178,17 +214,50 @@ describe('the session', () => {
     assert.equal(preOrdem(formaDoModulo), '2:1 1:0 3:0');
     assert.equal(preOrdem(sessao.formaAntes(3)), '2:1 1:0 3:0');
     assert.equal(preOrdem(sessao.forma), '2:2 1:0 3:1 4:0');
-    assert.equal(preOrdem(sessao.erro(5).formaDoModulo), '2:2 1:0 3:1 4:0');
+    assert.equal(preOrdem(sessao.erro(4).formaDoModulo), '2:2 1:0 3:1 4:0');
     // Such an action is one step: the warning, over the module's tree.
     const r = sessao.repeticao(2);
     assert.deepEqual([r.quadros.length, r.erro, r.fatos], [1, erro, {}]);
     assert.equal(preOrdem(r.quadros[0].forma), '2:1 1:0 3:0');
     // Undone, it is forgotten with its action.
     sessao.desfaz();
-    assert.equal(sessao.erro(5), null);
+    assert.equal(sessao.erro(4), null);
     assert.ok(sessao.erro(2));
     sessao.desfaz();
     assert.equal(sessao.erro(2), null);
+  });
+
+  it("checks every change against the module's tree, even one its printout does not show", async () => {
+    // A fault of the module that prints nothing: after the second insertion
+    // its root keeps a stale height.
+    const { Arvore } = ModuloAVL;
+    const copiaPreOrdem = Arvore.prototype.copiaPreOrdem;
+    Arvore.prototype.copiaPreOrdem = function () {
+      const copia = copiaPreOrdem.call(this);
+      return copia.total === 2 ? { ...copia, alturas: Int32Array.of(0, 0) } : copia;
+    };
+    let sessao;
+    try {
+      sessao = await sessaoDe([{ tipo: 'insere', chaves: [1, 2] }]);
+    } finally {
+      Arvore.prototype.copiaPreOrdem = copiaPreOrdem;
+    }
+    assert.equal(sessao.erro(0), null);
+    assert.equal(sessao.erro(1).erro.k, 'divergencia.altura');
+  });
+
+  it('shares the replays last asked for, and forgets those of the actions it cuts', async () => {
+    const sessao = await sessaoDe([{ tipo: 'insere', chaves: Array.from({ length: 20 }, (_, i) => i + 1) }]);
+    const dadas = Array.from({ length: 20 }, (_, i) => sessao.repeticao(i));
+    // The last sixteen asked for are kept, and each is the same replay.
+    assert.equal(sessao.repeticao(19), dadas[19]);
+    assert.equal(sessao.repeticao(4), dadas[4]);
+    assert.notEqual(sessao.repeticao(3), dadas[3]);
+    assert.deepEqual(sessao.repeticao(3), dadas[3]);
+    // An action cut and made again is replayed again.
+    sessao.desfaz();
+    await sessao.aplica([{ tipo: 'insere', chaves: [50] }], SEMPRE);
+    assert.equal(preOrdem(sessao.repeticao(0).quadros.at(-1).forma), '50:0');
   });
 
   it('finds every shape from its saved ones as a replay from the start would, past the first blocks', async () => {
@@ -207,6 +276,11 @@ describe('the session', () => {
     assert.equal(sessao.total, 1500);
     assert.equal(preOrdem(sessao.formaAntes(1499)), formasPorReplay(sessao, [1499]).get(1499));
     assert.equal(sessao.arvore.percurso('pre'), doModulo(sessao, 1500));
+    // And new actions past the shapes the cut forgot are found anew.
+    await sessao.aplica([{ tipo: 'remove', chaves: ModuloAVL.chavesAleatorias(1500, 11).slice(700, 1000) }], SEMPRE);
+    const depois = [1536, 1700, 1799];
+    const novas = formasPorReplay(sessao, depois);
+    for (const i of depois) assert.equal(preOrdem(sessao.formaAntes(i)), novas.get(i), i);
   });
 });
 
