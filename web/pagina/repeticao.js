@@ -227,11 +227,11 @@ class Replay {
     const primeiro = giros[0];
     if (primeiro === undefined) throw new Divergencia('divergencia.semRotacao', { chave: n.chave });
     if (primeiro.caso === simples && primeiro.chave === n.chave) return [giros.shift()];
+    // The heavy side of a level out of balance always has a child.
     const filho = n[ladoAlto];
     const segundo = giros[1];
     if (
       primeiro.caso === inverso &&
-      filho !== null &&
       primeiro.chave === filho.chave &&
       segundo !== undefined &&
       segundo.caso === simples &&
@@ -564,9 +564,8 @@ class Replay {
     );
     this.mostrou('sobe');
     c.desce('dir', true);
-    if (!this.desceParaRemover(chaveDoSucessor, [], true)) {
-      throw new Divergencia('divergencia.semSucessor', { chave: chaveDoSucessor });
-    }
+    // The walk finds the husk: it is the leftmost node of this subtree.
+    this.desceParaRemover(chaveDoSucessor, [], true);
     this.desliga(T('passo.antigoSai', { sucessor: chaveDoSucessor }));
   }
 

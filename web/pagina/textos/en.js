@@ -311,7 +311,6 @@ export const en = {
   'divergencia.inseriuRepetida': ({ chave }) => `the module inserted ${chave}, which was in the tree already`,
   'divergencia.removeuAusente': ({ chave }) => `the module removed ${chave}, which was not in the tree`,
   'divergencia.naoRemoveu': ({ chave }) => `the module did not remove ${chave}, which was in the tree`,
-  'divergencia.semSucessor': ({ chave }) => `the old node of ${chave} is not where the successor was`,
   'divergencia.consultaSim': ({ chave }) => `the module says ${chave} is in the tree`,
   'divergencia.consultaNao': ({ chave }) => `the module says ${chave} is not in the tree`,
   'divergencia.girosSobrando': ({ linha }) => `the module printed "${linha}", which the climb did not reach`,

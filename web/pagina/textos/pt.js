@@ -301,7 +301,6 @@ export const pt = {
   'divergencia.inseriuRepetida': ({ chave }) => `o módulo inseriu ${chave}, que já estava na árvore`,
   'divergencia.removeuAusente': ({ chave }) => `o módulo removeu ${chave}, que não estava na árvore`,
   'divergencia.naoRemoveu': ({ chave }) => `o módulo não removeu ${chave}, que estava na árvore`,
-  'divergencia.semSucessor': ({ chave }) => `o nó antigo de ${chave} não está onde o sucessor estava`,
   'divergencia.consultaSim': ({ chave }) => `o módulo diz que ${chave} está na árvore`,
   'divergencia.consultaNao': ({ chave }) => `o módulo diz que ${chave} não está na árvore`,
   'divergencia.girosSobrando': ({ linha }) => `o módulo imprimiu "${linha}", que a volta não alcançou`,

@@ -130,10 +130,13 @@ describe('the replay of an action', () => {
     //                           95
     const fib = [50, 30, 70, 20, 40, 60, 80, 10, 55, 65, 75, 90, 95].map((k) => `i:${k}`);
     const duas = executa(...fib, 'r:40');
-    assert.deepEqual(
-      duas.fatos.reparos.map((r) => r.linhas),
-      [['RotacaoLL: 30'], ['RotacaoRR: 50']],
-    );
+    assert.deepEqual(reparos(duas.fatos), [
+      { caso: 'LL', iguais: false, linhas: ['RotacaoLL: 30'] },
+      { caso: 'RR', iguais: false, linhas: ['RotacaoRR: 50'] },
+    ]);
+    // The unbalanced node is the first one found, and so is its step.
+    assert.equal(duas.fatos.desbalanceado, 30);
+    assert.equal(duas.quadros[duas.fatos.passos.desbalanceado].destaque.desbalanceado, '30');
   });
 
   it('tells the step that shows each decision, and the comparisons of the walk down', () => {
@@ -203,6 +206,8 @@ describe('the replay of an action', () => {
       [[30, 10], 'insere', 20, 1, 'RotacaoRR: 30\nRotacaoLL: 30\n', 'divergencia.rotacaoInesperada'],
       [[30, 10], 'insere', 20, 1, 'RotacaoRR: 10\n', 'divergencia.rotacaoInesperada'],
       [[30, 10], 'insere', 20, 1, 'RotacaoRR: 10\nRotacaoLL: 10\n', 'divergencia.rotacaoInesperada'],
+      [[30, 10], 'insere', 20, 1, 'RotacaoLL: 10\nRotacaoLL: 30\n', 'divergencia.rotacaoInesperada'],
+      [[30, 10], 'insere', 20, 1, 'RotacaoRR: 10\nRotacaoRR: 30\n', 'divergencia.rotacaoInesperada'],
       [[30, 10], 'insere', 20, 1, 'RotacaoRR: 10\nRotacaoLL: 30\nRotacaoLL: 30\n', 'divergencia.girosSobrando'],
       // A double rotation's lines for a left-left case: the child has no
       // inner child to lift.
@@ -225,7 +230,14 @@ describe('the replay of an action', () => {
     ];
     for (const [chaves, tipo, chave, resultado, saida, erro] of casos) {
       const r = Repeticao.repete(antes(...chaves), { tipo, chave }, { resultado, saida }, true);
-      assert.equal(r.erro && r.erro.k, erro, `${chaves} ${tipo} ${chave}: ${JSON.stringify(saida)}`);
+      const onde = `${chaves} ${tipo} ${chave}: ${JSON.stringify(saida)}`;
+      assert.equal(r.erro && r.erro.k, erro, onde);
+      // Each difference is said whole, in both languages.
+      for (const idioma of ['pt', 'en']) {
+        Textos.define(idioma);
+        assert.doesNotMatch(Textos.valor(r.erro), /undefined|NaN|\[object/, onde);
+      }
+      Textos.define('pt');
     }
     // The module's own answers to the same actions follow.
     for (const [chaves, tipo, chave, resultado, saida] of [
@@ -308,7 +320,7 @@ describe('the replay of an action', () => {
           linha: q.titulo.literal,
           gira: chaveDe(q.forma, q.destaque.girando),
           codigo: q.codigo,
-          pilha: q.pilha.slice(-2).map((f) => `${f.funcao}@${f.chave}`),
+          pilha: q.pilha.slice(-3).map((f) => `${f.funcao}@${f.chave}`),
         }));
     // An insertion's double rotation: its level's test, then each single one.
     assert.deepEqual(giros(executa('i:30', 'i:10', 'i:20')), [
@@ -316,24 +328,24 @@ describe('the replay of an action', () => {
         linha: 'RotacaoRR: 10',
         gira: 10,
         codigo: ['insere.gira.esq.dupla', 'RotacaoLR.1', 'RotacaoRR'],
-        pilha: ['RotacaoLR@30', 'RotacaoRR@10'],
+        pilha: ['insere_NO@30', 'RotacaoLR@30', 'RotacaoRR@10'],
       },
       {
         linha: 'RotacaoLL: 30',
         gira: 30,
         codigo: ['insere.gira.esq.dupla', 'RotacaoLR.2', 'RotacaoLL'],
-        pilha: ['RotacaoLR@30', 'RotacaoLL@30'],
+        pilha: ['insere_NO@30', 'RotacaoLR@30', 'RotacaoLL@30'],
       },
     ]);
     // A removal's: the rebalancing helper of the heavy side, and its choice.
     const [direita] = giros(executa('i:20', 'i:10', 'i:30', 'i:40', 'r:10'));
     assert.deepEqual(
       [direita.linha, direita.gira, direita.pilha],
-      ['RotacaoRR: 20', 20, ['balanceiaDireita@20', 'RotacaoRR@20']],
+      ['RotacaoRR: 20', 20, ['remove_NO@20', 'balanceiaDireita@20', 'RotacaoRR@20']],
     );
     assert.deepEqual(direita.codigo.slice(1), ['balanceia.dir.simples', 'RotacaoRR']);
     const [esquerda] = giros(executa('i:20', 'i:10', 'i:30', 'i:5', 'r:30'));
-    assert.deepEqual(esquerda.pilha, ['balanceiaEsquerda@20', 'RotacaoLL@20']);
+    assert.deepEqual(esquerda.pilha, ['remove_NO@20', 'balanceiaEsquerda@20', 'RotacaoLL@20']);
     assert.deepEqual(esquerda.codigo.slice(1), ['balanceia.esq.simples', 'RotacaoLL']);
     // The unbalanced node's step names its taller side, and only its node.
     const desbalanceado = executa('i:20', 'i:10', 'i:30', 'i:40', 'r:10').quadros.find(
@@ -359,7 +371,10 @@ describe('the replay of an action', () => {
     assert.deepEqual([falta.titulo, falta.codigo], [{ k: 'passo.semMemoria', p: { chave: 5 } }, ['insere.folha']]);
     assert.deepEqual(falta.pilha.at(-1), { funcao: 'insere_NO', chave: null });
     const fim = r.quadros.at(-1);
-    assert.deepEqual([fim.titulo, fim.explicacao.k], [{ k: 'passo.semMemoria', p: { chave: 5 } }, 'passo.nadaMuda']);
+    assert.deepEqual(
+      [fim.titulo, fim.explicacao.k, fim.codigo],
+      [{ k: 'passo.semMemoria', p: { chave: 5 } }, 'passo.nadaMuda', ['insere_ArvAVL']],
+    );
     assert.equal(r.fatos.passos.onde, r.quadros.indexOf(falta));
     // In place of a replay that went wrong: one step, the module's tree and why.
     assert.deepEqual(Repeticao.quadroDeAviso(antes, 'x'), {
