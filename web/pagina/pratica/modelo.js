@@ -26,7 +26,8 @@ const TENTATIVAS = 4000; // candidate exercises tried per place before the need 
 // buttons (practice) or its targets (do it yourself) would not fit.
 export const NOS_PARA_PERGUNTAR = 63;
 
-/* What each place of a set asks, and what its action must be like. */
+/* What each of the POR_SERIE places of a set asks, and what its action
+ * must be like. */
 const SERIES = {
   1: [
     'onde',
@@ -119,10 +120,8 @@ export function pergunta(sessao, i, tipo, exercicio = null) {
   // The step that shows a decision (the last one when the action never
   // came to it).
   const mostra = (decisao) => (decisao in fatos.passos ? fatos.passos[decisao] : fim);
-  const chaves = (forma) =>
-    emOrdem(forma)
-      .filter((n) => !n.fantasma)
-      .map((n) => n.chave);
+  // The keys of a tree asked about (no husk is left at the steps asked at).
+  const chaves = (forma) => emOrdem(forma).map((n) => n.chave);
   switch (tipo) {
     case 'onde': {
       base.certa = fatos.onde;
@@ -182,7 +181,6 @@ export function pergunta(sessao, i, tipo, exercicio = null) {
     default:
       throw new Error(`no such question ${tipo}`);
   }
-  if (base.ponto === undefined) base.ponto = fim;
   base.explica = explicacao(tipo, quadros, base, fatos);
   return base;
 }
@@ -221,16 +219,14 @@ function explicacao(tipo, quadros, p, fatos) {
       return [quadros[fatos.passos.sucessor].explicacao];
     case 'preordem':
       return [
+        // The trees asked about are never empty after their action.
         T('pratica.explica.preordem', {
-          resposta:
-            p.certa === ''
-              ? T('pratica.arvoreVazia')
-              : {
-                  literal: p.certa
-                    .split(' ')
-                    .map((kh) => `No ${kh.replace(':', ': ')}`)
-                    .join(', '),
-                },
+          resposta: {
+            literal: p.certa
+              .split(' ')
+              .map((kh) => `No ${kh.replace(':', ': ')}`)
+              .join(', '),
+          },
         }),
       ];
     default:
@@ -405,7 +401,7 @@ const PRIMEIRO_DA_PROVA = 200;
  * kinds and levels. */
 export function geraSerie(semente, nivel, prova = false) {
   const acaoTipo = nivel === 3 ? 'remove' : 'insere';
-  const lugares = SERIES[nivel].slice(0, POR_SERIE).map((l) => ({ ...l, acaoTipo }));
+  const lugares = SERIES[nivel].map((l) => ({ ...l, acaoTipo }));
   return geraExercicios(semente, lugares, nivel, prova ? PRIMEIRO_DA_PROVA : 0);
 }
 
@@ -444,6 +440,6 @@ export const respostasLidas = (perguntas, respostas) =>
  * { sessao, perguntas }. */
 export async function sessaoDaSerie(exercicios) {
   const sessao = new Sessao();
-  await sessao.substitui(operacoesDe(exercicios), { parado: false, progresso: () => {} });
+  await sessao.substitui(operacoesDe(exercicios));
   return { sessao, perguntas: perguntasDe(sessao, exercicios) };
 }

@@ -22,9 +22,13 @@ import {
   valida,
 } from '../../pagina/pratica/modelo.js';
 import { Textos } from '../../pagina/textos.js';
+import { daCopia } from '../../pagina/forma.js';
 import { modulo } from './apoio.mjs';
 
-before(modulo);
+let ModuloAVL;
+before(async () => {
+  ModuloAVL = await modulo();
+});
 
 /* A set's questions, on a session of its exercises. */
 async function perguntasDaSerie(semente, nivel) {
@@ -35,6 +39,62 @@ async function perguntasDaSerie(semente, nivel) {
 }
 
 const linhasDe = (p) => (p.certa === 'nenhuma' ? [] : p.certa.split('; '));
+
+/* Whether step q, where question p returns, shows p's right answer. */
+function mostraResposta(q, p) {
+  const { titulo, destaque } = q;
+  switch (p.tipo) {
+    case 'onde':
+      return p.certa === 'duplicado' ? titulo.literal === 'Valor duplicado!!' : destaque.novo === String(p.chave);
+    case 'existe':
+      return titulo.literal === (p.certa === 'sim' ? `${p.chave} = ${p.chave}` : 'valor n\u00e3o existe!!');
+    case 'sobe':
+      return destaque.subiu === p.certa;
+    case 'desbalanceado':
+      return destaque.desbalanceado === p.certa;
+    case 'rotacoes':
+      return titulo.literal === linhasDe(p).at(-1);
+    default:
+      return true;
+  }
+}
+
+/* What the module did for a candidate exercise's last key, on a tree of
+ * the keys before it: its result, how many rotation lines it printed, and
+ * whether the key's node had two children. */
+function feito(chaves, acaoTipo) {
+  const arvore = new ModuloAVL.Arvore();
+  try {
+    for (const k of chaves.slice(0, -1)) arvore.insere(k);
+    const chave = chaves.at(-1);
+    let n = daCopia(arvore.copiaPreOrdem());
+    while (n !== null && n.chave !== chave) n = chave < n.chave ? n.esq : n.dir;
+    const { resultado, saida } = arvore[acaoTipo](chave);
+    const giros = (saida.match(/^Rotacao/gm) || []).length;
+    return { resultado, giros, doisFilhos: n !== null && n.esq !== null && n.dir !== null };
+  } finally {
+    arvore.libera();
+  }
+}
+
+/* Needs that can be told from what the module did, as a set's places ask. */
+const ATENDE = {
+  simples: (f) => f.resultado === 1 && f.giros === 1,
+  dupla: (f) => f.resultado === 1 && f.giros === 2,
+  ausente: (f) => f.resultado === 0,
+  presente: (f) => f.resultado === 1,
+  gira: (f) => f.resultado === 1 && f.giros > 0,
+  doisFilhos: (f) => f.resultado === 1 && f.doisFilhos,
+  umFilho: (f) => f.resultado === 1 && !f.doisFilhos,
+};
+
+/* The first of the generator's candidates for place lugar that meets a need. */
+function primeiroQueAtende(semente, nivel, lugar, acaoTipo, precisa) {
+  for (let tentativa = 0; ; tentativa++) {
+    const chaves = ModuloAVL.exercicio(semente, nivel, lugar, tentativa);
+    if (ATENDE[precisa](feito(chaves, acaoTipo))) return { arvore: chaves.slice(0, -1), chave: chaves.at(-1) };
+  }
+}
 
 describe('a practice set', () => {
   it('is the same for the same seed, and another for another seed', () => {
@@ -63,7 +123,7 @@ describe('a practice set', () => {
 
   it("gives each place of its level the kind of action it asks for, graded by the module's answer", async () => {
     for (const nivel of [1, 2, 3]) {
-      const { perguntas } = await perguntasDaSerie(7, nivel);
+      const { perguntas, sessao } = await perguntasDaSerie(7, nivel);
       assert.equal(perguntas.length, 10);
       for (const p of perguntas) {
         assert.equal(p.erro, null);
@@ -77,6 +137,7 @@ describe('a practice set', () => {
         for (const errada of respostas.filter((r) => r !== p.certa)) assert.equal(corrige(p, errada), false);
         // Nothing is asked after the step that shows its answer.
         assert.ok(p.ponto <= p.retorno + 1, p.tipo);
+        assert.ok(mostraResposta(sessao.repeticao(p.acao).quadros[p.retorno], p), `${p.tipo}: ${p.certa}`);
       }
       const rotacoes = perguntas.filter((p) => p.tipo === 'rotacoes').map(linhasDe);
       if (nivel === 1) assert.ok(rotacoes.every((l) => l.length === 1));
@@ -156,36 +217,190 @@ describe('a practice set', () => {
       [[20, 10, 30, 25], 'remove', 20, 'sobe', ['10', '25', '30'], 'o sucessor é a menor chave à sua direita'],
       [[10, 20], 'remove', 99, 'existe', ['sim', 'nao'], 'Comparações: 99 > 10, 99 > 20.'],
       [[30, 10], 'insere', 20, 'preordem', [], 'A pré-ordem do módulo: No 20: 1, No 10: 0, No 30: 0.'],
+      // The first key of a tree: no comparison to tell, nothing to turn.
+      [[], 'insere', 5, 'onde', ['raiz', 'duplicado'], ['Pendurado no lugar vazio da raiz.']],
+      [[], 'insere', 5, 'desbalanceado', ['5', 'nenhum'], ['Nenhum nó ficou desbalanceado: nada girou.']],
+      [
+        [10],
+        'insere',
+        20,
+        'rotacoes',
+        ['RotacaoLL: 10', 'RotacaoRR: 10', 'RotacaoLL: 20; RotacaoRR: 10', 'nenhuma'],
+        ['Nenhum nó ficou desbalanceado: nada girou.', 'O módulo imprimiu: nenhuma rotação.'],
+      ],
+      // The way up begins to the right of the root, or four levels below
+      // the node out of balance, which is offered too; keys of two digits
+      // sort as numbers.
+      [
+        [10, 30],
+        'insere',
+        20,
+        'rotacoes',
+        [
+          'RotacaoLL: 10',
+          'RotacaoRR: 10',
+          'RotacaoRR: 20; RotacaoLL: 30',
+          'RotacaoLL: 30',
+          'RotacaoLL: 30; RotacaoRR: 10',
+          'RotacaoRR: 30',
+          'nenhuma',
+        ],
+        'O módulo imprimiu: RotacaoLL: 30, depois RotacaoRR: 10.',
+      ],
+      [
+        [50, 20, 70, 10, 30, 60, 80, 5, 15, 25, 35],
+        'insere',
+        1,
+        'rotacoes',
+        [
+          'RotacaoRR: 1; RotacaoLL: 5',
+          'RotacaoLL: 5',
+          'RotacaoRR: 5',
+          'RotacaoRR: 5; RotacaoLL: 10',
+          'RotacaoLL: 10',
+          'RotacaoRR: 10',
+          'RotacaoRR: 10; RotacaoLL: 20',
+          'RotacaoLL: 15; RotacaoRR: 10',
+          'RotacaoLL: 20',
+          'RotacaoRR: 20',
+          'RotacaoRR: 20; RotacaoLL: 50',
+          'RotacaoLL: 30; RotacaoRR: 20',
+          'RotacaoLL: 50',
+          'RotacaoRR: 50',
+          'RotacaoLL: 70; RotacaoRR: 50',
+          'nenhuma',
+        ],
+        'O módulo imprimiu: RotacaoLL: 50.',
+      ],
+      // After two children, from the successor's place below the node.
+      [
+        [40, 20, 60, 10, 30, 50, 70, 25, 35, 80],
+        'remove',
+        40,
+        'rotacoes',
+        [
+          'RotacaoRR: 20; RotacaoLL: 50',
+          'RotacaoLL: 50',
+          'RotacaoRR: 50',
+          'RotacaoLL: 60',
+          'RotacaoLL: 60; RotacaoRR: 50',
+          'RotacaoRR: 60',
+          'RotacaoLL: 70; RotacaoRR: 60',
+          'nenhuma',
+        ],
+        'O módulo imprimiu: RotacaoRR: 60.',
+      ],
+      // Only the search's comparisons, not the successor's.
+      [[20, 10, 30, 25], 'remove', 20, 'existe', ['sim', 'nao'], ['Comparações: 20 = 20.', 'Encontrou a chave.']],
     ];
     for (const [arvore, acaoTipo, chave, tipo, opcoes, porque] of casos) {
       const sessao = new Sessao();
-      await sessao.substitui(
-        [
-          { tipo: 'insere', chaves: arvore },
-          { tipo: acaoTipo, chaves: [chave] },
-        ],
-        { parado: false, progresso: () => {} },
-      );
+      await sessao.substitui([
+        ...(arvore.length > 0 ? [{ tipo: 'insere', chaves: arvore }] : []),
+        { tipo: acaoTipo, chaves: [chave] },
+      ]);
       const p = pergunta(sessao, sessao.total - 1, tipo);
       assert.deepEqual(
         p.opcoes.map((o) => o.resposta),
         opcoes,
         tipo,
       );
-      assert.ok(p.explica.map(Textos.valor).join(' ').includes(porque), `${tipo}: ${p.explica.map(Textos.valor)}`);
+      const explica = p.explica.map(Textos.valor);
+      if (Array.isArray(porque)) assert.deepEqual(explica, porque, tipo);
+      else assert.ok(explica.join(' ').includes(porque), `${tipo}: ${explica}`);
       // Each choice reads as a text of its own.
       assert.ok(p.opcoes.every((o) => Textos.valor(o.rotulo).length > 0));
     }
   });
 
+  it("takes for each place the first of the generator's trees for that place that meets its need", () => {
+    // So that a seed keeps its set, and the links and codes handed out stay good.
+    const precisas = {
+      1: Array(10).fill('simples'),
+      2: Array(10).fill('dupla'),
+      3: { 0: 'ausente', 1: 'doisFilhos', 2: 'gira', 5: 'gira', 8: 'presente' },
+    };
+    for (const nivel of [1, 2, 3]) {
+      const exercicios = geraSerie(7, nivel);
+      const acaoTipo = nivel === 3 ? 'remove' : 'insere';
+      for (const [lugar, precisa] of Object.entries(precisas[nivel])) {
+        const { arvore, chave } = exercicios[lugar];
+        assert.deepEqual(
+          { arvore, chave },
+          primeiroQueAtende(7, nivel, Number(lugar), acaoTipo, precisa),
+          `level ${nivel}, place ${lugar}`,
+        );
+      }
+    }
+  });
+
+  it("labels each choice in the learner's language", async () => {
+    const sessao = new Sessao();
+    await sessao.substitui([{ tipo: 'insere', chaves: [30, 10, 20] }]);
+    const rotulos = (tipo) => pergunta(sessao, 2, tipo).opcoes.map((o) => Textos.valor(o.rotulo));
+    assert.deepEqual(rotulos('onde'), [
+      'abaixo de 10, à esquerda',
+      'abaixo de 10, à direita',
+      'abaixo de 30, à direita',
+      'já está na árvore (Valor duplicado!!)',
+    ]);
+    try {
+      Textos.define('en');
+      assert.deepEqual(rotulos('rotacoes').slice(-2), ['RotacaoRR: 30', 'none']);
+    } finally {
+      Textos.define('pt');
+    }
+  });
+
   it('relaxes a need no tree can meet to the plainer one, and says so when none is left', () => {
-    // An insertion never has equal heights to turn on: "iguais" gives way to "gira".
-    const [e] = geraExercicios(7, [{ tipo: 'rotacoes', acaoTipo: 'insere', precisa: 'iguais' }], 1);
-    assert.equal(e.acaoTipo, 'insere');
-    assert.throws(
-      () => geraExercicios(7, [{ tipo: 'rotacoes', acaoTipo: 'insere', precisa: 'nenhuma' }], 1),
-      /no exercise/,
-    );
+    // An insertion never turns at several levels, on equal heights or in a
+    // removal's double rotation: each gives way to an insertion that turns;
+    // nor does it have a one-child node to remove.
+    for (const precisa of ['iguais', 'varias', 'duplaNaRemocao']) {
+      const [e] = geraExercicios(7, [{ tipo: 'rotacoes', acaoTipo: 'insere', precisa }], 1, 3);
+      assert.deepEqual({ arvore: e.arvore, chave: e.chave }, primeiroQueAtende(7, 1, 3, 'insere', 'gira'), precisa);
+    }
+    const [e] = geraExercicios(7, [{ tipo: 'onde', acaoTipo: 'insere', precisa: 'umFilhoGira' }], 1, 3);
+    assert.deepEqual({ arvore: e.arvore, chave: e.chave }, primeiroQueAtende(7, 1, 3, 'insere', 'umFilho'));
+    for (const precisa of ['nenhuma', 'doisFilhosGira']) {
+      assert.throws(
+        () => geraExercicios(7, [{ tipo: 'sobe', acaoTipo: 'insere', precisa }], 1, 3),
+        new RegExp(`no exercise for place 3 \\(${precisa}\\)`),
+      );
+    }
+  });
+
+  it('frees every tree it tries, and takes no tree the replay disagrees with', () => {
+    const { Arvore } = ModuloAVL;
+    let vivas = 0;
+    ModuloAVL.Arvore = class extends Arvore {
+      constructor() {
+        super();
+        vivas++;
+      }
+      libera() {
+        vivas--;
+        super.libera();
+      }
+    };
+    // A module whose tree never matches its printout: every candidate disagrees.
+    const copiaPreOrdem = Arvore.prototype.copiaPreOrdem;
+    try {
+      geraSerie(7, 3);
+      assert.equal(vivas, 0);
+      Arvore.prototype.copiaPreOrdem = function () {
+        const copia = copiaPreOrdem.call(this);
+        return { ...copia, alturas: copia.alturas.map((a) => a + 1) };
+      };
+      assert.throws(
+        () => geraExercicios(7, [{ tipo: 'onde', acaoTipo: 'insere', precisa: 'simples' }], 1),
+        /no exercise/,
+      );
+      assert.equal(vivas, 0);
+    } finally {
+      ModuloAVL.Arvore = Arvore;
+      Arvore.prototype.copiaPreOrdem = copiaPreOrdem;
+    }
   });
 
   it("asks about an action's decisions in the module's order, only those it made", () => {
@@ -247,6 +462,12 @@ describe('a practice set', () => {
     assert.ok(corrige(perguntas[i], lidas[i]));
     assert.equal(lidas[1], undefined);
     assert.deepEqual(respostasLidas(perguntas, ['20 1']), ['20 1']);
+    // A key answered stays a key; an answer past the set's end stays as it came.
+    const d = perguntas.findIndex((p) => p.tipo === 'desbalanceado');
+    const chaves = perguntas.map(() => undefined);
+    chaves[d] = '30';
+    chaves[perguntas.length] = '20 1';
+    assert.deepEqual(respostasLidas(perguntas, chaves).slice(d), ['30', ...chaves.slice(d + 1)]);
   });
 
   it('tells, for a removal that turns at several levels, which lines turned each', async () => {
@@ -267,6 +488,8 @@ describe('a practice set', () => {
     assert.ok(valida(preordem, preordem.certa));
     assert.equal(valida(preordem, '59 41'), false);
     assert.equal(valida(preordem, ''), false);
+    // Past the set's end anything fits: it is refused elsewhere.
+    assert.ok(valida(undefined, 'qualquer coisa'));
   });
 
   it("is not graded where the replay cannot follow the module's answer", async () => {
@@ -275,5 +498,25 @@ describe('a practice set', () => {
     const p = pergunta(sessao, 2, 'rotacoes');
     assert.equal(p.certa, 'RotacaoRR: 10');
     assert.equal(corrige({ ...p, erro: { k: 'divergencia.semRotacao' } }, p.certa), false);
+    assert.throws(() => pergunta(sessao, 2, 'altura'), /no such question altura/);
+    // An action the module answered in a way the replay could not follow:
+    // the question carries why, with no answer and nothing to choose.
+    const { Arvore } = ModuloAVL;
+    const insere = Arvore.prototype.insere;
+    Arvore.prototype.insere = function (chave) {
+      const r = insere.call(this, chave);
+      return { ...r, saida: '' };
+    };
+    const errada = new Sessao();
+    try {
+      await errada.substitui([{ tipo: 'insere', chaves: [10, 20, 30] }]);
+    } finally {
+      Arvore.prototype.insere = insere;
+    }
+    const q = pergunta(errada, 2, 'rotacoes');
+    assert.deepEqual(
+      [q.erro.k, q.certa, q.opcoes, corrige(q, 'RotacaoRR: 10')],
+      ['divergencia.semRotacao', null, [], false],
+    );
   });
 });
