@@ -36,7 +36,7 @@ import {
   tabelaDoResumo,
 } from './series.js';
 import { NOS_PARA_PERGUNTAR, acaoDoExercicio, operacoesDe } from './pratica/modelo.js';
-import { chavesSemFator, geraTarefas, julga, tarefa, vagasDe } from './construir/modelo.js';
+import { chavesSemFator, geraTarefas, julga, oQueSePede, tarefa, vagasDe } from './construir/modelo.js';
 import { naFila } from './desenho/entrada.js';
 
 const $ = (id) => document.getElementById(id);
@@ -169,15 +169,6 @@ function vagasPedidas() {
   });
 }
 
-/* What the task asks now, in words. */
-function pedido(tf, esperado) {
-  if (esperado.tipo === 'vaga' || esperado.tipo === 'duplicado') return T('construir.pede.onde', { chave: tf.chave });
-  if (esperado.tipo === 'inexistente' || esperado.papel === 'sai') return T('construir.pede.sai', { chave: tf.chave });
-  if (esperado.papel === 'sucessor') return T('construir.pede.sucessor', { chave: tf.chave });
-  if (esperado.tipo === 'giro') return T('construir.pede.giro', { chave: esperado.reparo.no });
-  return T('construir.pede.desbalanceado');
-}
-
 function desenhaTarefa() {
   const { tarefa: tf, numero, erros, retorno, feita } = ativa;
   const e = document.createElement('div');
@@ -201,7 +192,7 @@ function desenhaTarefa() {
   const esperado = esperada();
   if (tf.erro) enunciado.textContent = t('construir.naoConfere', { erro: Textos.valor(tf.erro) });
   else if (feita) enunciado.textContent = t('construir.feita', { erros });
-  else enunciado.textContent = Textos.valor(pedido(tf, esperado));
+  else enunciado.textContent = Textos.valor(oQueSePede(esperado, tf));
   e.append(enunciado);
   if (esperado !== null) e.append(botoesDosLances(tf));
   const r = document.createElement('p');

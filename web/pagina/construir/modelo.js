@@ -18,7 +18,7 @@
  */
 
 import { T } from '../textos.js';
-import { alturaDe, emOrdem, preOrdem } from '../forma.js';
+import { alturaDe, emOrdem, outro, preOrdem } from '../forma.js';
 import { POR_SERIE, geraExercicios } from '../pratica/modelo.js';
 
 /* What each place of a set must be, by level. */
@@ -107,7 +107,6 @@ export function tarefa(sessao, i) {
 
 const LADO = { esq: 'esquerda', dir: 'direita' };
 const ladoDoCaso = (caso) => (caso[0] === 'L' ? 'esq' : 'dir');
-const outro = (lado) => (lado === 'esq' ? 'dir' : 'esq');
 
 /* The node with key chave in forma, or null. */
 function acha(forma, chave) {
@@ -168,8 +167,8 @@ const foraDeHora = (esperado, t) =>
     pede: oQueSePede(esperado, t),
   });
 
-/* What the task asks at this point. */
-function oQueSePede(esperado, t) {
+/* What task t asks at this point, where the module's move is esperado. */
+export function oQueSePede(esperado, t) {
   switch (esperado.tipo) {
     case 'vaga':
     case 'duplicado':
@@ -218,9 +217,6 @@ export function julga(t, k, lance) {
     case 'giro':
       motivo = porQueNaoGiro(t, lance, esperado);
       break;
-    case 'equilibrada':
-      motivo = porQueNaoDesbalanceado(mostrada, lance.valor);
-      break;
     default:
       if (papel === 'sai') {
         motivo =
@@ -234,6 +230,7 @@ export function julga(t, k, lance) {
             ? T('construir.motivo.sucessorDireita', { chave: t.chave })
             : T('construir.motivo.sucessorMenor', { chave: t.chave, escolhida: lance.valor });
       } else {
+        // The first node out of balance is asked, or that none is any more.
         motivo =
           lance.tipo === 'equilibrada' ? T('construir.motivo.aindaHa') : porQueNaoDesbalanceado(mostrada, lance.valor);
       }
@@ -241,9 +238,9 @@ export function julga(t, k, lance) {
   return { certo: false, motivo: motivo || oQueSePede(esperado, t) };
 }
 
-/* "K esquerda" as [K, 'esq'], "raiz" as [null, null]. */
+/* "K esquerda" as [K, 'esq']. ("raiz" is only offered on an empty tree,
+ * where it is the right place.) */
 function lerVaga(vaga) {
-  if (vaga === 'raiz') return [null, null];
   const [chave, lado] = vaga.split(' ');
   return [Number(chave), lado === 'esquerda' ? 'esq' : 'dir'];
 }

@@ -73,6 +73,38 @@ describe('a task to do oneself', () => {
       assert.deepEqual(lances(t), esperados, JSON.stringify(acao));
       t.lances.forEach((l, k) => assert.deepEqual(julga(t, k, l), { certo: true }));
     }
+    // Each move is shown at the step that makes it, and its picture runs on
+    // to the step before the next move's (the last one's to the end): the
+    // place hung (3), the climb's level (4), 30 out of balance (5), the two
+    // turns (6, 7), the climb's stop (8), the summary (9).
+    const t = await tarefaDe([30, 10], { tipo: 'insere', chaves: [20] });
+    assert.deepEqual(
+      t.lances.map((l) => [l.passo, l.ate]),
+      [
+        [3, 4],
+        [5, 5],
+        [6, 7],
+        [8, 9],
+      ],
+    );
+    assert.equal(t.quadros.length, 10);
+  });
+
+  it("cannot be checked where the replay cannot follow the module's answer", async () => {
+    const ModuloAVL = await modulo();
+    const { Arvore } = ModuloAVL;
+    const insere = Arvore.prototype.insere;
+    Arvore.prototype.insere = function (chave) {
+      return { ...insere.call(this, chave), saida: '' };
+    };
+    const sessao = new Sessao();
+    try {
+      await sessao.substitui([{ tipo: 'insere', chaves: [10, 20, 30] }]);
+    } finally {
+      Arvore.prototype.insere = insere;
+    }
+    const t = tarefa(sessao, 2);
+    assert.deepEqual([t.erro.k, t.lances], ['divergencia.semRotacao', []]);
   });
 
   it('takes a removal through its successor and two rotations, and the equal-heights case', async () => {
@@ -108,6 +140,8 @@ describe('a task to do oneself', () => {
       ['giro', 'RR'],
       ['equilibrada', null],
     ]);
+    // A node in balance, told by its heights, not by their sum.
+    assert.equal(motivo(duas, 1, 'no', 70).k, 'construir.motivo.equilibrio');
     assert.deepEqual(motivo(iguais, 2, 'giro', 'RL'), {
       k: 'construir.motivo.iguais',
       p: { lado: 'direita', filho: 30, altura: 0, caso: 'RR' },
@@ -147,11 +181,27 @@ describe('a task to do oneself', () => {
     });
     assert.equal(motivo(t, 2, 'giro', 'RR').k, 'construir.motivo.ladoAlto');
     assert.equal(motivo(t, 3, 'no', 20).k, 'construir.motivo.equilibrio');
+    // On the right: RR for a right-left case; LR for a case that leans outside.
+    const rl = await tarefaDe([10, 30], { tipo: 'insere', chaves: [20] });
+    assert.deepEqual(motivo(rl, 2, 'giro', 'RR'), {
+      k: 'construir.motivo.pende',
+      p: { lado: 'direita', filho: 30, pende: 'esquerda', caso: 'RL' },
+    });
+    const ll = await tarefaDe([30, 20], { tipo: 'insere', chaves: [10] });
+    assert.deepEqual(motivo(ll, 2, 'giro', 'LR'), {
+      k: 'construir.motivo.pende',
+      p: { lado: 'esquerda', filho: 20, pende: 'esquerda', caso: 'LL' },
+    });
 
     const r = await tarefaDe([20, 10, 30, 5, 25], { tipo: 'remove', chaves: [30] });
     assert.equal(motivo(r, 0, 'inexistente').k, 'construir.motivo.jaEsta');
     assert.deepEqual(motivo(r, 0, 'no', 10).p.comparacao, '30 > 20');
     assert.equal(motivo(r, 0, 'no', 25).k, 'construir.motivo.achou');
+    // Where the walk first leaves the way to the node chosen, deeper down.
+    assert.equal(
+      motivo(await tarefaDe([20, 10, 30, 5, 25], { tipo: 'remove', chaves: [5] }), 0, 'no', 10).p.comparacao,
+      '5 < 10',
+    );
     assert.deepEqual(foraDeHora(motivo(r, 0, 'vaga', '5 esquerda')).slice(1), [
       'construir.agora.sai',
       'construir.pede.sai',
@@ -160,15 +210,27 @@ describe('a task to do oneself', () => {
     // an empty place; a node named unbalanced that the tree does not hold.
     const duplicada = await tarefaDe([10, 20], { tipo: 'insere', chaves: [10] });
     assert.deepEqual(lances(duplicada), [['duplicado', null]]);
-    assert.equal(motivo(duplicada, 0, 'vaga', '20 esquerda').k, 'construir.motivo.jaEsta');
+    assert.deepEqual(motivo(duplicada, 0, 'vaga', '20 esquerda'), { k: 'construir.motivo.jaEsta', p: { chave: 10 } });
+    assert.deepEqual(foraDeHora(motivo(duplicada, 0, 'giro', 'LL')).slice(1), [
+      'construir.agora.onde',
+      'construir.pede.onde',
+    ]);
     const ausente = await tarefaDe([10, 20], { tipo: 'remove', chaves: [15] });
     assert.deepEqual(lances(ausente), [['inexistente', null]]);
-    assert.equal(motivo(ausente, 0, 'no', 20).k, 'construir.motivo.naoEsta');
+    assert.deepEqual(motivo(ausente, 0, 'no', 20), { k: 'construir.motivo.naoEsta', p: { chave: 15 } });
+    assert.deepEqual(motivo(ausente, 0, 'giro', 'LL').p.pede, { k: 'construir.pede.sai', p: { chave: 15 } });
     assert.deepEqual(motivo(t, 1, 'no', 99), { k: 'construir.motivo.semNo', p: { chave: 99 } });
     assert.deepEqual(vagasDe(null), ['raiz']);
     const s = await tarefaDe([20, 10, 30, 5, 25], { tipo: 'remove', chaves: [20] });
     assert.equal(motivo(s, 1, 'no', 5).k, 'construir.motivo.sucessorDireita');
-    assert.equal(motivo(s, 1, 'no', 30).k, 'construir.motivo.sucessorMenor');
+    assert.deepEqual(motivo(s, 1, 'no', 30), { k: 'construir.motivo.sucessorMenor', p: { chave: 20, escolhida: 30 } });
+    assert.deepEqual(foraDeHora(motivo(s, 1, 'giro', 'LL')).slice(1), [
+      'construir.agora.sucessor',
+      'construir.pede.sucessor',
+    ]);
+    // The node that goes is found at the root: the successor's walk below
+    // is no reason.
+    assert.equal(motivo(s, 0, 'no', 30).k, 'construir.motivo.achou');
   });
 
   it('hides, while a move is asked, the factor of every level the way back up has not reached', async () => {
@@ -231,6 +293,8 @@ describe('a task to do oneself', () => {
   it('offers every empty place of the tree, in key order', async () => {
     const t = await tarefaDe([30, 10], { tipo: 'insere', chaves: [20] });
     assert.deepEqual(vagasDe(t.formaAntes), ['10 esquerda', '10 direita', '30 direita']);
+    const cheia = await tarefaDe([20, 10, 30], { tipo: 'insere', chaves: [5] });
+    assert.deepEqual(vagasDe(cheia.formaAntes), ['10 esquerda', '10 direita', '30 esquerda', '30 direita']);
   });
 
   it("makes each task of a set the kind its place needs, as the module's run shows", async () => {
