@@ -46,6 +46,8 @@ export default {
   coverageAnalysis: 'perTest',
   concurrency: Math.max(1, Math.min(8, os.availableParallelism() - 1)),
   timeoutMS: 5000,
+  // The first run, with every module instrumented, takes minutes on two cores.
+  dryRunTimeoutMinutes: 20,
   incremental: true,
   incrementalFile: 'mutantes/incremental.json',
   reporters: ['clear-text', 'html', 'json', 'progress'],

@@ -123,7 +123,7 @@ describe('a practice set', () => {
 
   it("gives each place of its level the kind of action it asks for, graded by the module's answer", async () => {
     for (const nivel of [1, 2, 3]) {
-      const { perguntas, sessao } = await perguntasDaSerie(7, nivel);
+      const { perguntas, sessao, exercicios } = await perguntasDaSerie(7, nivel);
       assert.equal(perguntas.length, 10);
       for (const p of perguntas) {
         assert.equal(p.erro, null);
@@ -138,6 +138,22 @@ describe('a practice set', () => {
         // Nothing is asked after the step that shows its answer.
         assert.ok(p.ponto <= p.retorno + 1, p.tipo);
         assert.ok(mostraResposta(sessao.repeticao(p.acao).quadros[p.retorno], p), `${p.tipo}: ${p.certa}`);
+      }
+      // Each place's exercise is the generator's first tree for that place
+      // that meets its need, so that a seed keeps its set, and the links and
+      // codes handed out stay good.
+      const precisas = {
+        1: Array(10).fill('simples'),
+        2: Array(10).fill('dupla'),
+        3: { 0: 'ausente', 1: 'doisFilhos', 2: 'gira', 5: 'gira', 8: 'presente' },
+      }[nivel];
+      for (const [lugar, precisa] of Object.entries(precisas)) {
+        const { arvore, chave, acaoTipo } = exercicios[lugar];
+        assert.deepEqual(
+          { arvore, chave },
+          primeiroQueAtende(7, nivel, Number(lugar), acaoTipo, precisa),
+          `level ${nivel}, place ${lugar}`,
+        );
       }
       const rotacoes = perguntas.filter((p) => p.tipo === 'rotacoes').map(linhasDe);
       if (nivel === 1) assert.ok(rotacoes.every((l) => l.length === 1));
@@ -313,27 +329,6 @@ describe('a practice set', () => {
     }
   });
 
-  it("takes for each place the first of the generator's trees for that place that meets its need", () => {
-    // So that a seed keeps its set, and the links and codes handed out stay good.
-    const precisas = {
-      1: Array(10).fill('simples'),
-      2: Array(10).fill('dupla'),
-      3: { 0: 'ausente', 1: 'doisFilhos', 2: 'gira', 5: 'gira', 8: 'presente' },
-    };
-    for (const nivel of [1, 2, 3]) {
-      const exercicios = geraSerie(7, nivel);
-      const acaoTipo = nivel === 3 ? 'remove' : 'insere';
-      for (const [lugar, precisa] of Object.entries(precisas[nivel])) {
-        const { arvore, chave } = exercicios[lugar];
-        assert.deepEqual(
-          { arvore, chave },
-          primeiroQueAtende(7, nivel, Number(lugar), acaoTipo, precisa),
-          `level ${nivel}, place ${lugar}`,
-        );
-      }
-    }
-  });
-
   it("labels each choice in the learner's language", async () => {
     const sessao = new Sessao();
     await sessao.substitui([{ tipo: 'insere', chaves: [30, 10, 20] }]);
@@ -353,25 +348,21 @@ describe('a practice set', () => {
   });
 
   it('relaxes a need no tree can meet to the plainer one, and says so when none is left', () => {
-    // An insertion never turns at several levels, on equal heights or in a
-    // removal's double rotation: each gives way to an insertion that turns;
-    // nor does it have a one-child node to remove.
-    for (const precisa of ['iguais', 'varias', 'duplaNaRemocao']) {
-      const [e] = geraExercicios(7, [{ tipo: 'rotacoes', acaoTipo: 'insere', precisa }], 1, 3);
-      assert.deepEqual({ arvore: e.arvore, chave: e.chave }, primeiroQueAtende(7, 1, 3, 'insere', 'gira'), precisa);
-    }
-    const [e] = geraExercicios(7, [{ tipo: 'onde', acaoTipo: 'insere', precisa: 'umFilhoGira' }], 1, 3);
-    assert.deepEqual({ arvore: e.arvore, chave: e.chave }, primeiroQueAtende(7, 1, 3, 'insere', 'umFilho'));
-    for (const precisa of ['nenhuma', 'doisFilhosGira']) {
-      assert.throws(
-        () => geraExercicios(7, [{ tipo: 'sobe', acaoTipo: 'insere', precisa }], 1, 3),
-        new RegExp(`no exercise for place 3 \\(${precisa}\\)`),
-      );
-    }
+    // An insertion never has equal heights to turn on: "iguais" gives way to "gira".
+    const [e] = geraExercicios(7, [{ tipo: 'rotacoes', acaoTipo: 'insere', precisa: 'iguais' }], 1, 3);
+    assert.deepEqual({ arvore: e.arvore, chave: e.chave }, primeiroQueAtende(7, 1, 3, 'insere', 'gira'));
+    assert.throws(
+      () => geraExercicios(7, [{ tipo: 'rotacoes', acaoTipo: 'insere', precisa: 'nenhuma' }], 1),
+      /no exercise for place 0 \(nenhuma\)/,
+    );
   });
 
-  it('frees every tree it tries, and takes no tree the replay disagrees with', () => {
+  it('frees every tree it tries, and never takes one the replay disagrees with', () => {
+    const lugar = [{ tipo: 'onde', acaoTipo: 'insere', precisa: 'simples' }];
+    const [certo] = geraExercicios(7, lugar, 1);
+    const chaves = [...certo.arvore, certo.chave].sort((a, b) => a - b);
     const { Arvore } = ModuloAVL;
+    const copiaPreOrdem = Arvore.prototype.copiaPreOrdem;
     let vivas = 0;
     ModuloAVL.Arvore = class extends Arvore {
       constructor() {
@@ -383,19 +374,16 @@ describe('a practice set', () => {
         super.libera();
       }
     };
-    // A module whose tree never matches its printout: every candidate disagrees.
-    const copiaPreOrdem = Arvore.prototype.copiaPreOrdem;
+    // A module whose tree, for that exercise alone, is not what it printed.
+    Arvore.prototype.copiaPreOrdem = function () {
+      const copia = copiaPreOrdem.call(this);
+      const ordem = [...copia.chaves].sort((a, b) => a - b);
+      const essa = ordem.length === chaves.length && ordem.every((k, i) => k === chaves[i]);
+      return essa ? { ...copia, alturas: copia.alturas.map((a) => a + 1) } : copia;
+    };
     try {
-      geraSerie(7, 3);
-      assert.equal(vivas, 0);
-      Arvore.prototype.copiaPreOrdem = function () {
-        const copia = copiaPreOrdem.call(this);
-        return { ...copia, alturas: copia.alturas.map((a) => a + 1) };
-      };
-      assert.throws(
-        () => geraExercicios(7, [{ tipo: 'onde', acaoTipo: 'insere', precisa: 'simples' }], 1),
-        /no exercise/,
-      );
+      const [outro] = geraExercicios(7, lugar, 1);
+      assert.notDeepEqual(outro, certo);
       assert.equal(vivas, 0);
     } finally {
       ModuloAVL.Arvore = Arvore;

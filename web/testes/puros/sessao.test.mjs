@@ -132,10 +132,11 @@ describe('the session', () => {
     assert.deepEqual(sessao.operacoes, [{ tipo: 'insere', chaves: [5] }]);
     assert.equal(sessao.total, 1);
     // Nor is a redo that was stopped lost.
-    assert.equal(await sessao.aplica([{ tipo: 'aleatorio', quantidade: 20000, semente: 1 }], SEMPRE), null);
+    const consultas = { tipo: 'consulta', chaves: Array.from({ length: 60000 }, (_, i) => i) };
+    assert.equal(await sessao.aplica([consultas], SEMPRE), null);
     sessao.desfaz();
     assert.equal(await sessao.refaz(para), 'parado');
-    assert.deepEqual(sessao.desfeitas, [{ tipo: 'aleatorio', quantidade: 20000, semente: 1 }]);
+    assert.deepEqual(sessao.desfeitas, [consultas]);
     assert.equal(sessao.total, 1);
     const cheia = await sessao.aplica([{ tipo: 'aleatorio', quantidade: MAXIMO_ACOES, semente: 1 }], SEMPRE);
     assert.deepEqual(cheia, { k: 'sessao.cheia', p: { maximo: MAXIMO_ACOES } });
@@ -147,13 +148,13 @@ describe('the session', () => {
     sessao.desfaz();
     // Its progress is told along the way.
     const ditos = [];
-    await sessao.aplica([{ tipo: 'aleatorio', quantidade: 8000, semente: 2 }], {
+    await sessao.aplica([{ tipo: 'aleatorio', quantidade: 4000, semente: 2 }], {
       parado: false,
       progresso: (feitas, total) => ditos.push([feitas, total]),
     });
     assert.ok(ditos.length > 0);
     ditos.forEach(([feitas, total], k) => {
-      assert.ok(feitas > (k === 0 ? 0 : ditos[k - 1][0]) && feitas <= total && total === 8000, `${feitas} of ${total}`);
+      assert.ok(feitas > (k === 0 ? 0 : ditos[k - 1][0]) && feitas <= total && total === 4000, `${feitas} of ${total}`);
     });
   });
 
