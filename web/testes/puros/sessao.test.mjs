@@ -141,20 +141,16 @@ describe('the session', () => {
     const cheia = await sessao.aplica([{ tipo: 'aleatorio', quantidade: MAXIMO_ACOES, semente: 1 }], SEMPRE);
     assert.deepEqual(cheia, { k: 'sessao.cheia', p: { maximo: MAXIMO_ACOES } });
     assert.equal(sessao.total, 1);
-    // Up to the limit itself.
+    // Up to the limit itself, its progress told along the way.
     const ate = [{ tipo: 'consulta', chaves: Array.from({ length: MAXIMO_ACOES - 1 }, (_, i) => i) }];
-    assert.equal(await sessao.aplica(ate, SEMPRE), null);
-    assert.equal(sessao.total, MAXIMO_ACOES);
-    sessao.desfaz();
-    // Its progress is told along the way.
     const ditos = [];
-    await sessao.aplica([{ tipo: 'aleatorio', quantidade: 4000, semente: 2 }], {
-      parado: false,
-      progresso: (feitas, total) => ditos.push([feitas, total]),
-    });
+    const progresso = (feitas, total) => ditos.push([feitas, total]);
+    assert.equal(await sessao.aplica(ate, { parado: false, progresso }), null);
+    assert.equal(sessao.total, MAXIMO_ACOES);
     assert.ok(ditos.length > 0);
     ditos.forEach(([feitas, total], k) => {
-      assert.ok(feitas > (k === 0 ? 0 : ditos[k - 1][0]) && feitas <= total && total === 4000, `${feitas} of ${total}`);
+      const antes = k === 0 ? 0 : ditos[k - 1][0];
+      assert.ok(feitas > antes && feitas <= total && total === MAXIMO_ACOES - 1, `${feitas} of ${total}`);
     });
   });
 
@@ -165,7 +161,7 @@ describe('the session', () => {
   });
 
   it('gives the event loop its turns during long work, and puts a long session back when a change is stopped', async () => {
-    const sessao = await sessaoDe([{ tipo: 'aleatorio', quantidade: 6000, semente: 3 }]);
+    const sessao = await sessaoDe([{ tipo: 'aleatorio', quantidade: 3000, semente: 3 }]);
     const antes = sessao.transcricao();
     let turnos = 0;
     const relogio = setInterval(() => turnos++, 0);
@@ -177,7 +173,7 @@ describe('the session', () => {
     clearInterval(relogio);
     assert.ok(turnos > 0);
     assert.equal(sessao.transcricao(), antes);
-    assert.deepEqual(sessao.operacoes, [{ tipo: 'aleatorio', quantidade: 6000, semente: 3 }]);
+    assert.deepEqual(sessao.operacoes, [{ tipo: 'aleatorio', quantidade: 3000, semente: 3 }]);
     assert.equal(sessao.arvore.percurso('pre'), doModulo(sessao, sessao.total));
   });
 
