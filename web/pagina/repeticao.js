@@ -588,9 +588,7 @@ class Replay {
       const teste = doisFilhos ? 'remove.doisFilhos' : `remove.fb.${lado}`;
       const girou = mudou && fatorDe(c.foco) >= 2;
       if (girou) this.rebalanceia(giros, outro(lado), 'remove', 0, teste);
-      const parou = this.refresca(teste, 'remove.altura', 'remove.para', antes, girou);
-      mudou = !parou;
-      if (parou && !c.acima.some((nivel) => nivel.doisFilhos)) break;
+      mudou = !this.refresca(teste, 'remove.altura', 'remove.para', antes, girou);
     }
   }
 
@@ -636,8 +634,6 @@ class Replay {
   fim(giros, titulo, explicacao, funcao) {
     if (giros.length > 0) throw new Divergencia('divergencia.girosSobrando', { linha: giros[0].linha });
     this.marca('rotacoes');
-    const c = this.caminho;
-    while (c.acima.length > 0) c.sobe();
     this.pilha = [];
     this.quadro(titulo, explicacao, {}, [funcao]);
   }

@@ -37,7 +37,7 @@ const ARVORE = '20:2 10:0 30:1 40:0';
 
 describe('the shape', () => {
   it("is read from the module's pre-order copy and walked in both orders", () => {
-    for (const texto of ['', '5:0', ARVORE, '50:3 30:2 20:1 10:0 40:0 70:1 60:0']) {
+    for (const texto of ['', '5:0', '10:1 5:0', ARVORE, '50:3 30:2 20:1 10:0 40:0 70:1 60:0']) {
       const forma = daCopia(copia(texto));
       assert.equal(preOrdem(forma), texto);
       const chaves = emOrdem(forma).map((n) => n.chave);

@@ -306,6 +306,58 @@ describe('a practice set', () => {
         ],
         'O módulo imprimiu: RotacaoRR: 60.',
       ],
+      // A single level's turn says why, in the words of its step.
+      [
+        [40, 20, 60, 10, 30, 50, 70, 25, 35, 80],
+        'remove',
+        40,
+        'rotacoes',
+        [
+          'RotacaoRR: 20; RotacaoLL: 50',
+          'RotacaoLL: 50',
+          'RotacaoRR: 50',
+          'RotacaoLL: 60',
+          'RotacaoLL: 60; RotacaoRR: 50',
+          'RotacaoRR: 60',
+          'RotacaoLL: 70; RotacaoRR: 60',
+          'nenhuma',
+        ],
+        [
+          'No filho 70, do lado mais alto, a subárvore de fora (0) é mais alta que a de dentro (-1 (vazia)): caso RR, ' +
+            'uma rotação simples. Gira 60 à esquerda: o filho direito sobe e 60 desce à esquerda.',
+          'O módulo imprimiu: RotacaoRR: 60.',
+        ],
+      ],
+      // Nothing turns four levels down: the three nearest levels only.
+      [
+        [50, 20, 70, 10, 30, 60, 80, 5, 15, 25, 35, 55, 65, 75, 85],
+        'insere',
+        27,
+        'rotacoes',
+        [
+          'RotacaoRR: 10; RotacaoLL: 20',
+          'RotacaoLL: 20',
+          'RotacaoRR: 20',
+          'RotacaoLL: 25',
+          'RotacaoRR: 25',
+          'RotacaoRR: 25; RotacaoLL: 30',
+          'RotacaoLL: 27; RotacaoRR: 25',
+          'RotacaoLL: 30',
+          'RotacaoLL: 30; RotacaoRR: 20',
+          'RotacaoRR: 30',
+          'RotacaoLL: 35; RotacaoRR: 30',
+          'nenhuma',
+        ],
+        'O módulo imprimiu: nenhuma rotação.',
+      ],
+      [
+        [20, 10, 30],
+        'insere',
+        5,
+        'onde',
+        ['10 esquerda', '10 direita', '30 esquerda', '30 direita', 'duplicado'],
+        'Comparações: 5 < 20, 5 < 10.',
+      ],
       // Only the search's comparisons, not the successor's.
       [[20, 10, 30, 25], 'remove', 20, 'existe', ['sim', 'nao'], ['Comparações: 20 = 20.', 'Encontrou a chave.']],
     ];
@@ -355,6 +407,45 @@ describe('a practice set', () => {
       () => geraExercicios(7, [{ tipo: 'rotacoes', acaoTipo: 'insere', precisa: 'nenhuma' }], 1),
       /no exercise for place 0 \(nenhuma\)/,
     );
+  });
+
+  it("offers, for a removal that turns at two levels, the module's lines but the last", async () => {
+    // Remove 40: 30 turns (LL), then 50 leans right on 70's inner side (RL).
+    const sessao = new Sessao();
+    await sessao.substitui([
+      { tipo: 'insere', chaves: [50, 30, 70, 20, 40, 60, 80, 10, 55, 65, 90, 52] },
+      { tipo: 'remove', chaves: [40] },
+    ]);
+    const p = pergunta(sessao, sessao.total - 1, 'rotacoes');
+    assert.equal(p.certa, 'RotacaoLL: 30; RotacaoLL: 70; RotacaoRR: 50');
+    assert.ok(p.opcoes.some((o) => o.resposta === 'RotacaoLL: 30; RotacaoLL: 70'));
+  });
+
+  it('relaxes each need to the plainer one when the generator never meets it', () => {
+    // The generator patched to give one tree for every try.
+    const exercicio = ModuloAVL.exercicio;
+    const casos = [
+      // Two children, no turn: "doisFilhosGira" gives way to "doisFilhos".
+      [[20, 10, 30, 20], 'doisFilhosGira', true],
+      // One turn, single: "duplaNaRemocao" and "varias" give way to "gira".
+      [[20, 10, 30, 40, 10], 'duplaNaRemocao', true],
+      [[20, 10, 30, 40, 10], 'varias', true],
+      // A leaf, no turn: "umFilhoGira" gives way to "umFilho", and a key
+      // that is there to "presente"; a missing key meets neither.
+      [[20, 10, 30, 10], 'umFilhoGira', true],
+      [[20, 10, 30, 10], 'presente', true],
+      [[20, 10, 30, 99], 'umFilhoGira', false],
+    ];
+    try {
+      for (const [chaves, precisa, serve] of casos) {
+        ModuloAVL.exercicio = () => chaves;
+        const gera = () => geraExercicios(7, [{ tipo: 'sobe', acaoTipo: 'remove', precisa }], 3);
+        if (serve) assert.deepEqual(gera()[0].chave, chaves.at(-1), precisa);
+        else assert.throws(gera, /no exercise for place 0 \(umFilhoGira\)/);
+      }
+    } finally {
+      ModuloAVL.exercicio = exercicio;
+    }
   });
 
   it('frees every tree it tries, and never takes one the replay disagrees with', () => {

@@ -17,6 +17,8 @@ before(async () => {
   Textos.define('pt');
 });
 
+const TIPOS = { i: 'insere', r: 'remove', c: 'consulta' };
+
 /* The last action's replay, after the keys before it were inserted, all on
  * one tree of the module. */
 function replayDe(chaves, ultima) {
@@ -25,8 +27,12 @@ function replayDe(chaves, ultima) {
     let forma = null;
     let r = null;
     for (const texto of [...chaves.map((k) => `i:${k}`), ultima]) {
-      const acao = { tipo: texto[0] === 'i' ? 'insere' : 'remove', chave: Number(texto.slice(2)) };
-      r = Repeticao.repete(forma, acao, arvore[acao.tipo](acao.chave), true);
+      const acao = { tipo: TIPOS[texto[0]], chave: Number(texto.slice(2)) };
+      const registro =
+        acao.tipo === 'consulta'
+          ? { resultado: arvore.consulta(acao.chave), saida: '' }
+          : arvore[acao.tipo](acao.chave);
+      r = Repeticao.repete(forma, acao, registro, true);
       assert.equal(r.erro, null, texto);
       forma = r.forma;
     }
@@ -94,6 +100,21 @@ const CASOS = {
       'Novo nó 15',
       'altura de 10 não mudou: nada acima pode ter mudado ↑',
       '15 inserido',
+    ],
+  ],
+  rr: [
+    [10, 20],
+    'i:30',
+    [
+      'Inserir 30',
+      '30 > 10',
+      '30 > 20',
+      'Novo nó 30',
+      '20: altura 0 → 1 ↑',
+      'Nó 10 desbalanceado: fb(2), mais alto à direita',
+      'RotacaoRR: 10',
+      'A rotação põe 20 no topo: a subida para',
+      '30 inserido',
     ],
   ],
   vazia: [[], 'i:5', ['Inserir 5', 'Novo nó 5', '5 inserido']],
@@ -168,6 +189,13 @@ const CASOS = {
       '70 removido',
     ],
   ],
+  umFilhoEsquerdo: [
+    [20, 10, 30, 5],
+    'r:10',
+    ['Remover 10', '10 < 20', '10 = 10', 'Nó 10 removido', '20: altura 2 → 1 ↑', '10 removido'],
+  ],
+  achada: [QUARENTA, 'c:30', ['Consultar 30', '30 < 40', '30 > 20', '30 está na árvore']],
+  naoAchada: [QUARENTA, 'c:99', ['Consultar 99', '99 > 40', '99 > 60', '99 > 70', '99 > 80', '99 não está na árvore']],
   ausente: [
     QUARENTA,
     'r:99',
@@ -225,6 +253,15 @@ describe('the steps of an action', () => {
       ['acimaDaParada', 1, 'Encontrou a chave.'],
       ['acimaDaParada', 7, 'Seu único filho, 27, sobe para o lugar dele.'],
       ['umFilho', 4, 'Seu único filho, 80, sobe para o lugar dele.'],
+      ['umFilhoEsquerdo', 3, 'Seu único filho, 5, sobe para o lugar dele.'],
+      [
+        'rr',
+        6,
+        'A chave 30 entrou do lado de fora do filho 20 (à direita dele): caso RR, uma rotação simples. Gira 10 à ' +
+          'esquerda: o filho direito sobe e 10 desce à esquerda.',
+      ],
+      ['achada', 3, 'Encontrada depois de 3 comparações.'],
+      ['naoAchada', 5, 'A busca chegou a um lugar vazio depois de 4 comparações.'],
     ];
     for (const [nome, i, texto] of casos) assert.equal(explicacao(replays[nome], i), texto, `${nome} ${i}`);
     // The first turn of a double rotation begins with why this case.
@@ -243,6 +280,8 @@ describe('the steps of an action', () => {
       ['umFilho', 4, { subiu: '80' }],
       ['sucessor', 3, { subiu: '50', fantasma: 'fantasma 50' }],
       ['acimaDaParada', 7, { subiu: '27' }],
+      ['achada', 3, { caminho: ['40', '20', '30'], encontrado: '30' }],
+      ['naoAchada', 5, { caminho: ['40', '60', '70', '80'], encontrado: undefined }],
     ];
     for (const [nome, i, destaque] of casos)
       assert.deepEqual(replays[nome].quadros[i].destaque, destaque, `${nome} ${i}`);

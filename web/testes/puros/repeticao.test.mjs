@@ -225,6 +225,7 @@ describe('the replay of an action', () => {
       [[10], 'remove', 99, 0, '', 'divergencia.semMensagem'],
       [[10], 'remove', 99, 1, '', 'divergencia.removeuAusente'],
       [[10, 20], 'remove', 10, 0, 'valor n\u00e3o existe!!\n', 'divergencia.naoRemoveu'],
+      [[10, 20], 'insere', 20, 1, '', 'divergencia.inseriuRepetida'],
       [[10, 20], 'consulta', 99, 1, '', 'divergencia.consultaSim'],
       [[10, 20], 'consulta', 20, 0, '', 'divergencia.consultaNao'],
     ];

@@ -157,7 +157,8 @@ describe('the session', () => {
   it('takes no operation it does not know, and never takes a fault for a stop', async () => {
     const sessao = await sessaoDe([{ tipo: 'insere', chaves: [5] }]);
     await assert.rejects(sessao.aplica([{ tipo: 'gira', chaves: [1] }], SEMPRE), /operação desconhecida gira/);
-    await assert.rejects(sessao.substitui([{ tipo: 'gira', chaves: [1] }], SEMPRE), /operação desconhecida gira/);
+    const outra = await sessaoDe([{ tipo: 'insere', chaves: [5] }]);
+    await assert.rejects(outra.substitui([{ tipo: 'gira', chaves: [1] }], SEMPRE), /operação desconhecida gira/);
   });
 
   it('gives the event loop its turns during long work, and puts a long session back when a change is stopped', async () => {
@@ -244,7 +245,10 @@ describe('the session', () => {
   });
 
   it('shares the replays last asked for, and forgets those of the actions it cuts', async () => {
-    const sessao = await sessaoDe([{ tipo: 'insere', chaves: Array.from({ length: 20 }, (_, i) => i + 1) }]);
+    const sessao = await sessaoDe([
+      { tipo: 'insere', chaves: Array.from({ length: 19 }, (_, i) => i + 1) },
+      { tipo: 'insere', chaves: [20] },
+    ]);
     const dadas = Array.from({ length: 20 }, (_, i) => sessao.repeticao(i));
     // The last sixteen asked for are kept, and each is the same replay.
     assert.equal(sessao.repeticao(19), dadas[19]);
@@ -254,7 +258,7 @@ describe('the session', () => {
     // An action cut and made again is replayed again.
     sessao.desfaz();
     await sessao.aplica([{ tipo: 'insere', chaves: [50] }], SEMPRE);
-    assert.equal(preOrdem(sessao.repeticao(0).quadros.at(-1).forma), '50:0');
+    assert.match(preOrdem(sessao.repeticao(19).quadros.at(-1).forma), / 50:0$/);
   });
 
   it('finds every shape from its saved ones as a replay from the start would, past the first blocks', async () => {
