@@ -27,3 +27,25 @@ export async function fonteDoModulo() {
   const { FonteAVL } = await import(path.join(path.dirname(MODULO), 'fonte_avl.js'));
   return FonteAVL;
 }
+
+/* Runs fn with some methods of the module's trees replaced, as a fault
+ * between the module and the page would replace them: trocas maps a
+ * method's name to a function of the original that gives its stand-in.
+ * The originals are put back whatever happens; resolves to what fn gives. */
+export async function comModuloTrocado(trocas, fn) {
+  const { prototype } = (await modulo()).Arvore;
+  const originais = Object.fromEntries(Object.keys(trocas).map((nome) => [nome, prototype[nome]]));
+  for (const [nome, troca] of Object.entries(trocas)) prototype[nome] = troca(originais[nome]);
+  try {
+    return await fn();
+  } finally {
+    Object.assign(prototype, originais);
+  }
+}
+
+/* An insertion whose rotation lines are lost on their way to the page. */
+export const semGiros = (insere) =>
+  function (chave) {
+    const r = insere.call(this, chave);
+    return { ...r, saida: r.saida.replace(/^Rotacao.*\n/gm, '') };
+  };

@@ -11,7 +11,7 @@ import { chavesSemFator, geraTarefas, julga, tarefa, vagasDe } from '../../pagin
 import { acaoDoExercicio, operacoesDe } from '../../pagina/pratica/modelo.js';
 import { emOrdem } from '../../pagina/forma.js';
 import { Textos } from '../../pagina/textos.js';
-import { modulo } from './apoio.mjs';
+import { comModuloTrocado, modulo, semGiros } from './apoio.mjs';
 
 before(modulo);
 
@@ -91,18 +91,8 @@ describe('a task to do oneself', () => {
   });
 
   it("cannot be checked where the replay cannot follow the module's answer", async () => {
-    const ModuloAVL = await modulo();
-    const { Arvore } = ModuloAVL;
-    const insere = Arvore.prototype.insere;
-    Arvore.prototype.insere = function (chave) {
-      return { ...insere.call(this, chave), saida: '' };
-    };
     const sessao = new Sessao();
-    try {
-      await sessao.substitui([{ tipo: 'insere', chaves: [10, 20, 30] }]);
-    } finally {
-      Arvore.prototype.insere = insere;
-    }
+    await comModuloTrocado({ insere: semGiros }, () => sessao.substitui([{ tipo: 'insere', chaves: [10, 20, 30] }]));
     const t = tarefa(sessao, 2);
     assert.deepEqual([t.erro.k, t.lances], ['divergencia.semRotacao', []]);
   });

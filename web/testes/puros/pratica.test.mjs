@@ -23,7 +23,7 @@ import {
 } from '../../pagina/pratica/modelo.js';
 import { Textos } from '../../pagina/textos.js';
 import { daCopia } from '../../pagina/forma.js';
-import { modulo } from './apoio.mjs';
+import { comModuloTrocado, modulo, semGiros } from './apoio.mjs';
 
 let ModuloAVL;
 before(async () => {
@@ -288,25 +288,8 @@ describe('a practice set', () => {
         ],
         'O módulo imprimiu: RotacaoLL: 50.',
       ],
-      // After two children, from the successor's place below the node.
-      [
-        [40, 20, 60, 10, 30, 50, 70, 25, 35, 80],
-        'remove',
-        40,
-        'rotacoes',
-        [
-          'RotacaoRR: 20; RotacaoLL: 50',
-          'RotacaoLL: 50',
-          'RotacaoRR: 50',
-          'RotacaoLL: 60',
-          'RotacaoLL: 60; RotacaoRR: 50',
-          'RotacaoRR: 60',
-          'RotacaoLL: 70; RotacaoRR: 60',
-          'nenhuma',
-        ],
-        'O módulo imprimiu: RotacaoRR: 60.',
-      ],
-      // A single level's turn says why, in the words of its step.
+      // After two children, from the successor's place below the node; a
+      // single level's turn says why in the words of its step.
       [
         [40, 20, 60, 10, 30, 50, 70, 25, 35, 80],
         'remove',
@@ -448,12 +431,11 @@ describe('a practice set', () => {
     }
   });
 
-  it('frees every tree it tries, and never takes one the replay disagrees with', () => {
+  it('frees every tree it tries, and never takes one the replay disagrees with', async () => {
     const lugar = [{ tipo: 'onde', acaoTipo: 'insere', precisa: 'simples' }];
     const [certo] = geraExercicios(7, lugar, 1);
     const chaves = [...certo.arvore, certo.chave].sort((a, b) => a - b);
     const { Arvore } = ModuloAVL;
-    const copiaPreOrdem = Arvore.prototype.copiaPreOrdem;
     let vivas = 0;
     ModuloAVL.Arvore = class extends Arvore {
       constructor() {
@@ -466,19 +448,19 @@ describe('a practice set', () => {
       }
     };
     // A module whose tree, for that exercise alone, is not what it printed.
-    Arvore.prototype.copiaPreOrdem = function () {
-      const copia = copiaPreOrdem.call(this);
-      const ordem = [...copia.chaves].sort((a, b) => a - b);
-      const essa = ordem.length === chaves.length && ordem.every((k, i) => k === chaves[i]);
-      return essa ? { ...copia, alturas: copia.alturas.map((a) => a + 1) } : copia;
-    };
+    const outraDessa = (copiaPreOrdem) =>
+      function () {
+        const copia = copiaPreOrdem.call(this);
+        const ordem = [...copia.chaves].sort((a, b) => a - b);
+        const essa = ordem.length === chaves.length && ordem.every((k, i) => k === chaves[i]);
+        return essa ? { ...copia, alturas: copia.alturas.map((a) => a + 1) } : copia;
+      };
     try {
-      const [outro] = geraExercicios(7, lugar, 1);
+      const [outro] = await comModuloTrocado({ copiaPreOrdem: outraDessa }, () => geraExercicios(7, lugar, 1));
       assert.notDeepEqual(outro, certo);
       assert.equal(vivas, 0);
     } finally {
       ModuloAVL.Arvore = Arvore;
-      Arvore.prototype.copiaPreOrdem = copiaPreOrdem;
     }
   });
 
@@ -580,18 +562,8 @@ describe('a practice set', () => {
     assert.throws(() => pergunta(sessao, 2, 'altura'), /no such question altura/);
     // An action the module answered in a way the replay could not follow:
     // the question carries why, with no answer and nothing to choose.
-    const { Arvore } = ModuloAVL;
-    const insere = Arvore.prototype.insere;
-    Arvore.prototype.insere = function (chave) {
-      const r = insere.call(this, chave);
-      return { ...r, saida: '' };
-    };
     const errada = new Sessao();
-    try {
-      await errada.substitui([{ tipo: 'insere', chaves: [10, 20, 30] }]);
-    } finally {
-      Arvore.prototype.insere = insere;
-    }
+    await comModuloTrocado({ insere: semGiros }, () => errada.substitui([{ tipo: 'insere', chaves: [10, 20, 30] }]));
     const q = pergunta(errada, 2, 'rotacoes');
     assert.deepEqual(
       [q.erro.k, q.certa, q.opcoes, corrige(q, 'RotacaoRR: 10')],

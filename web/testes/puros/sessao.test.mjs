@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import { Sessao } from '../../pagina/sessao.js';
 import { preOrdem } from '../../pagina/forma.js';
 import { MAXIMO_ACOES } from '../../pagina/operacoes.js';
-import { modulo } from './apoio.mjs';
+import { comModuloTrocado, modulo, semGiros } from './apoio.mjs';
 
 let ModuloAVL;
 before(async () => {
@@ -179,28 +179,22 @@ describe('the session', () => {
   });
 
   it("keeps an action the replay cannot follow as a disagreement, with the module's tree, until it is cut", async () => {
-    const { Arvore } = ModuloAVL;
-    const [insere, consulta] = [Arvore.prototype.insere, Arvore.prototype.consulta];
     // Faults between the module and the page: an insertion's trace lines are
     // lost on their way, and a look-up of 99 is answered the wrong way.
-    Arvore.prototype.insere = function (chave) {
-      const r = insere.call(this, chave);
-      return { ...r, saida: r.saida.replace(/^Rotacao.*\n/gm, '') };
+    const trocas = {
+      insere: semGiros,
+      consulta: (consulta) =>
+        function (chave) {
+          const r = consulta.call(this, chave);
+          return chave === 99 ? 1 - r : r;
+        },
     };
-    Arvore.prototype.consulta = function (chave) {
-      const r = consulta.call(this, chave);
-      return chave === 99 ? 1 - r : r;
-    };
-    let sessao;
-    try {
-      sessao = await sessaoDe([
+    const sessao = await comModuloTrocado(trocas, () =>
+      sessaoDe([
         { tipo: 'insere', chaves: [1, 2, 3, 4] },
         { tipo: 'consulta', chaves: [99, 4] },
-      ]);
-    } finally {
-      Arvore.prototype.insere = insere;
-      Arvore.prototype.consulta = consulta;
-    }
+      ]),
+    );
     assert.deepEqual(
       [0, 1, 2, 3, 4, 5].map((i) => sessao.erro(i) !== null),
       [false, false, true, false, true, false],
@@ -228,18 +222,14 @@ describe('the session', () => {
   it("checks every change against the module's tree, even one its printout does not show", async () => {
     // A fault of the module that prints nothing: after the second insertion
     // its root keeps a stale height.
-    const { Arvore } = ModuloAVL;
-    const copiaPreOrdem = Arvore.prototype.copiaPreOrdem;
-    Arvore.prototype.copiaPreOrdem = function () {
-      const copia = copiaPreOrdem.call(this);
-      return copia.total === 2 ? { ...copia, alturas: Int32Array.of(0, 0) } : copia;
-    };
-    let sessao;
-    try {
-      sessao = await sessaoDe([{ tipo: 'insere', chaves: [1, 2] }]);
-    } finally {
-      Arvore.prototype.copiaPreOrdem = copiaPreOrdem;
-    }
+    const velha = (copiaPreOrdem) =>
+      function () {
+        const copia = copiaPreOrdem.call(this);
+        return copia.total === 2 ? { ...copia, alturas: Int32Array.of(0, 0) } : copia;
+      };
+    const sessao = await comModuloTrocado({ copiaPreOrdem: velha }, () =>
+      sessaoDe([{ tipo: 'insere', chaves: [1, 2] }]),
+    );
     assert.equal(sessao.erro(0), null);
     assert.equal(sessao.erro(1).erro.k, 'divergencia.altura');
   });
