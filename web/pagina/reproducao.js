@@ -8,8 +8,14 @@
  * is what a mode puts on it (the practice, while a question waits; a task
  * being done): teto() is the last step it lets the timeline show (or
  * null), and antesDe(acao, quadro) is asked before playback moves to a
- * step, and returns true when the move must wait there (the mode has then
- * shown its question); antesDeMudar() is told before the session changes.
+ * step, and returns true when the move must wait there; antesDeMudar() is
+ * told before the session changes.
+ *
+ * Neither a hold nor what is told of a step moves the timeline itself:
+ * what it wants done then (show the question it held the move for, start
+ * a task at the step just drawn) it hands to agenda(fn), which runs fn
+ * once the timeline's own move is over and its step drawn, at once when
+ * no move is under way.
  *
  * It knows nothing of the page: what it shows, it tells the page through
  * the callbacks it was made with: mostra(duracao) when the step on screen
@@ -51,6 +57,29 @@ export class Reproducao {
     this.relogio = 0;
     this.trabalho = null; // the change in progress: { parado, promessa, progresso }
     this.seguros = [];
+    this.movendo = 0; // moves under way (a move can hold, or show, and so ask for another)
+    this.agendados = [];
+  }
+
+  /* Runs fn after the move under way, if any, is over (see above). */
+  agenda(fn) {
+    this.agendados.push(fn);
+    if (this.movendo === 0) this.esvaziaAgenda();
+  }
+
+  esvaziaAgenda() {
+    while (this.agendados.length > 0) this.agendados.shift()();
+  }
+
+  /* Makes a move of the timeline, then what was asked for during it. */
+  move(faz) {
+    this.movendo++;
+    try {
+      return faz();
+    } finally {
+      this.movendo--;
+      if (this.movendo === 0) this.esvaziaAgenda();
+    }
   }
 
   /* Puts a mode's hold on the timeline. */
@@ -106,6 +135,10 @@ export class Reproducao {
   /* Shows step quadro of action acao (quadro -1: its last), gliding for
    * duracao milliseconds; never past the step the hold allows. */
   irPara(acao, quadro, duracao) {
+    this.move(() => this.mostra(acao, quadro, duracao));
+  }
+
+  mostra(acao, quadro, duracao) {
     const vista = this.vista;
     const teto = this.teto();
     if (teto !== null && alem(acao, quadro, teto)) [acao, quadro] = [teto.acao, teto.quadro];
@@ -128,18 +161,25 @@ export class Reproducao {
    * there). While playing faster than 1×, a run of levels on the way back
    * up goes by in one step. */
   seguinte(duracao = this.duracaoDoPasso() * 0.7) {
+    return this.move(() => this.avanca(duracao));
+  }
+
+  avanca(duracao) {
     const vista = this.vista;
     let [acao, quadro] = [vista.acao, vista.quadro + 1];
     if (vista.acao < 0 || quadro >= vista.repeticao.quadros.length) [acao, quadro] = [vista.acao + 1, 0];
     if (acao >= this.sessao.total) return false;
-    if (this.seguros.some((s) => s.antesDe(acao, quadro))) return false;
+    if (this.seguros.some((s) => s.antesDe(acao, quadro))) {
+      this.toca(false);
+      return false;
+    }
     const teto = this.teto();
     if (teto !== null && alem(acao, quadro, teto)) return false;
     if (acao === vista.acao && this.tocando && this.velocidade > 1) {
       const quadros = vista.repeticao.quadros;
       while (quadros[quadro].subida && quadros[quadro + 1] && quadros[quadro + 1].subida) quadro++;
     }
-    this.irPara(acao, quadro, duracao);
+    this.mostra(acao, quadro, duracao);
     return true;
   }
 

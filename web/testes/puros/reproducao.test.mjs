@@ -106,6 +106,44 @@ describe('the timeline', () => {
     assert.deepEqual(onde(r), [1, 0]);
   });
 
+  it("runs what a hold or a step's view asks for once the move is over, never inside it", async () => {
+    const { sessao } = await linha([]);
+    assert.equal(await sessao.substitui([{ tipo: 'insere', chaves: [10, 20, 30] }], SEMPRE), null);
+    const feitos = [];
+    let dentro = 0; // how deep the drawing of steps is nested
+    const r = new Reproducao(sessao, {
+      mostra: () => {
+        dentro++;
+        feitos.push(`mostra ${r.vista.acao},${r.vista.quadro} em ${dentro}`);
+        // The view of the step asks for a move of its own.
+        if (r.vista.acao === 2 && r.vista.quadro === 0) r.agenda(() => r.irPara(0, 0, 0));
+        dentro--;
+      },
+      tocou: () => {},
+      trabalha: () => {},
+      progresso: () => {},
+    });
+    r.segura({
+      teto: () => null,
+      antesDe: (a, q) => {
+        if (a !== 1 || q !== 1) return false;
+        r.agenda(() => feitos.push(`segurou em ${r.vista.acao},${r.vista.quadro}`));
+        return true;
+      },
+      antesDeMudar: () => {},
+    });
+    r.irPara(1, 0, 0);
+    feitos.length = 0;
+    assert.equal(r.seguinte(), false);
+    assert.deepEqual(feitos, ['segurou em 1,0']);
+    feitos.length = 0;
+    r.irPara(2, 0, 0);
+    assert.deepEqual(feitos, ['mostra 2,0 em 1', 'mostra 0,0 em 1']);
+    // Out of any move, what is asked for runs at once.
+    r.agenda(() => feitos.push('já'));
+    assert.equal(feitos[feitos.length - 1], 'já');
+  });
+
   it('plays to the end, and above 1× lets a climb go by in one step', async () => {
     // Insert 6 into a full tree: every level on its way grows, none turns.
     const ops = [

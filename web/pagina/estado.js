@@ -1,0 +1,100 @@
+/*
+ * estado.js: what the page is showing, held in one object, and the one gate
+ * through which it changes. The object's fields:
+ *
+ *   sessao, reproducao  the session (sessao.js) and the timeline
+ *                       (reproducao.js), which own what is inside them:
+ *                       the operations, and the step on screen
+ *   modo                the name of the open mode, set only when a mode
+ *                       opens (the page then tells the body what it allows)
+ *   idioma              the page's language
+ *   paineis             the panels the learner opened: { fonte, menu,
+ *                       alternativa }
+ *   nome                the learner's name, as typed or as a link gave it
+ *   espera              the set that waits for the learner's name (a link
+ *                       read), or null
+ *   minhas              which switch turns the learner's own next actions
+ *                       into questions or tasks (its name), or null
+ *
+ * muda(mudanca) is the gate: it applies the fields mudanca names (those of
+ * paineis merged into the panels), and then tells every view registered
+ * with observa, once, with the new state and the set of the fields that
+ * changed (a panel as 'paineis' and as 'paineis.fonte', say); a change asked for while the views are being told is applied
+ * after they all heard of the one before, and told in its turn. A change
+ * that changes nothing tells no one. What le() returns is frozen: nothing
+ * else writes the state.
+ */
+
+/* The fields that may change, and how a change of each is applied. */
+const APLICA = {
+  modo: (antes, valor) => valor,
+  idioma: (antes, valor) => valor,
+  paineis: (antes, valor) => Object.freeze({ ...antes, ...valor }),
+  nome: (antes, valor) => valor,
+  espera: (antes, valor) => valor,
+  minhas: (antes, valor) => valor,
+};
+
+/* Whether a field's value is another: a panel's state compared field by field. */
+function difere(antes, depois) {
+  if (antes === depois) return false;
+  if (antes === null || depois === null || typeof antes !== 'object') return true;
+  return Object.keys({ ...antes, ...depois }).some((k) => antes[k] !== depois[k]);
+}
+
+/* A new state from its first fields: the session and the timeline, and
+ * the rest as in the table above. */
+export function criaEstado({ sessao, reproducao, idioma, paineis = {} }) {
+  let atual = Object.freeze({
+    sessao,
+    reproducao,
+    modo: null,
+    idioma,
+    paineis: Object.freeze({ fonte: false, menu: false, alternativa: false, ...paineis }),
+    nome: '',
+    espera: null,
+    minhas: null,
+  });
+  const vistas = [];
+  const fila = [];
+  let avisando = false;
+
+  function aplica(mudanca) {
+    const mudou = new Set();
+    const novo = { ...atual };
+    for (const [campo, valor] of Object.entries(mudanca)) {
+      if (!(campo in APLICA)) throw new Error(`the page's state has no field ${campo}`);
+      const depois = APLICA[campo](atual[campo], valor);
+      if (difere(atual[campo], depois)) {
+        novo[campo] = depois;
+        mudou.add(campo);
+        if (campo === 'paineis') {
+          for (const k of Object.keys(depois)) if (depois[k] !== atual.paineis[k]) mudou.add(`paineis.${k}`);
+        }
+      }
+    }
+    if (mudou.size === 0) return;
+    atual = Object.freeze(novo);
+    for (const vista of vistas) vista(atual, mudou);
+  }
+
+  return {
+    le: () => atual,
+    /* Applies mudanca, then tells every view; see above. */
+    muda(mudanca) {
+      fila.push(mudanca);
+      if (avisando) return;
+      avisando = true;
+      try {
+        while (fila.length > 0) aplica(fila.shift());
+      } finally {
+        avisando = false;
+        fila.length = 0;
+      }
+    },
+    /* Registers a view: vista(estado, mudou) is called after each change. */
+    observa(vista) {
+      vistas.push(vista);
+    },
+  };
+}

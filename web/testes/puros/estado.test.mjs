@@ -1,0 +1,56 @@
+/*
+ * The page's state and its one gate, without a page: a change applied and
+ * told to every view once, with the fields it changed; a change asked for
+ * while the views hear of one waits its turn; nothing but the gate writes.
+ */
+
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { criaEstado } from '../../pagina/estado.js';
+
+const novo = () => criaEstado({ sessao: 's', reproducao: 'r', idioma: 'pt' });
+
+describe("the page's state", () => {
+  it('applies a change, then tells every view once what changed; a change of nothing tells no one', () => {
+    const estado = novo();
+    const ditos = [];
+    estado.observa((e, mudou) => ditos.push(['a', e.modo, e.paineis.fonte, [...mudou].sort()]));
+    estado.observa((e, mudou) => ditos.push(['b', e.modo, e.paineis.fonte, [...mudou].sort()]));
+    estado.muda({ modo: 'livre', paineis: { fonte: true } });
+    estado.muda({ modo: 'livre', paineis: { fonte: true } });
+    estado.muda({ paineis: { menu: false } });
+    assert.deepEqual(ditos, [
+      ['a', 'livre', true, ['modo', 'paineis', 'paineis.fonte']],
+      ['b', 'livre', true, ['modo', 'paineis', 'paineis.fonte']],
+    ]);
+    // The other panels are kept as they were.
+    assert.deepEqual({ ...estado.le().paineis }, { fonte: true, menu: false, alternativa: false });
+    assert.equal(estado.le().sessao, 's');
+  });
+
+  it('tells a change asked for by a view after every view heard of the one before', () => {
+    const estado = novo();
+    const ditos = [];
+    estado.observa((e, mudou) => {
+      ditos.push(`a:${[...mudou]}:${e.idioma}`);
+      if (mudou.has('modo')) estado.muda({ idioma: 'en' });
+    });
+    estado.observa((e, mudou) => ditos.push(`b:${[...mudou]}:${e.idioma}`));
+    estado.muda({ modo: 'pratica' });
+    assert.deepEqual(ditos, ['a:modo:pt', 'b:modo:pt', 'a:idioma:en', 'b:idioma:en']);
+  });
+
+  it('is written by its gate alone, and refuses a field it does not have', () => {
+    const estado = novo();
+    assert.throws(() => {
+      estado.le().modo = 'outro';
+    }, TypeError);
+    assert.throws(() => {
+      estado.le().paineis.fonte = true;
+    }, TypeError);
+    assert.throws(() => estado.muda({ modos: 'livre' }), /no field modos/);
+    // A refused change leaves the gate open for the next one.
+    estado.muda({ nome: 'Ana' });
+    assert.equal(estado.le().nome, 'Ana');
+  });
+});
