@@ -1,8 +1,11 @@
 /*
- * area.js: the panel beside the picture where a mode speaks to the learner
- * (a practice question, a task to do, a note), owned here; one mode's
- * content at a time; and what a mode tells a screen reader. The page's layout follows it through the body's class
- * com-pergunta, which lays the panel and the tree out on one screen.
+ * area.js: the two places where a mode speaks to the learner, each written
+ * here alone, one mode's content at a time: the panel beside the picture (a
+ * practice question, a task to do, a note) and the summary area below the
+ * sets' forms (a set's summary); and what a mode tells a screen reader. The
+ * page empties both when a mode opens. The page's layout follows the panel
+ * through the body's class com-pergunta, which lays the panel and the tree
+ * out on one screen.
  */
 
 /* Shows conteudo in the panel: an element, a note (a string, which a
@@ -14,6 +17,12 @@ export function poeNaArea(conteudo = null) {
   else area.replaceChildren(conteudo);
   if (typeof conteudo === 'string') anuncia(conteudo);
   document.body.classList.toggle('com-pergunta', conteudo !== null && typeof conteudo !== 'string');
+}
+
+/* Shows a set's summary (an element) in the summary area, or nothing. */
+export function poeNoResumo(resumo = null) {
+  if (resumo === null) document.getElementById('resumo-area').replaceChildren();
+  else document.getElementById('resumo-area').replaceChildren(resumo);
 }
 
 /* Tells a screen reader, once, what a mode has to say beside the step's

@@ -106,35 +106,25 @@ const abre = ({ folha: { semente, nivel } }) =>
   painel.abreSemSessao(async () => {
     const { sessao, perguntas } = await sessaoDaSerie(geraSerie(semente, nivel));
     aberta = { semente, nivel, perguntas, formas: perguntas.map((p) => sessao.repeticao(p.acao).formaAntes) };
-    $('folha').hidden = false;
     desenha();
   });
 
 function fecha() {
   aberta = null;
-  $('folha').hidden = true;
   $('folha').replaceChildren();
 }
 
-function aoTrocarIdioma() {
-  if (aberta !== null) desenha();
-}
-
-const nada = () => {};
-
 export const Folha = {
   nome: 'folha',
-  guardaSessao: false,
+  permite: { operacoes: false, reproducao: false, minhas: false, proprio: 'folha' },
   inicia: (p) => {
     painel = p;
   },
   serve: (lido) => !lido.erro && Boolean(lido.folha),
   abre,
   fecha,
-  aberta: () => aberta !== null,
-  link: () => (aberta === null ? null : { folha: aberta }),
-  depoisDeMudar: nada,
-  aoMostrar: nada,
-  aoTrocarIdioma,
-  desligaMinhas: nada,
+  link: () => (aberta === null ? {} : { folha: { semente: aberta.semente, nivel: aberta.nivel } }),
+  aoTrocarIdioma: () => {
+    if (aberta !== null) desenha();
+  },
 };

@@ -116,9 +116,12 @@ export function escreveLink({
     itens.push(...operacoes.map(operacaoEscrita));
   }
   if (idioma !== Textos.PADRAO) itens.push(`idioma:${idioma}`);
-  if (passo !== null) itens.push(`passo:${passo.acao},${passo.quadro}`);
+  if (passo !== null) itens.push(escrevePasso(passo));
   return itens.join(';');
 }
+
+/* The item of a step { acao, quadro }, as the link writes it. */
+export const escrevePasso = ({ acao, quadro }) => `passo:${acao},${quadro}`;
 
 /* The language a fragment names, read even when the rest of it is refused,
  * so that the refusal is said in that language; null when none. */

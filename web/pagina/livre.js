@@ -2,28 +2,27 @@
  * livre.js: the free session, the page's mode when no other is open: the
  * learner's own operations, kept in the link, opened on the step the link
  * names, if any. Its controls (the operations, the timeline) are the
- * page's own, wired in controles.js.
+ * page's own (controles/), which it allows.
  */
 
 import { Textos, T } from './textos.js';
+import { escrevePasso } from './link.js';
 
 const { t } = Textos;
 let painel = null;
-let aberta = false;
 
 /* Rebuilds the session from a link read: its operations (none, when the
  * link was refused), then the step it names, or the end. */
-async function abre(lido, texto) {
-  aberta = true;
+async function abre(lido) {
   const resultado = await painel.substitui(lido.erro ? [] : lido.operacoes);
   if (resultado === 'parado') {
     painel.guardaLink();
-    painel.estado(t('trabalho.parado'));
+    painel.diz(t('trabalho.parado'));
   }
   // The address keeps the session as read, without the step it opened on.
   if (!lido.erro) painel.guardaLink();
   if (!lido.erro && lido.passo && resultado !== 'parado') {
-    vaiAoPasso(lido.passo, texto);
+    vaiAoPasso(lido.passo);
     return;
   }
   painel.reproducao.mostraFim();
@@ -32,34 +31,25 @@ async function abre(lido, texto) {
 /* Opens on the step a link names, counted from 1; one the session lacks
  * (past its last action, or past the last step of its action) is said
  * so, and the page opens at the end. */
-function vaiAoPasso({ acao, quadro }, texto) {
+function vaiAoPasso(passo) {
   const { reproducao } = painel;
-  if (acao <= painel.sessao.total) {
-    reproducao.irPara(acao - 1, quadro - 1, 0);
-    if (quadro <= reproducao.vista.repeticao.quadros.length) return;
+  if (passo.acao <= painel.sessao.total) {
+    reproducao.irPara(passo.acao - 1, passo.quadro - 1, 0);
+    if (passo.quadro <= reproducao.vista.repeticao.quadros.length) return;
   }
-  const item = texto.split(';').find((i) => i.startsWith('passo:'));
-  painel.mostraErroDoLink(T('link.semPasso', { item }));
+  painel.mostraErroDoLink(T('link.semPasso', { item: escrevePasso(passo) }));
   reproducao.mostraFim();
 }
 
-const nada = () => {};
-
 export const Livre = {
   nome: 'livre',
-  guardaSessao: false,
+  permite: { operacoes: true, reproducao: true, minhas: true, proprio: null },
   inicia: (p) => {
     painel = p;
   },
   serve: () => true,
   abre,
-  fecha: () => {
-    aberta = false;
-  },
-  aberta: () => aberta,
-  link: () => (aberta ? { operacoes: painel.sessao.operacoes } : null),
-  depoisDeMudar: nada,
-  aoMostrar: nada,
-  aoTrocarIdioma: nada,
-  desligaMinhas: nada,
+  fecha: () => {},
+  link: () => ({ operacoes: painel.sessao.operacoes }),
+  aoTrocarIdioma: () => {},
 };

@@ -1,34 +1,41 @@
 /*
- * modos.js: the page's modes, one open at a time: the free session, a
- * practice set (or an exam), a set of tasks to do oneself, the class view
- * and the worksheet. Each is a module that offers the same members, and
- * the page's controls keep this list and ask each; none is told apart by
- * its name.
+ * modos.js: the page's modes, one open at a time. Each is a module of its
+ * own that offers the same members, and the page keeps this list and asks
+ * each; none is told apart by its name:
  *
- *   nome             the body's data-modo while it is open
- *   guardaSessao     while it is open the session is its set's: the
- *                    learner's operations, undo and redo wait
- *   inicia(painel)   wires its controls and puts its holds on the timeline
+ *   nome             what the state's modo holds while it is open
+ *   permite          what the page offers while it is open, which the page
+ *                    writes on the body (controles/corpo.js):
+ *                      operacoes   the learner's own operations, undo and
+ *                                  redo (a set's session is its set's)
+ *                      reproducao  the playback bar
+ *                      minhas      the switches that turn the learner's
+ *                                  own actions into questions or tasks
+ *                      proprio     the id of a section that is the whole
+ *                                  page while it is open, or null
+ *   inicia(painel)   wires its controls; a mode that holds the timeline
+ *                    puts its hold through painel.segura, and one that
+ *                    offers a switch registers it with painel.minhas
  *   serve(lido)      whether a link read (link.js) opens it
- *   abre(lido, texto) opens it from the link read (texto, as typed); the
- *                    page closed the others first
+ *   abre(lido, texto) opens it from the link read (texto, as typed), once
+ *                    the page has closed the mode open before; resolves to
+ *                    a refusal (a text) when the link's content does not
+ *                    fit, and the page then opens the free session
  *   fecha()          leaves it; whatever opens next decides the session
- *   aberta()         whether it is open
- *   link()           what the link keeps of it while it is open, else null
- *   depoisDeMudar(primeira)  the session changed from action primeira on
- *   aoMostrar(vista) a step is on screen
- *   aoTrocarIdioma() the language changed: it redraws what it shows
- *   desligaMinhas()  another mode's questions or tasks on the learner's
- *                    own actions were turned on, so its own go off
+ *   link()           what the link keeps of it while it is open
+ *   aoTrocarIdioma() the language changed while it is open: it redraws
+ *                    what it shows
  *
  * The first mode that serves a link opens it; the free session serves
- * every link, so it comes last.
+ * every link, so it comes last. A new mode is a file and a line here.
  */
 
 import { Turma } from './turma.js';
 import { Folha } from './folha.js';
 import { Construir } from './construir.js';
+import { PedeNome } from './pedenome.js';
+import { Prova } from './prova.js';
 import { Pratica } from './pratica.js';
 import { Livre } from './livre.js';
 
-export const MODOS = [Turma, Folha, Construir, Pratica, Livre];
+export const MODOS = [Turma, Folha, Construir, PedeNome, Prova, Pratica, Livre];

@@ -1,7 +1,7 @@
 /*
  * series.js: what the page's sets share (the practice's, the exam's and the
  * tasks'): the set a form asks for, a set's way in and out of the page,
- * the learner's name, and a summary's copy and print buttons.
+ * and a summary's table, copy and print buttons.
  *
  * A set's form is the fields prefixo-semente and prefixo-nivel, its
  * refusal erro-prefixo and its button prefixo-sai.
@@ -29,24 +29,6 @@ export function serieDoFormulario(prefixo) {
   $(`erro-${prefixo}`).textContent = lida.recusa ? Textos.recusa(lida.recusa) : '';
   campo.setAttribute('aria-invalid', lida.recusa ? 'true' : 'false');
   return lida.recusa ? null : { semente: lida.semente, nivel: Number($(`${prefixo}-nivel`).value) };
-}
-
-/* The learner's name, as typed in the practice form's field (#nome),
- * which tells each change here: its one owner. */
-let nome = '';
-
-export const nomeDoAprendiz = () => nome;
-
-/* Puts a set's name in the field (a link or a code named the learner). */
-export function poeNome(novo) {
-  nome = novo;
-  $('nome').value = novo;
-}
-
-export function ligaNome() {
-  $('nome').addEventListener('input', (ev) => {
-    nome = ev.target.value;
-  });
 }
 
 /* A set goes on the page: its form shows it, with its way out, the

@@ -36,7 +36,6 @@ const MAIS_ERRADAS = 3;
 const RESPOSTA_CURTA = 16; // longer answers in the table open from their start
 
 let painel = null;
-let aberta = false; // whether the page is the class view
 let daTurma = null; // the class's set, { semente, nivel, prova, cada }, or null: any set
 let linhas = []; // the learners graded: { nome, resultado, perguntas, respostas, acertos }
 const series = new Map(); // a set's questions, by the set's own seed, level and kind: built once
@@ -326,14 +325,12 @@ function exporta(separador) {
 const abre = ({ turmaSerie }) => painel.abreSemSessao(() => abreVista(turmaSerie));
 
 function abreVista(serie) {
-  aberta = true;
   daTurma = serie;
   linhas = [];
   $('turma-tabela').replaceChildren();
   $('mais-erradas').replaceChildren();
   mostraErros([]);
   mostraDaTurma();
-  $('turma').hidden = false;
   $('codigos').focus();
 }
 
@@ -341,11 +338,6 @@ function abreVista(serie) {
 function mostraDaTurma() {
   $('serie-turma').textContent =
     daTurma === null ? t('turma.qualquer') : t('turma.soDaSerie', { serie: serieEmPalavras(daTurma) });
-}
-
-function fecha() {
-  aberta = false;
-  $('turma').hidden = true;
 }
 
 async function leArquivos(arquivos) {
@@ -382,26 +374,18 @@ function inicia(p) {
 
 /* Redraws the table in the new language. */
 function aoTrocarIdioma() {
-  if (aberta) mostraDaTurma();
+  mostraDaTurma();
   if (linhas.length > 0) desenhaTabela();
 }
 
-/* What the link keeps of the class view: its set, or none. */
-const link = () => (aberta ? { turma: true, turmaSerie: daTurma } : null);
-
-const nada = () => {};
-
 export const Turma = {
   nome: 'turma',
-  guardaSessao: false,
+  permite: { operacoes: false, reproducao: false, minhas: false, proprio: 'turma' },
   inicia,
   serve: (lido) => !lido.erro && Boolean(lido.turma),
   abre,
-  fecha,
-  aberta: () => aberta,
-  link,
-  depoisDeMudar: nada,
-  aoMostrar: nada,
+  fecha: () => {},
+  // What the link keeps of the class view: its set, or none.
+  link: () => ({ turma: true, turmaSerie: daTurma }),
   aoTrocarIdioma,
-  desligaMinhas: nada,
 };

@@ -584,4 +584,19 @@ describe('practice', () => {
       await pagina.close();
     });
   }
+
+  for (const link of ['pratica:7,1;respostas:zzz', `construir:7,1;feitas:${Array(11).fill('0').join('|')}`]) {
+    it(`opens the free session when a set refuses its link (${link.slice(0, 24)}), and keeps what is done there`, async () => {
+      const pagina = await abre(navegador, link);
+      assert.match(await texto(pagina, 'erro-link'), /^Link recusado: /);
+      await pagina.select('#velocidade', '64');
+      await faz(pagina, 'chaves', '10 20 30', 'insere');
+      await pagina.waitForFunction(() => location.hash === '#i:10,20,30');
+      await pagina.reload();
+      await pagina.waitForFunction(() => document.body.dataset.pronta === 'sim');
+      assert.equal(await pagina.$eval('#tempo', (t) => t.max), '3');
+      assert.deepEqual(pagina.erros, []);
+      await pagina.close();
+    });
+  }
 });

@@ -9,7 +9,7 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { abreNavegador, abre, texto, copiado, comoImpresso } = require('./pagina.js');
+const { abreNavegador, abre, texto, copiado, comoImpresso, baixado } = require('./pagina.js');
 
 /* Answers every question of the set on the page with its first choice
  * (a typed pre-order with "1 0"), and returns the link of the finished set. */
@@ -156,6 +156,10 @@ describe('a practice set', () => {
     assert.ok(copia.split('\n')[1] === quem, copia);
     const celulas = await pagina.$$eval('#resumo tbody tr', (trs) => trs.map((tr) => tr.cells[1].textContent));
     for (const c of celulas) assert.match(c, /^(✓ .* \(right\)|✗ .* \(wrong\))$/);
+    // The result file is named after the learner whose code it holds.
+    const arquivo = await baixado(pagina, 'baixa-codigo');
+    assert.equal(arquivo.nome, 'avl-resultado-42-1-Ana-b-Lima-b.txt');
+    assert.equal(arquivo.texto, `${await texto(pagina, 'codigo-resultado')}\n`);
     // Printed, every column has something in it.
     await comoImpresso(pagina);
     const vazias = await pagina.$$eval('#resumo th', (ths) =>

@@ -1,0 +1,39 @@
+/*
+ * controles/nome.js: the learner's name field (#nome). Its text is the
+ * state's nome: typed there, or given by a link or a set; and beside it,
+ * whether a name is required and why, as the set waiting for the name
+ * (the state's espera) asks.
+ */
+
+import { Textos } from '../textos.js';
+
+const $ = (id) => document.getElementById(id);
+const { t } = Textos;
+
+/* What a set that waits for the name says of it: an exam's words, or a
+ * learner's own set's. */
+export const pedidoDoNome = (espera) => (espera.prova ? 'prova.pedeNome' : 'turma.pedeNome');
+
+/* The name field says whether the name is required, and, beside it,
+ * what the set will do with it. */
+function pedeONome(espera) {
+  const obrigatorio = espera !== null;
+  $('nome').setAttribute('aria-required', String(obrigatorio));
+  const rotulo = obrigatorio ? 'pratica.nome.obrigatorio' : 'pratica.nome';
+  $('rotulo-nome').dataset.t = rotulo;
+  $('rotulo-nome').textContent = t(rotulo);
+  const instrucoes = obrigatorio ? pedidoDoNome(espera) : 'turma.pedeNome';
+  $('instrucoes-nome').hidden = !obrigatorio;
+  $('instrucoes-nome').dataset.t = instrucoes;
+  $('instrucoes-nome').textContent = t(instrucoes);
+}
+
+export function ligaNome(painel) {
+  const { estado } = painel;
+  $('nome').addEventListener('input', (ev) => estado.muda({ nome: ev.target.value }));
+  estado.observa((e, mudou) => {
+    if (mudou.has('nome')) $('nome').value = e.nome;
+    if (mudou.has('espera')) pedeONome(e.espera);
+  });
+  return {};
+}
