@@ -9,9 +9,11 @@
  *
  * The tests run on the tree module built for Node (build-web/web/
  * avl_modulo_node.cjs, or the file AVL_MODULO_NODE names): the page's build
- * must be done first. The run is incremental: mutantes/incremental.json,
- * committed, keeps each mutant's outcome, so that a run after a small change
- * tests only what the change touched. Reports: reports/mutation/.
+ * must be done first. The run is incremental: reports/mutation/
+ * incremental.json keeps each mutant's outcome, so that a run after a small
+ * change tests only what the change touched. It is not committed: a fresh
+ * clone's first run tries every mutant and writes it. Reports:
+ * reports/mutation/.
  */
 import path from 'node:path';
 import os from 'node:os';
@@ -49,7 +51,7 @@ export default {
   // The first run, with every module instrumented, takes minutes on two cores.
   dryRunTimeoutMinutes: 20,
   incremental: true,
-  incrementalFile: 'mutantes/incremental.json',
+  incrementalFile: 'reports/mutation/incremental.json',
   reporters: ['clear-text', 'html', 'json', 'progress'],
   htmlReporter: { fileName: 'reports/mutation/mutantes.html' },
   jsonReporter: { fileName: 'reports/mutation/mutantes.json' },
