@@ -96,9 +96,7 @@ describe('the faults a learner met', () => {
         await caso.faz(pagina);
         await pagina.waitForFunction(() => document.body.dataset.trabalhando === undefined);
         // Whatever the control started plays out.
-        await pagina.waitForFunction(() => document.getElementById('toca').textContent === '▶ tocar', {
-          timeout: 10000,
-        });
+        await pagina.waitForFunction(() => document.body.dataset.tocando === undefined, { timeout: 10000 });
         const agora = await estado(pagina);
         assert.deepEqual(pagina.erros, [], `at ${momento} ms`);
         assert.equal(agora.link, caso.depois.link, `at ${momento} ms`);

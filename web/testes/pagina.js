@@ -150,12 +150,22 @@ async function passosDaUltimaAcao(pagina) {
   );
 }
 
-/* Goes to the step of the session's last action whose title is titulo. */
+/* Goes to the step of the session's last action whose title is titulo;
+ * fails, naming the titles it met, when the action has none such. */
 async function vaiAoPasso(pagina, titulo) {
-  await pagina.evaluate((alvo) => {
+  const vistos = await pagina.evaluate((alvo) => {
     moveTempo(Number(document.getElementById('tempo').max) - 1);
-    while (document.getElementById('titulo-passo').textContent !== alvo) document.getElementById('seguinte').click();
+    const seguinte = document.getElementById('seguinte');
+    const titulos = [];
+    for (;;) {
+      const agora = document.getElementById('titulo-passo').textContent;
+      if (agora === alvo) return null;
+      titulos.push(agora);
+      if (seguinte.disabled) return titulos;
+      seguinte.click();
+    }
   }, titulo);
+  if (vistos !== null) throw new Error(`no step titled '${titulo}' in the last action: ${vistos.join(' | ')}`);
 }
 
 /* What pressing a copy button puts on the clipboard. */

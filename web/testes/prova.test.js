@@ -60,10 +60,10 @@ const CAMINHOS = [
   ],
   ['the end button', (p) => p.evaluate(() => document.getElementById('fim').click())],
   [
-    'play, for two steps',
+    'play, until it stops by itself',
     async (p) => {
       await teclas(p, ' ');
-      await new Promise((r) => setTimeout(r, 2400));
+      await p.waitForFunction(() => document.body.dataset.tocando === undefined, { timeout: 10000 });
     },
   ],
 ];
@@ -301,11 +301,11 @@ describe('a practice set, one exercise at a time', () => {
     const fb89 = () =>
       pagina.$eval('#arvore .nos .no[data-chave="89"]', (g) => [g.dataset.fb || null, textoDoNo(g).includes('fb(')]);
     await pagina.click('#mostra-lance'); // 78 hangs; the first unbalanced node is asked
-    await pagina.waitForFunction(() => /desbalanceado/.test(document.querySelector('.tarefa .enunciado').textContent));
+    await pagina.waitForSelector('.tarefa[data-erros="1"]');
     assert.deepEqual(await fb89(), [null, false]);
     assert.doesNotMatch(await pagina.$eval('#desenho-texto', (e) => e.textContent), /89 H\(1\) fb/);
     await pagina.click('#mostra-lance'); // 89 is found: now its factor shows
-    await pagina.waitForFunction(() => /rotação/.test(document.querySelector('.tarefa .enunciado').textContent));
+    await pagina.waitForSelector('.tarefa[data-erros="2"]');
     assert.deepEqual(await fb89(), ['2', true]);
     await pagina.close();
   });

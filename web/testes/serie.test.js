@@ -248,8 +248,13 @@ describe('a practice question on one screen', () => {
       // a dozen choices, about a tree of twelve nodes.
       const pagina = await abre(navegador, 'pratica:7,2', largura, altura);
       await pagina.waitForSelector('.pergunta[data-pergunta="rotacoes"]');
-      await new Promise((r) => setTimeout(r, 300)); // the fit follows the frame's new size
-      assert.deepEqual(await todosAVista(pagina), []);
+      // The fit follows the frame's new size, a frame or two after it is laid out.
+      let fora = await todosAVista(pagina);
+      for (let i = 0; i < 40 && fora.length > 0; i++) {
+        await pagina.evaluate(() => new Promise((pronto) => requestAnimationFrame(() => pronto())));
+        fora = await todosAVista(pagina);
+      }
+      assert.deepEqual(fora, []);
       assert.equal(await pagina.$$eval('#arvore .nos .no', (n) => n.length), 12);
       assert.equal(await pagina.evaluate(() => scrollY), 0);
       await pagina.close();

@@ -30,8 +30,11 @@ export function ligaBarra(painel) {
   const { vista } = reproducao;
   const proprias = () => painel.aberto().permite.operacoes;
 
-  /* "▶ tocar" or "❚❚ pausar": the sign, then the word, which a phone hides. */
+  /* "▶ tocar" or "❚❚ pausar": the sign, then the word, which a phone hides;
+   * the body's data-tocando says so too, while it plays. */
   function rotulaToca() {
+    if (reproducao.tocando) document.body.dataset.tocando = 'sim';
+    else delete document.body.dataset.tocando;
     const [sinal, ...palavras] = t(reproducao.tocando ? 'reproducao.pausar' : 'reproducao.tocar').split(' ');
     const texto = document.createElement('span');
     texto.className = 'texto-botao';

@@ -121,7 +121,9 @@ describe('the timeline at its edges', () => {
     r.defineVelocidade(1000);
     assert.equal(r.tocando, true);
     const antes = onde(r);
-    await espera(60);
+    // A step at the old speed takes 1,100 ms; at the new one, about 1.
+    const ate = performance.now() + 500;
+    while (performance.now() < ate && onde(r).join() === antes.join()) await espera(2);
     assert.notDeepEqual(onde(r), antes, 'playback still waits a step at the old speed');
     r.toca(false);
   });
@@ -130,7 +132,9 @@ describe('the timeline at its edges', () => {
     const { sessao, r, progressos } = await linha([]);
     const inicio = performance.now();
     const longa = r.muda((controle) => sessao.aplica([{ tipo: 'aleatorio', quantidade: 60000, semente: 6 }], controle));
-    await espera(700);
+    // The work gives way between its blocks: wait for a report past 400 ms.
+    const ate = performance.now() + 20000;
+    while (performance.now() < ate && !progressos.some((t) => t - inicio > 400)) await espera(20);
     r.para();
     assert.equal(await longa, 'parado');
     assert.ok(
