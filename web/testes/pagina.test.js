@@ -109,6 +109,11 @@ describe('the page', () => {
     assert.match(svg, /\.no\.desbalanceado \{ fill: #ffd9d6; stroke: #b3261e;/);
     assert.doesNotMatch(svg, /var\(--(?!raio-ponto)|:root/);
     assert.deepEqual([...svg.matchAll(/data-chave="(-?\d+)"/g)].map((m) => m[1]).sort(), ['10', '20', '30', '40']);
+    // Its edges, each from a parent down to its child.
+    const arestas = [...svg.matchAll(/<line [^>]*>/g)].map(
+      ([l]) => `${/data-pai="(-?\d+)"/.exec(l)?.[1]}-${/data-filho="(-?\d+)"/.exec(l)?.[1]}`,
+    );
+    assert.deepEqual(arestas.filter((a) => a !== 'undefined-undefined').sort(), ['20-10', '20-30', '30-40']);
     // It carries its caption, a legend and a background, and its title and
     // description are in the file.
     assert.match(svg, /<text [^>]*class="titulo-exportado"[^>]*>40 inserido<\/text>/);

@@ -482,13 +482,15 @@ export class NosEArestas {
       const v = this.nos.get(no.dataset.id);
       if (v) this.criaRotulos({ ...v, no, rotulos: null }, camada);
     }
-    // The copy's lines are the edges in the same order (each is appended
-    // when made and removed with its edge); give them their labelled ends.
-    const linhas = copia.querySelectorAll('.arestas line');
-    [...this.arestas.values()].forEach((a, i) => {
+    // The copy's edges are drawn anew from the edges themselves, each with
+    // its labelled ends.
+    const linhas = [...this.arestas.values()].map((a) => {
+      const linha = a.linha.cloneNode(false);
       const [y1, y2] = alturasDaAresta(this.nos.get(a.pai), this.nos.get(a.filho), true);
-      linhas[i].setAttribute('y1', y1.toFixed(1));
-      linhas[i].setAttribute('y2', y2.toFixed(1));
+      linha.setAttribute('y1', y1.toFixed(1));
+      linha.setAttribute('y2', y2.toFixed(1));
+      return linha;
     });
+    copia.querySelector('.arestas').replaceChildren(...linhas);
   }
 }
