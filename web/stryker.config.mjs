@@ -28,6 +28,7 @@ const PUROS = [
   'pagina/link.js',
   'pagina/forma.js',
   'pagina/repeticao.js',
+  'pagina/repeticao/*.js',
   'pagina/sessao.js',
   'pagina/reproducao.js',
   'pagina/codigo.js',
