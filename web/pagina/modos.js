@@ -30,12 +30,12 @@
  * every link, so it comes last. A new mode is a file and a line here.
  */
 
-import { Turma } from './turma.js';
-import { Folha } from './folha.js';
-import { Construir } from './construir.js';
-import { PedeNome } from './pedenome.js';
-import { Prova } from './prova.js';
-import { Pratica } from './pratica.js';
-import { Livre } from './livre.js';
+import { Turma } from './modos/turma.js';
+import { Folha } from './modos/folha.js';
+import { Construir } from './modos/construir.js';
+import { PedeNome } from './modos/pedenome.js';
+import { Prova } from './modos/prova.js';
+import { Pratica } from './modos/pratica.js';
+import { Livre } from './modos/livre.js';
 
 export const MODOS = [Turma, Folha, Construir, PedeNome, Prova, Pratica, Livre];

@@ -1,7 +1,8 @@
 /*
  * series.js: what the page's sets share (the practice's, the exam's and the
  * tasks'): the set a form asks for, a set's way in and out of the page,
- * and a summary's table, copy and print buttons.
+ * what a set waiting for the name says, and a summary's table, copy and
+ * print buttons.
  *
  * A set's form is the fields prefixo-semente and prefixo-nivel, its
  * refusal erro-prefixo and its button prefixo-sai.
@@ -30,6 +31,10 @@ export function serieDoFormulario(prefixo) {
   campo.setAttribute('aria-invalid', lida.recusa ? 'true' : 'false');
   return lida.recusa ? null : { semente: lida.semente, nivel: Number($(`${prefixo}-nivel`).value) };
 }
+
+/* What a set that waits for the learner's name says of it (the key of its
+ * text): an exam's words, or a learner's own set's. */
+export const pedidoDoNome = (espera) => (espera.prova ? 'prova.pedeNome' : 'turma.pedeNome');
 
 /* A set goes on the page: its form shows it, with its way out, the
  * timeline forgets the steps on screen, the link keeps the set, and then

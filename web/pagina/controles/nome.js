@@ -6,13 +6,10 @@
  */
 
 import { Textos } from '../textos.js';
+import { pedidoDoNome } from '../series.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
-
-/* What a set that waits for the name says of it: an exam's words, or a
- * learner's own set's. */
-export const pedidoDoNome = (espera) => (espera.prova ? 'prova.pedeNome' : 'turma.pedeNome');
 
 /* The name field says whether the name is required, and, beside it,
  * what the set will do with it. */

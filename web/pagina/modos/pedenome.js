@@ -1,15 +1,13 @@
 /*
- * pedenome.js: a set that waits for the learner's name, the mode a link
+ * modos/pedenome.js: a set that waits for the learner's name, the mode a link
  * to a set made for each learner (pratica:S,N;cada) or to an exam
  * (pratica:S,N;prova) opens while it names no one. The state's espera
- * holds the set; the practice form (pratica.js) then opens it with the
- * name typed, as the mode that serves it (practice, or the exam).
+ * holds the set; the practice form then opens it with the name typed.
  */
 
-import { Textos } from './textos.js';
-import { poeNaArea } from './area.js';
-import { mostraNoFormulario, saiDaSerie } from './series.js';
-import { pedidoDoNome } from './controles/nome.js';
+import { Textos } from '../textos.js';
+import { poeNaArea } from '../area.js';
+import { mostraNoFormulario, pedidoDoNome, saiDaSerie } from '../series.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;

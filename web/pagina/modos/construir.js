@@ -1,5 +1,5 @@
 /*
- * construir.js: "Faça você mesmo", the mode of a set of tasks from a seed
+ * modos/construir.js: "Faça você mesmo", the mode of a set of tasks from a seed
  * and a level (construir:SEMENTE,NIVEL in the link, with the misses of each
  * task done, feitas:...). Each task is an insertion or a removal that the
  * learner performs by moves (construir/tarefa.js), the timeline held at the
@@ -9,13 +9,13 @@
  * learner's own actions into tasks (construir/minhas.js).
  */
 
-import { T } from './textos.js';
-import { atualOuResumo, entraNaSerie, saiDaSerie, serieDoFormulario } from './series.js';
-import { acaoDoExercicio, operacoesDe } from './pratica/modelo.js';
-import { geraTarefas, tarefa as tarefaDa } from './construir/modelo.js';
-import { criaTarefa } from './construir/tarefa.js';
-import { mostraResumo } from './construir/resumo.js';
-import { ofereceMinhas } from './construir/minhas.js';
+import { T } from '../textos.js';
+import { atualOuResumo, entraNaSerie, saiDaSerie, serieDoFormulario } from '../series.js';
+import { acaoDoExercicio, operacoesDe } from '../pratica/modelo.js';
+import { geraTarefas, tarefa as tarefaDa } from '../construir/modelo.js';
+import { criaTarefa } from '../construir/tarefa.js';
+import { mostraResumo } from '../construir/resumo.js';
+import { ofereceMinhas } from '../construir/minhas.js';
 
 const $ = (id) => document.getElementById(id);
 

@@ -1,26 +1,27 @@
 /*
- * pratica.js: the practice mode: an exercise set from a seed and a level
+ * modos/pratica.js: the practice mode: an exercise set from a seed and a level
  * (pratica:SEMENTE,NIVEL in the link), its questions (pratica/modelo.js)
  * shown, answered and summed up, and the timeline held while one waits, so
  * that nothing shows its answer before it is given; or the set's answer
- * key (gabarito:SEMENTE,NIVEL), on its summary. The exam is a mode of its
- * own (prova.js), and so is a set that waits for the learner's name
- * (pedenome.js); this mode also offers the switch that asks about the
- * learner's own actions (pratica/minhas.js).
+ * key (gabarito:SEMENTE,NIVEL), on its summary. The exam, and a set that
+ * waits for the learner's name, are modes of their own; this mode owns
+ * the practice form, which starts a set or, when one waits, gives it the
+ * name typed, and it offers the switch that asks about the learner's own
+ * actions (pratica/minhas.js).
  *
  * A set's progress, the first answer to each question, lives in the link
  * (respostas:...); answering exercise k opens the timeline up to exercise
  * k + 1's question, and the whole set only at its summary.
  */
 
-import { T, Textos } from './textos.js';
-import { poeNaArea } from './area.js';
-import { atualOuResumo, entraNaSerie, saiDaSerie, serieDoFormulario } from './series.js';
-import { leNome } from './codigo.js';
-import { mostraPergunta } from './pratica/pergunta.js';
-import { mostraResumo } from './pratica/resumo.js';
-import { ofereceMinhas } from './pratica/minhas.js';
-import { exerciciosDaSerie, operacoesDe, perguntasDe, respostasLidas, valida } from './pratica/modelo.js';
+import { T, Textos } from '../textos.js';
+import { poeNaArea } from '../area.js';
+import { atualOuResumo, entraNaSerie, saiDaSerie, serieDoFormulario } from '../series.js';
+import { leNome } from '../codigo.js';
+import { mostraPergunta } from '../pratica/pergunta.js';
+import { mostraResumo } from '../pratica/resumo.js';
+import { ofereceMinhas } from '../pratica/minhas.js';
+import { exerciciosDaSerie, operacoesDe, perguntasDe, respostasLidas, valida } from '../pratica/modelo.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;

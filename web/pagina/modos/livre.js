@@ -1,12 +1,12 @@
 /*
- * livre.js: the free session, the page's mode when no other is open: the
+ * modos/livre.js: the free session, the page's mode when no other is open: the
  * learner's own operations, kept in the link, opened on the step the link
  * names, if any. Its controls (the operations, the timeline) are the
  * page's own (controles/), which it allows.
  */
 
-import { Textos, T } from './textos.js';
-import { escrevePasso } from './link.js';
+import { Textos, T } from '../textos.js';
+import { escrevePasso } from '../link.js';
 
 const { t } = Textos;
 let painel = null;

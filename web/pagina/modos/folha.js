@@ -1,16 +1,16 @@
 /*
- * folha.js: a practice set as a worksheet for paper (#folha:SEMENTE,NIVEL):
+ * modos/folha.js: a practice set as a worksheet for paper (#folha:SEMENTE,NIVEL):
  * each question with its tree drawn as the module holds it before the
  * action and room to answer, and the answer key on a page of its own. The
  * page prints it as it stands.
  */
 
-import { Textos } from './textos.js';
-import { emOrdem } from './forma.js';
-import { geraSerie, sessaoDaSerie } from './pratica/modelo.js';
-import { emPalavras } from './pratica/palavras.js';
-import { RAIO, medidas, xDe, yDe } from './desenho/plano.js';
-import { elemento, SVG } from './desenho/svg.js';
+import { Textos } from '../textos.js';
+import { emOrdem } from '../forma.js';
+import { geraSerie, sessaoDaSerie } from '../pratica/modelo.js';
+import { emPalavras } from '../pratica/palavras.js';
+import { RAIO, medidas, xDe, yDe } from '../desenho/plano.js';
+import { elemento, SVG } from '../desenho/svg.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;

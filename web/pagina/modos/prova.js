@@ -1,5 +1,5 @@
 /*
- * prova.js: the exam mode (pratica:SEMENTE,NIVEL;prova;nome:NOME in the
+ * modos/prova.js: the exam mode (pratica:SEMENTE,NIVEL;prova;nome:NOME in the
  * link): a practice set whose answers are final and graded only at its
  * end. Its progress is kept in the browser (pratica/guarda.js), where the
  * link cannot change it, and the page's session holds the exercise being
@@ -11,12 +11,12 @@
  * (nota).
  */
 
-import { poeNaArea } from './area.js';
-import { entraNaSerie, saiDaSerie } from './series.js';
-import { mostraPergunta } from './pratica/pergunta.js';
-import { mostraResumo } from './pratica/resumo.js';
-import { abreProva, entregaProva, registraResposta } from './pratica/guarda.js';
-import { acaoDoExercicio, exerciciosDaSerie, operacoesDe, pergunta, sessaoDaSerie, valida } from './pratica/modelo.js';
+import { poeNaArea } from '../area.js';
+import { entraNaSerie, saiDaSerie } from '../series.js';
+import { mostraPergunta } from '../pratica/pergunta.js';
+import { mostraResumo } from '../pratica/resumo.js';
+import { abreProva, entregaProva, registraResposta } from '../pratica/guarda.js';
+import { acaoDoExercicio, exerciciosDaSerie, operacoesDe, pergunta, sessaoDaSerie, valida } from '../pratica/modelo.js';
 
 let painel = null;
 /* The exam on screen: { semente, nivel, cada, prova, nota, nome,

@@ -1,5 +1,5 @@
 /*
- * turma.js: the teacher's class view (#turma). Result codes come in pasted,
+ * modos/turma.js: the teacher's class view (#turma). Result codes come in pasted,
  * one a line, or as the files the learners downloaded; each is decoded and
  * graded again by running the module on its set, so a score is always the
  * answers' own, never one typed in. A code that does not decode, fails its
@@ -22,11 +22,11 @@
  * under a heading that names the set and the date.
  */
 
-import { Textos } from './textos.js';
-import { escreveLink } from './link.js';
-import { botao } from './area.js';
-import { corrige, exerciciosDaSerie, respostasLidas, sessaoDaSerie, valida } from './pratica/modelo.js';
-import { csv, decodifica, emUTC, modoDe, sementeDoNome } from './codigo.js';
+import { Textos } from '../textos.js';
+import { escreveLink } from '../link.js';
+import { botao } from '../area.js';
+import { corrige, exerciciosDaSerie, respostasLidas, sessaoDaSerie, valida } from '../pratica/modelo.js';
+import { csv, decodifica, emUTC, modoDe, sementeDoNome } from '../codigo.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
