@@ -118,7 +118,9 @@ function servicosDosModos(painel) {
       modo.fecha();
       painel.mostraErroDoLink(recusa);
       await abre({ operacoes: [] });
+      return;
     }
+    painel.minhas.recomeca();
   }
 
   /* Runs operacoes on a new session and forgets the steps on screen;

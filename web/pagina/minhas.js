@@ -7,7 +7,8 @@
  * make their own operations (its permite.minhas).
  *
  * What every offer shares is here: its switch, the first action it takes
- * (the session's next when it was switched on), the actions it has taken
+ * (the session's next when it was switched on, or when a mode opened on a
+ * session of its own), the actions it has taken
  * already (vistos: an action can give several questions, each taken once;
  * the actions a change of the session replaced are taken anew), its hold
  * on the timeline, and what it wants done, which runs after the timeline's
@@ -81,6 +82,9 @@ export function criaMinhas(painel) {
   });
 
   estado.observa((e, mudou) => {
+    // Another mode opens: what an offer waits with belongs to the session
+    // that goes.
+    if (mudou.has('modo')) for (const o of ofertas) o.larga();
     if (mudou.has('minhas')) {
       for (const o of ofertas) {
         $(o.caixa).checked = o.nome === e.minhas;
@@ -117,5 +121,12 @@ export function criaMinhas(painel) {
       });
     },
     depoisDeMudar: (primeira) => vistos.esqueceDesde(primeira),
+    /* A mode has opened, on a session of its own: the offer on takes the
+     * actions made from now on. */
+    recomeca() {
+      if (estado.le().minhas === null) return;
+      desde = sessao.total;
+      vistos.limpa();
+    },
   };
 }

@@ -409,6 +409,20 @@ describe('practice', () => {
     }
   });
 
+  it("drops a question on the learner's own action when a set opens, and asks again once back", async () => {
+    const pagina = await propria(navegador, 'i:20,10,30', ['chaves', '25', 'insere']);
+    await pagina.waitForSelector('.pergunta[data-pergunta="onde"]');
+    await pagina.type('#pratica-semente', '7');
+    await pagina.click('#pratica-comeca');
+    await pagina.waitForSelector('.pergunta[data-pergunta]:not([data-chave="25"])');
+    await pagina.click('#pratica-sai');
+    await pagina.waitForFunction(() => document.body.dataset.operacoes === 'sim');
+    await faz(pagina, 'chaves', '5', 'insere');
+    await pagina.waitForSelector('.pergunta[data-pergunta="onde"][data-chave="5"]');
+    assert.deepEqual(pagina.erros, []);
+    await pagina.close();
+  });
+
   it('refuses to grade an action whose replay does not follow the module, and says why', async () => {
     const pagina = await abre(navegador, 'i:30,10');
     await perdeRotacoes(pagina);
