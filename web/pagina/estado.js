@@ -25,15 +25,9 @@
  * else writes the state.
  */
 
-/* The fields that may change, and how a change of each is applied. */
-const APLICA = {
-  modo: (antes, valor) => valor,
-  idioma: (antes, valor) => valor,
-  paineis: (antes, valor) => Object.freeze({ ...antes, ...valor }),
-  nome: (antes, valor) => valor,
-  espera: (antes, valor) => valor,
-  minhas: (antes, valor) => valor,
-};
+/* The fields that may change: a panel's change is merged into paineis. */
+const CAMPOS = new Set(['modo', 'idioma', 'paineis', 'nome', 'espera', 'minhas']);
+const aplica = (campo, antes, valor) => (campo === 'paineis' ? Object.freeze({ ...antes, ...valor }) : valor);
 
 /* Whether a field's value is another: a panel's state compared field by field. */
 function difere(antes, depois) {
@@ -59,12 +53,12 @@ export function criaEstado({ sessao, reproducao, idioma, paineis = {} }) {
   const fila = [];
   let avisando = false;
 
-  function aplica(mudanca) {
+  function aplicaTudo(mudanca) {
     const mudou = new Set();
     const novo = { ...atual };
     for (const [campo, valor] of Object.entries(mudanca)) {
-      if (!(campo in APLICA)) throw new Error(`the page's state has no field ${campo}`);
-      const depois = APLICA[campo](atual[campo], valor);
+      if (!CAMPOS.has(campo)) throw new Error(`the page's state has no field ${campo}`);
+      const depois = aplica(campo, atual[campo], valor);
       if (difere(atual[campo], depois)) {
         novo[campo] = depois;
         mudou.add(campo);
@@ -86,7 +80,7 @@ export function criaEstado({ sessao, reproducao, idioma, paineis = {} }) {
       if (avisando) return;
       avisando = true;
       try {
-        while (fila.length > 0) aplica(fila.shift());
+        while (fila.length > 0) aplicaTudo(fila.shift());
       } finally {
         avisando = false;
         fila.length = 0;

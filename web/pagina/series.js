@@ -32,6 +32,9 @@ export function serieDoFormulario(prefixo) {
   return lida.recusa ? null : { semente: lida.semente, nivel: Number($(`${prefixo}-nivel`).value) };
 }
 
+/* Now, in whole seconds since 1970 (UTC), as a set keeps its times. */
+export const agora = () => Math.floor(Date.now() / 1000);
+
 /* What a set that waits for the learner's name says of it (the key of its
  * text): an exam's words, or a learner's own set's. */
 export const pedidoDoNome = (espera) => (espera.prova ? 'prova.pedeNome' : 'turma.pedeNome');

@@ -90,8 +90,10 @@ export function ligaPasso(painel) {
     arvore.redesenha();
     if (vista.repeticao !== null) mostraQuadro(0);
   });
-  // At phone width the source panel waits until it is asked for.
-  estado.muda({ paineis: { fonte: !matchMedia('(max-width: 700px)').matches } });
-  mostraFonte(estado.le().paineis.fonte);
+  // At phone width the source panel waits until it is asked for (the
+  // state's first value, shown here, since it does not change).
+  const fonte = !matchMedia('(max-width: 700px)').matches;
+  if (fonte) estado.muda({ paineis: { fonte } });
+  else mostraFonte(false);
   return { mostraQuadro, mostraArvore };
 }

@@ -16,9 +16,9 @@
 
 import { T, Textos } from '../textos.js';
 import { poeNaArea } from '../area.js';
-import { atualOuResumo, entraNaSerie, saiDaSerie, serieDoFormulario } from '../series.js';
+import { agora, atualOuResumo, entraNaSerie, saiDaSerie, serieDoFormulario } from '../series.js';
 import { leNome } from '../codigo.js';
-import { mostraPergunta } from '../pratica/pergunta.js';
+import { chegouA, mostraPergunta, tetoDa } from '../pratica/pergunta.js';
 import { mostraResumo } from '../pratica/resumo.js';
 import { ofereceMinhas } from '../pratica/minhas.js';
 import { exerciciosDaSerie, operacoesDe, perguntasDe, respostasLidas, valida } from '../pratica/modelo.js';
@@ -32,9 +32,6 @@ let painel = null;
  * on screen), tentando (a retry asks it again), entregue (when its summary
  * was first shown, in seconds) }. */
 let serie = null;
-
-/* Now, in whole seconds since 1970 (UTC). */
-const agora = () => Math.floor(Date.now() / 1000);
 
 /* Opens a set from a link read: { pratica, respostas }, or, with gabarito,
  * the teacher's answer key of the set. Answers that do not fit the set
@@ -91,13 +88,12 @@ function esperando() {
 const seguro = {
   teto() {
     const p = serie === null ? null : esperando();
-    if (p === null) return null;
-    return { acao: p.acao, quadro: p.erro ? p.retorno : p.ponto - 1 };
+    return p === null ? null : tetoDa(p);
   },
   antesDe(acao, quadro) {
     const p = serie === null ? undefined : serie.perguntas[serie.atual];
     if (!p || p.erro || (serie.respostas[serie.atual] !== undefined && !serie.tentando)) return false;
-    if (acao < p.acao || (acao === p.acao && quadro < p.ponto)) return false;
+    if (!chegouA(p, acao, quadro)) return false;
     painel.reproducao.agenda(() => mostraAtual());
     return true;
   },
@@ -115,9 +111,8 @@ function mostraAtual(respondeu = false) {
     aoResponder: (resposta) => responde(p, resposta),
     aoTentar: tentaDeNovo,
     aoSeguir: proximaPergunta,
-    aponta: (chaves) => painel.arvore.aponta(chaves.map(String)),
   };
-  mostraPergunta(painel.reproducao, p, estado, como, respondeu);
+  mostraPergunta(painel, p, estado, como, respondeu);
 }
 
 /* "Try again": the question is asked anew, at its own step, its marks

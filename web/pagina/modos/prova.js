@@ -12,8 +12,8 @@
  */
 
 import { poeNaArea } from '../area.js';
-import { entraNaSerie, saiDaSerie } from '../series.js';
-import { mostraPergunta } from '../pratica/pergunta.js';
+import { agora, entraNaSerie, saiDaSerie } from '../series.js';
+import { chegouA, mostraPergunta, tetoDa } from '../pratica/pergunta.js';
 import { mostraResumo } from '../pratica/resumo.js';
 import { abreProva, entregaProva, registraResposta } from '../pratica/guarda.js';
 import { acaoDoExercicio, exerciciosDaSerie, operacoesDe, pergunta, sessaoDaSerie, valida } from '../pratica/modelo.js';
@@ -25,9 +25,6 @@ let painel = null;
  * (its question on screen, on the page's session, or null once handed
  * in) }. */
 let serie = null;
-
-/* Now, in whole seconds since 1970 (UTC). */
-const agora = () => Math.floor(Date.now() / 1000);
 
 /* The browser's storage, or null where the page may not use it. */
 function armazem() {
@@ -110,12 +107,12 @@ const emCurso = () => serie !== null && serie.registro.entregue === null;
 const seguro = {
   teto() {
     const p = emCurso() ? serie.vista : null;
-    return p === null ? null : { acao: p.acao, quadro: p.erro ? p.retorno : p.ponto - 1 };
+    return p === null ? null : tetoDa(p);
   },
   antesDe(acao, quadro) {
     const p = serie === null ? null : serie.vista;
     if (!p || p.erro || serie.respostas[serie.atual] !== undefined) return false;
-    if (acao < p.acao || (acao === p.acao && quadro < p.ponto)) return false;
+    if (!chegouA(p, acao, quadro)) return false;
     painel.reproducao.agenda(() => mostraAtual());
     return true;
   },
@@ -133,9 +130,8 @@ function mostraAtual(respondeu = false) {
     aoResponder: (resposta) => responde(p, resposta),
     aoTentar: () => {},
     aoSeguir: proximaPergunta,
-    aponta: (chaves) => painel.arvore.aponta(chaves.map(String)),
   };
-  mostraPergunta(painel.reproducao, p, estado, como, respondeu);
+  mostraPergunta(painel, p, estado, como, respondeu);
 }
 
 /* An answer: final, kept in the browser at once and never in the link;

@@ -9,7 +9,7 @@
 
 import { Textos } from '../textos.js';
 import { poeNaArea } from '../area.js';
-import { desenhaPergunta, mostraPergunta } from './pergunta.js';
+import { desenhaPergunta, mostraPergunta, tetoDa } from './pergunta.js';
 import { NOS_PARA_PERGUNTAR, pergunta, tiposDe } from './modelo.js';
 
 const { t } = Textos;
@@ -27,11 +27,10 @@ export function ofereceMinhas(painel) {
     aoResponder: (resposta) => responde(p, resposta),
     aoTentar: tentaDeNovo,
     aoSeguir: proxima,
-    aponta: (chaves) => painel.arvore.aponta(chaves.map(String)),
   });
 
   const mostra = (respondeu = false) =>
-    mostraPergunta(reproducao, propria.pergunta, propria, como(propria.pergunta), respondeu);
+    mostraPergunta(painel, propria.pergunta, propria, como(propria.pergunta), respondeu);
 
   function responde(p, resposta) {
     if (p.erro) return;
@@ -82,15 +81,14 @@ export function ofereceMinhas(painel) {
     const [tipo] = tiposDe(sessao.acao(acao), 1, {});
     if (tipo === undefined) return null;
     propria = { pergunta: pergunta(sessao, acao, tipo), primeira: null, ultima: null, tentando: false };
-    return () => desenhaPergunta(propria.pergunta, propria, como(propria.pergunta));
+    return () => desenhaPergunta(painel, propria.pergunta, propria, como(propria.pergunta));
   }
 
   /* While its question waits for an answer, the timeline stops before the
    * step it asks about. */
   function teto() {
     if (propria === null || (propria.primeira !== null && !propria.tentando)) return null;
-    const p = propria.pergunta;
-    return { acao: p.acao, quadro: p.erro ? p.retorno : p.ponto - 1 };
+    return tetoDa(propria.pergunta);
   }
 
   function larga() {

@@ -29,9 +29,17 @@ const { t } = Textos;
  *   total        the questions of its set (null: the learner's own action)
  *   ultima       whether it is the set's last question
  *   aoResponder(resposta), aoTentar(), aoSeguir()
- *   aponta(chaves)  lights nodes of the picture (a choice pointed at)
- * }.
+ * }; a choice that names nodes lights them in painel's picture.
  */
+
+/* The last step the timeline may show while question p waits for its
+ * answer: the step before the one it asks about (all of an action that
+ * is not graded). */
+export const tetoDa = (p) => ({ acao: p.acao, quadro: p.erro ? p.retorno : p.ponto - 1 });
+
+/* Whether step quadro of action acao is the one question p asks about, or
+ * past it. */
+export const chegouA = (p, acao, quadro) => acao > p.acao || (acao === p.acao && quadro >= p.ponto);
 
 /* A typed pre-order's field, its help and its button; Enter answers. A
  * text that is no pre-order is refused in erro, beside it. */
@@ -83,7 +91,7 @@ function marcaOpcao(b, certa, escolhida) {
 /* The choices, one button each; once answered, marked right and wrong
  * (never in an exam). A choice that names nodes lights them in the tree
  * while pointed at. */
-function opcoesDaPergunta(p, estado, rotulo, como) {
+function opcoesDaPergunta(painel, p, estado, rotulo, como) {
   const opcoes = document.createElement('div');
   opcoes.className = 'opcoes';
   opcoes.setAttribute('role', 'group');
@@ -93,8 +101,9 @@ function opcoesDaPergunta(p, estado, rotulo, como) {
     b.dataset.resposta = o.resposta;
     const nomeados = (o.resposta.match(/-?\d+/g) || []).map(Number);
     if (nomeados.length > 0) {
-      for (const ev of ['mouseenter', 'focus']) b.addEventListener(ev, () => como.aponta(nomeados));
-      for (const ev of ['mouseleave', 'blur']) b.addEventListener(ev, () => como.aponta([]));
+      const aponta = (chaves) => painel.arvore.aponta(chaves.map(String));
+      for (const ev of ['mouseenter', 'focus']) b.addEventListener(ev, () => aponta(nomeados));
+      for (const ev of ['mouseleave', 'blur']) b.addEventListener(ev, () => aponta([]));
     }
     if (estado.ultima !== null && !como.prova) marcaOpcao(b, corrige(p, o.resposta), o.resposta === estado.ultima);
     opcoes.append(b);
@@ -167,7 +176,7 @@ function avisoDaProva(aviso) {
 
 /* Draws question p in the panel (see above). Returns the question's
  * element and its "next" button, if it has one yet. */
-export function desenhaPergunta(p, estado, como) {
+export function desenhaPergunta(painel, p, estado, como) {
   const e = document.createElement('div');
   e.className = 'pergunta';
   e.dataset.pergunta = p.tipo;
@@ -206,7 +215,7 @@ export function desenhaPergunta(p, estado, como) {
     for (const parte of partes) if (fechada && parte.tagName !== 'P') parte.disabled = true;
     e.append(...partes);
   } else {
-    const opcoes = opcoesDaPergunta(p, estado, pede, como);
+    const opcoes = opcoesDaPergunta(painel, p, estado, pede, como);
     if (fechada) for (const b of opcoes.children) b.disabled = true;
     e.append(opcoes);
   }
@@ -223,10 +232,10 @@ export function desenhaPergunta(p, estado, como) {
  * answers it), then draws it. A question that opens has the focus itself;
  * once answered, "next" has it, and, just answered (respondeu), what
  * follows the answer is said once. */
-export function mostraPergunta(reproducao, p, estado, como, respondeu = false) {
+export function mostraPergunta(painel, p, estado, como, respondeu = false) {
   const respondida = (estado.ultima !== null || p.erro) && !como.prova;
-  reproducao.irPara(p.acao, respondida ? p.retorno : p.ponto - 1, 0);
-  const { e, proxima } = desenhaPergunta(p, estado, como);
+  painel.reproducao.irPara(p.acao, respondida ? p.retorno : p.ponto - 1, 0);
+  const { e, proxima } = desenhaPergunta(painel, p, estado, como);
   (proxima || e).focus({ preventScroll: true });
   e.scrollIntoView({ block: 'nearest' });
   if (respondeu)
