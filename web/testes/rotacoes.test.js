@@ -9,52 +9,20 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { abreNavegador, abre, figura, passosDaUltimaAcao, fim } = require('./pagina.js');
 
-/* A rotation's caption: for the first of a case, why that case, then the
- * turn; for the second of a double, the turn. */
-const GIRO = {
-  LL: (k) => `Gira ${k} à direita: o filho esquerdo sobe e ${k} desce à direita.`,
-  RR: (k) => `Gira ${k} à esquerda: o filho direito sobe e ${k} desce à esquerda.`,
-  LR1: (k) =>
-    `1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo ${k}; o neto sobe e o caso vira LL. ` +
-    'O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoRR gira um nó à esquerda, RotacaoLL à ' +
-    `direita; por isso o caso LR imprime RotacaoRR: ${k} e depois RotacaoLL no nó desbalanceado.`,
-  LR2: (k) => `2ª rotação do caso LR (RR e depois LL): gira ${k} à direita; o neto sobe ao topo.`,
-  RL1: (k) =>
-    `1ª rotação do caso RL (LL e depois RR): gira à direita o filho direito ${k}; o neto sobe e o caso vira RR. ` +
-    'O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoLL gira um nó à direita, RotacaoRR à ' +
-    `esquerda; por isso o caso RL imprime RotacaoLL: ${k} e depois RotacaoRR no nó desbalanceado.`,
-  RL2: (k) => `2ª rotação do caso RL (LL e depois RR): gira ${k} à esquerda; o neto sobe ao topo.`,
-};
-const FORA = (chave, filho, lado, caso) =>
-  `A chave ${chave} entrou do lado de fora do filho ${filho} (à ${lado} dele): caso ${caso}, uma rotação simples.`;
-const DENTRO = (chave, filho, lado, caso) =>
-  `A chave ${chave} entrou do lado de dentro do filho ${filho}, o da ${lado}: caso ${caso}, uma rotação dupla.`;
-const MAIS_ALTA = (filho, qual, a, outra, b, caso, rotacao) =>
-  `No filho ${filho}, do lado mais alto, a subárvore de ${qual} (${a}) é mais alta que a de ${outra} (${b}): ` +
-  `caso ${caso}, uma rotação ${rotacao}.`;
-const EXPLICA = {
-  LL: (k) => `${FORA(10, 20, 'esquerda', 'LL')} ${GIRO.LL(k)}`,
-  RR: (k) => `${FORA(30, 20, 'direita', 'RR')} ${GIRO.RR(k)}`,
-  LR1: (k) => `${DENTRO(20, 10, 'esquerda', 'LR')} ${GIRO.LR1(k)}`,
-  RL1: (k) => `${DENTRO(20, 30, 'direita', 'RL')} ${GIRO.RL1(k)}`,
-};
-const PARA = (k) => `A rotação põe ${k} no topo: a subida para`;
-/* The closing caption: each level that turned, named by its case and kind. */
-const UMA = (giro) => `Uma rotação ${giro}.`;
-const NENHUMA = 'Nenhum nó ficou desbalanceado: nada girou.';
-
 const TRES = ['10@0,1 H(0) fb(0)', '20@1,0 H(1) fb(0)', '30@2,1 H(0) fb(0)'];
 
 /* link: the session; fecho: the explanation of its last action's closing
  * step; titulos: every caption title of that action, the climb back up
  * included; giros: [trace line, explanation, node turned] of each rotation
- * step, in order; desbalanceado: the node marked before turning; final: the
- * picture. */
+ * step, in order (a first rotation says why its case, then the turn; the
+ * second of a double, the turn); desbalanceado: the node marked before
+ * turning; final: the picture. Each caption is written out whole, as the
+ * learner reads it. */
 const CASOS = [
   {
     nome: 'insertion, left-left',
     link: 'i:30,20,10',
-    fecho: UMA('simples LL: RotacaoLL: 30'),
+    fecho: 'Uma rotação simples LL: RotacaoLL: 30.',
     titulos: [
       'Inserir 10',
       '10 < 30',
@@ -63,17 +31,23 @@ const CASOS = [
       '20: altura 0 → 1',
       'Nó 30 desbalanceado: fb(2), mais alto à esquerda',
       'RotacaoLL: 30',
-      PARA(20),
+      'A rotação põe 20 no topo: a subida para',
       '10 inserido',
     ],
-    giros: [['RotacaoLL: 30', EXPLICA.LL(30), '30']],
+    giros: [
+      [
+        'RotacaoLL: 30',
+        'A chave 10 entrou do lado de fora do filho 20 (à esquerda dele): caso LL, uma rotação simples. Gira 30 à direita: o filho esquerdo sobe e 30 desce à direita.',
+        '30',
+      ],
+    ],
     desbalanceado: '30',
     final: TRES,
   },
   {
     nome: 'insertion, right-right',
     link: 'i:10,20,30',
-    fecho: UMA('simples RR: RotacaoRR: 10'),
+    fecho: 'Uma rotação simples RR: RotacaoRR: 10.',
     titulos: [
       'Inserir 30',
       '30 > 10',
@@ -82,17 +56,23 @@ const CASOS = [
       '20: altura 0 → 1',
       'Nó 10 desbalanceado: fb(2), mais alto à direita',
       'RotacaoRR: 10',
-      PARA(20),
+      'A rotação põe 20 no topo: a subida para',
       '30 inserido',
     ],
-    giros: [['RotacaoRR: 10', EXPLICA.RR(10), '10']],
+    giros: [
+      [
+        'RotacaoRR: 10',
+        'A chave 30 entrou do lado de fora do filho 20 (à direita dele): caso RR, uma rotação simples. Gira 10 à esquerda: o filho direito sobe e 10 desce à esquerda.',
+        '10',
+      ],
+    ],
     desbalanceado: '10',
     final: TRES,
   },
   {
     nome: 'insertion, left-right',
     link: 'i:30,10,20',
-    fecho: UMA('dupla LR: RotacaoRR: 10, depois RotacaoLL: 30'),
+    fecho: 'Uma rotação dupla LR: RotacaoRR: 10, depois RotacaoLL: 30.',
     titulos: [
       'Inserir 20',
       '20 < 30',
@@ -102,12 +82,16 @@ const CASOS = [
       'Nó 30 desbalanceado: fb(2), mais alto à esquerda',
       'RotacaoRR: 10',
       'RotacaoLL: 30',
-      PARA(20),
+      'A rotação põe 20 no topo: a subida para',
       '20 inserido',
     ],
     giros: [
-      ['RotacaoRR: 10', EXPLICA.LR1(10), '10'],
-      ['RotacaoLL: 30', GIRO.LR2(30), '30'],
+      [
+        'RotacaoRR: 10',
+        'A chave 20 entrou do lado de dentro do filho 10, o da esquerda: caso LR, uma rotação dupla. 1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo 10; o neto sobe e o caso vira LL. O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoRR gira um nó à esquerda, RotacaoLL à direita; por isso o caso LR imprime RotacaoRR: 10 e depois RotacaoLL no nó desbalanceado.',
+        '10',
+      ],
+      ['RotacaoLL: 30', '2ª rotação do caso LR (RR e depois LL): gira 30 à direita; o neto sobe ao topo.', '30'],
     ],
     desbalanceado: '30',
     final: TRES,
@@ -115,7 +99,7 @@ const CASOS = [
   {
     nome: 'insertion, right-left',
     link: 'i:10,30,20',
-    fecho: UMA('dupla RL: RotacaoLL: 30, depois RotacaoRR: 10'),
+    fecho: 'Uma rotação dupla RL: RotacaoLL: 30, depois RotacaoRR: 10.',
     titulos: [
       'Inserir 20',
       '20 > 10',
@@ -125,12 +109,16 @@ const CASOS = [
       'Nó 10 desbalanceado: fb(2), mais alto à direita',
       'RotacaoLL: 30',
       'RotacaoRR: 10',
-      PARA(20),
+      'A rotação põe 20 no topo: a subida para',
       '20 inserido',
     ],
     giros: [
-      ['RotacaoLL: 30', EXPLICA.RL1(30), '30'],
-      ['RotacaoRR: 10', GIRO.RL2(10), '10'],
+      [
+        'RotacaoLL: 30',
+        'A chave 20 entrou do lado de dentro do filho 30, o da direita: caso RL, uma rotação dupla. 1ª rotação do caso RL (LL e depois RR): gira à direita o filho direito 30; o neto sobe e o caso vira RR. O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoLL gira um nó à direita, RotacaoRR à esquerda; por isso o caso RL imprime RotacaoLL: 30 e depois RotacaoRR no nó desbalanceado.',
+        '30',
+      ],
+      ['RotacaoRR: 10', '2ª rotação do caso RL (LL e depois RR): gira 10 à esquerda; o neto sobe ao topo.', '10'],
     ],
     desbalanceado: '10',
     final: TRES,
@@ -138,7 +126,7 @@ const CASOS = [
   {
     nome: 'removal, right-right',
     link: 'i:20,10,30,40;r:10',
-    fecho: UMA('simples RR: RotacaoRR: 20'),
+    fecho: 'Uma rotação simples RR: RotacaoRR: 20.',
     titulos: [
       'Remover 10',
       '10 < 20',
@@ -150,7 +138,11 @@ const CASOS = [
       '10 removido',
     ],
     giros: [
-      ['RotacaoRR: 20', `${MAIS_ALTA(30, 'fora', 0, 'dentro', '-1 (vazia)', 'RR', 'simples')} ${GIRO.RR(20)}`, '20'],
+      [
+        'RotacaoRR: 20',
+        'No filho 30, do lado mais alto, a subárvore de fora (0) é mais alta que a de dentro (-1 (vazia)): caso RR, uma rotação simples. Gira 20 à esquerda: o filho direito sobe e 20 desce à esquerda.',
+        '20',
+      ],
     ],
     desbalanceado: '20',
     final: ['20@0,1 H(0) fb(0)', '30@1,0 H(1) fb(0)', '40@2,1 H(0) fb(0)'],
@@ -158,7 +150,7 @@ const CASOS = [
   {
     nome: 'removal, left-left',
     link: 'i:20,10,30,5;r:30',
-    fecho: UMA('simples LL: RotacaoLL: 20'),
+    fecho: 'Uma rotação simples LL: RotacaoLL: 20.',
     titulos: [
       'Remover 30',
       '30 > 20',
@@ -170,7 +162,11 @@ const CASOS = [
       '30 removido',
     ],
     giros: [
-      ['RotacaoLL: 20', `${MAIS_ALTA(10, 'fora', 0, 'dentro', '-1 (vazia)', 'LL', 'simples')} ${GIRO.LL(20)}`, '20'],
+      [
+        'RotacaoLL: 20',
+        'No filho 10, do lado mais alto, a subárvore de fora (0) é mais alta que a de dentro (-1 (vazia)): caso LL, uma rotação simples. Gira 20 à direita: o filho esquerdo sobe e 20 desce à direita.',
+        '20',
+      ],
     ],
     desbalanceado: '20',
     final: ['5@0,1 H(0) fb(0)', '10@1,0 H(1) fb(0)', '20@2,1 H(0) fb(0)'],
@@ -178,7 +174,7 @@ const CASOS = [
   {
     nome: 'removal, left-right',
     link: 'i:30,10,40,20;r:40',
-    fecho: UMA('dupla LR: RotacaoRR: 10, depois RotacaoLL: 30'),
+    fecho: 'Uma rotação dupla LR: RotacaoRR: 10, depois RotacaoLL: 30.',
     titulos: [
       'Remover 40',
       '40 > 30',
@@ -191,8 +187,12 @@ const CASOS = [
       '40 removido',
     ],
     giros: [
-      ['RotacaoRR: 10', `${MAIS_ALTA(10, 'dentro', 0, 'fora', '-1 (vazia)', 'LR', 'dupla')} ${GIRO.LR1(10)}`, '10'],
-      ['RotacaoLL: 30', GIRO.LR2(30), '30'],
+      [
+        'RotacaoRR: 10',
+        'No filho 10, do lado mais alto, a subárvore de dentro (0) é mais alta que a de fora (-1 (vazia)): caso LR, uma rotação dupla. 1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo 10; o neto sobe e o caso vira LL. O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoRR gira um nó à esquerda, RotacaoLL à direita; por isso o caso LR imprime RotacaoRR: 10 e depois RotacaoLL no nó desbalanceado.',
+        '10',
+      ],
+      ['RotacaoLL: 30', '2ª rotação do caso LR (RR e depois LL): gira 30 à direita; o neto sobe ao topo.', '30'],
     ],
     desbalanceado: '30',
     final: TRES,
@@ -200,7 +200,7 @@ const CASOS = [
   {
     nome: 'removal, right-left',
     link: 'i:10,5,30,20;r:5',
-    fecho: UMA('dupla RL: RotacaoLL: 30, depois RotacaoRR: 10'),
+    fecho: 'Uma rotação dupla RL: RotacaoLL: 30, depois RotacaoRR: 10.',
     titulos: [
       'Remover 5',
       '5 < 10',
@@ -213,8 +213,12 @@ const CASOS = [
       '5 removido',
     ],
     giros: [
-      ['RotacaoLL: 30', `${MAIS_ALTA(30, 'dentro', 0, 'fora', '-1 (vazia)', 'RL', 'dupla')} ${GIRO.RL1(30)}`, '30'],
-      ['RotacaoRR: 10', GIRO.RL2(10), '10'],
+      [
+        'RotacaoLL: 30',
+        'No filho 30, do lado mais alto, a subárvore de dentro (0) é mais alta que a de fora (-1 (vazia)): caso RL, uma rotação dupla. 1ª rotação do caso RL (LL e depois RR): gira à direita o filho direito 30; o neto sobe e o caso vira RR. O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoLL gira um nó à direita, RotacaoRR à esquerda; por isso o caso RL imprime RotacaoLL: 30 e depois RotacaoRR no nó desbalanceado.',
+        '30',
+      ],
+      ['RotacaoRR: 10', '2ª rotação do caso RL (LL e depois RR): gira 10 à esquerda; o neto sobe ao topo.', '10'],
     ],
     desbalanceado: '10',
     final: TRES,
@@ -224,7 +228,7 @@ const CASOS = [
   {
     nome: 'removal leaving equal heights below the heavy child: a single rotation',
     link: 'i:20,10,30,5,15;r:30',
-    fecho: UMA('simples LL: RotacaoLL: 20'),
+    fecho: 'Uma rotação simples LL: RotacaoLL: 20.',
     titulos: [
       'Remover 30',
       '30 > 20',
@@ -250,7 +254,7 @@ const CASOS = [
   {
     nome: 'removal of a node with one child',
     link: 'i:20,10,30,40;r:30',
-    fecho: NENHUMA,
+    fecho: 'Nenhum nó ficou desbalanceado: nada girou.',
     titulos: ['Remover 30', '30 > 20', '30 = 30', 'Nó 30 removido', '20: altura 2 → 1', '30 removido'],
     giros: [],
     final: ['10@0,1 H(0) fb(0)', '20@1,0 H(1) fb(0)', '40@2,1 H(0) fb(0)'],
@@ -260,7 +264,7 @@ const CASOS = [
   {
     nome: 'removal of a node with two children',
     link: 'i:20,10,30,25;r:20',
-    fecho: NENHUMA,
+    fecho: 'Nenhum nó ficou desbalanceado: nada girou.',
     titulos: [
       'Remover 20',
       '20 = 20',
@@ -296,8 +300,16 @@ const CASOS = [
       '12 removido',
     ],
     giros: [
-      ['RotacaoLL: 11', `${MAIS_ALTA(10, 'fora', 0, 'dentro', '-1 (vazia)', 'LL', 'simples')} ${GIRO.LL(11)}`, '11'],
-      ['RotacaoLL: 8', `${MAIS_ALTA(5, 'fora', 2, 'dentro', 1, 'LL', 'simples')} ${GIRO.LL(8)}`, '8'],
+      [
+        'RotacaoLL: 11',
+        'No filho 10, do lado mais alto, a subárvore de fora (0) é mais alta que a de dentro (-1 (vazia)): caso LL, uma rotação simples. Gira 11 à direita: o filho esquerdo sobe e 11 desce à direita.',
+        '11',
+      ],
+      [
+        'RotacaoLL: 8',
+        'No filho 5, do lado mais alto, a subárvore de fora (2) é mais alta que a de dentro (1): caso LL, uma rotação simples. Gira 8 à direita: o filho esquerdo sobe e 8 desce à direita.',
+        '8',
+      ],
     ],
     desbalanceado: '11',
     final: [
