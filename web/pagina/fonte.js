@@ -15,7 +15,8 @@ import { FonteAVL } from '@gerado/fonte_avl.js';
 import { Prism } from './realce.js';
 
 let pre = null;
-let linhas = [];
+let linhas = []; // each line's element
+let textos = []; // each line's text, as the file has it
 let acesas = [];
 let rolagem = 0;
 
@@ -54,6 +55,7 @@ function pecasPorLinha(texto) {
 function monta(elemento) {
   pre = elemento;
   const texto = FonteAVL.texto.endsWith('\n') ? FonteAVL.texto.slice(0, -1) : FonteAVL.texto;
+  textos = texto.split('\n');
   const porLinha = pecasPorLinha(texto);
   const fragmento = document.createDocumentFragment();
   linhas = porLinha.map((pecas, i) => {
@@ -109,7 +111,7 @@ function acende(lugares) {
   const texto = faixas.map(([de, ate]) => (de === ate ? String(de) : `${de}–${ate}`)).join(', ');
   const rotulo =
     lit.length === 1 ? Textos.t('fonte.linha', { linha: texto }) : Textos.t('fonte.linhas', { faixas: texto });
-  return Textos.t('fonte.lugar', { linhas: rotulo, texto: linhas[lit[0] - 1].textContent.trim() });
+  return Textos.t('fonte.lugar', { linhas: rotulo, texto: textos[lit[0] - 1].trim() });
 }
 
 export const Fonte = { monta, acende };
