@@ -22,8 +22,9 @@ const WEB = import.meta.dirname;
 process.env.AVL_MODULO_NODE ??= path.join(WEB, '..', 'build-web', 'web', 'avl_modulo_node.cjs');
 
 /* The modules that need no page: the link, the shape, the replay, the
- * session, the timeline, the practice's and the tasks' models, the exam's
- * storage, the codes, the drawing's placement, view and text. */
+ * session, the timeline, the page's state, the practice's and the tasks'
+ * models, the exam's storage, the codes, the drawing's placement, view
+ * and text. */
 const PUROS = [
   'pagina/link.js',
   'pagina/forma.js',
@@ -31,6 +32,7 @@ const PUROS = [
   'pagina/repeticao/*.js',
   'pagina/sessao.js',
   'pagina/reproducao.js',
+  'pagina/estado.js',
   'pagina/codigo.js',
   'pagina/pratica/modelo.js',
   'pagina/pratica/guarda.js',

@@ -311,6 +311,16 @@ describe('a practice set', () => {
           'O módulo imprimiu: RotacaoRR: 60.',
         ],
       ],
+      // A removal's double turn: its heavy child is off the way up, and
+      // its first line alone is no choice of its own.
+      [
+        [20, 10, 30, 25],
+        'remove',
+        10,
+        'rotacoes',
+        ['RotacaoLL: 20', 'RotacaoRR: 20', 'RotacaoLL: 30; RotacaoRR: 20', 'nenhuma'],
+        'O módulo imprimiu: RotacaoLL: 30, depois RotacaoRR: 20.',
+      ],
       // Nothing turns four levels down: the three nearest levels only.
       [
         [50, 20, 70, 10, 30, 60, 80, 5, 15, 25, 35, 55, 65, 75, 85],

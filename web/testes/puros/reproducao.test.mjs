@@ -144,6 +144,34 @@ describe('the timeline', () => {
     assert.equal(feitos[feitos.length - 1], 'já');
   });
 
+  it('waits for the outermost move, when a step is drawn inside another, and stops playing where a hold keeps it', async () => {
+    const { sessao } = await linha([]);
+    assert.equal(await sessao.substitui([{ tipo: 'insere', chaves: [10, 20, 30] }], SEMPRE), null);
+    const feitos = [];
+    let dentro = 0;
+    const r = new Reproducao(sessao, {
+      mostra: () => {
+        dentro++;
+        // A view that asks for a wish and then draws another step at once.
+        if (r.vista.acao === 1 && r.vista.quadro === 1) {
+          r.agenda(() => feitos.push(`desejo em ${dentro}`));
+          r.irPara(1, 0, 0);
+        }
+        dentro--;
+      },
+      tocou: () => {},
+      trabalha: () => {},
+      progresso: () => {},
+    });
+    r.irPara(1, 1, 0);
+    assert.deepEqual(feitos, ['desejo em 0']);
+    r.segura({ teto: () => null, antesDe: (a) => a === 2, antesDeMudar: () => {} });
+    r.irPara(1, -1, 0);
+    r.tocando = true;
+    assert.equal(r.seguinte(), false);
+    assert.equal(r.tocando, false);
+  });
+
   it('plays to the end, and above 1× lets a climb go by in one step', async () => {
     // Insert 6 into a full tree: every level on its way grows, none turns.
     const ops = [
