@@ -29,12 +29,9 @@
 const CAMPOS = new Set(['modo', 'idioma', 'paineis', 'nome', 'espera', 'minhas']);
 const aplica = (campo, antes, valor) => (campo === 'paineis' ? Object.freeze({ ...antes, ...valor }) : valor);
 
-/* Whether a field's value is another: a panel's state compared field by field. */
-function difere(antes, depois) {
-  if (antes === depois) return false;
-  if (antes === null || depois === null || typeof antes !== 'object') return true;
-  return Object.keys({ ...antes, ...depois }).some((k) => antes[k] !== depois[k]);
-}
+/* Whether a field's new value is another: the panels compared one by one. */
+const difere = (campo, antes, depois) =>
+  campo === 'paineis' ? Object.keys(depois).some((k) => antes[k] !== depois[k]) : antes !== depois;
 
 /* A new state from its first fields: the session and the timeline, and
  * the rest as in the table above. */
@@ -59,7 +56,7 @@ export function criaEstado({ sessao, reproducao, idioma, paineis = {} }) {
     for (const [campo, valor] of Object.entries(mudanca)) {
       if (!CAMPOS.has(campo)) throw new Error(`the page's state has no field ${campo}`);
       const depois = aplica(campo, atual[campo], valor);
-      if (difere(atual[campo], depois)) {
+      if (difere(campo, atual[campo], depois)) {
         novo[campo] = depois;
         mudou.add(campo);
         if (campo === 'paineis') {

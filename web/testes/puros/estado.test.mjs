@@ -11,6 +11,21 @@ import { criaEstado } from '../../pagina/estado.js';
 const novo = () => criaEstado({ sessao: 's', reproducao: 'r', idioma: 'pt' });
 
 describe("the page's state", () => {
+  it('starts with no mode, name, set waiting or switch on, and every panel closed', () => {
+    const { modo, idioma, nome, espera, minhas, paineis } = novo().le();
+    assert.deepEqual(
+      { modo, idioma, nome, espera, minhas, paineis: { ...paineis } },
+      {
+        modo: null,
+        idioma: 'pt',
+        nome: '',
+        espera: null,
+        minhas: null,
+        paineis: { fonte: false, menu: false, alternativa: false },
+      },
+    );
+  });
+
   it('applies a change, then tells every view once what changed; a change of nothing tells no one', () => {
     const estado = novo();
     const ditos = [];
@@ -26,6 +41,18 @@ describe("the page's state", () => {
     // The other panels are kept as they were.
     assert.deepEqual({ ...estado.le().paineis }, { fonte: true, menu: false, alternativa: false });
     assert.equal(estado.le().sessao, 's');
+  });
+
+  it('changes each of its fields, a set waiting for the name coming and going', () => {
+    const estado = novo();
+    const ditos = [];
+    estado.observa((e, mudou) => ditos.push([...mudou].join()));
+    const lido = { pratica: { semente: 7, nivel: 1 }, prova: true };
+    estado.muda({ espera: lido, minhas: 'perguntas', nome: 'Ana', idioma: 'en' });
+    estado.muda({ espera: null });
+    estado.muda({ minhas: null });
+    assert.deepEqual(ditos, ['espera,minhas,nome,idioma', 'espera', 'minhas']);
+    assert.equal(estado.le().espera, null);
   });
 
   it('tells a change asked for by a view after every view heard of the one before', () => {
