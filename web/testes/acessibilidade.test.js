@@ -267,4 +267,37 @@ describe('every learner', () => {
       await pratica.close();
     });
   }
+
+  for (const [largura, altura] of [
+    [1280, 720],
+    [1366, 768],
+    [1024, 768],
+    [844, 390],
+    [640, 360],
+    [320, 180],
+  ]) {
+    it(`brings the focus into view when a question is answered, in every box that scrolls: ${largura}x${altura}`, async () => {
+      const pagina = await abre(navegador, 'pratica:7,2', largura, altura);
+      await pagina.waitForSelector('.pergunta [data-resposta]');
+      await pagina.click('.pergunta [data-resposta]');
+      await pagina.waitForSelector('#proxima');
+      // The focused control, and where any box around it, or the window,
+      // hides it.
+      const fora = await pagina.evaluate(() => {
+        const foco = document.activeElement;
+        const r = foco.getBoundingClientRect();
+        const caixas = [];
+        for (let e = foco.parentElement; e !== null; e = e.parentElement) {
+          const estilo = getComputedStyle(e);
+          if (/(auto|scroll|hidden)/.test(estilo.overflowY)) caixas.push(e.getBoundingClientRect());
+        }
+        caixas.push({ top: 0, bottom: innerHeight, left: 0, right: innerWidth });
+        const escondido = caixas.some((c) => r.top < c.top - 1 || r.bottom > c.bottom + 1);
+        return { id: foco.id, escondido, top: Math.round(r.top), bottom: Math.round(r.bottom) };
+      });
+      assert.equal(fora.id, 'proxima');
+      assert.equal(fora.escondido, false, `#proxima at ${fora.top}-${fora.bottom} is not on screen`);
+      await pagina.close();
+    });
+  }
 });

@@ -236,8 +236,11 @@ export function mostraPergunta(painel, p, estado, como, respondeu = false) {
   const respondida = (estado.ultima !== null || p.erro) && !como.prova;
   painel.reproducao.irPara(p.acao, respondida ? p.retorno : p.ponto - 1, 0);
   const { e, proxima } = desenhaPergunta(painel, p, estado, como);
-  (proxima || e).focus({ preventScroll: true });
-  e.scrollIntoView({ block: 'nearest' });
+  // The control that takes the focus is brought into view, in the panel
+  // that scrolls as in the page.
+  const foco = proxima || e;
+  foco.focus({ preventScroll: true });
+  foco.scrollIntoView({ block: 'nearest' });
   if (respondeu)
     anuncia(
       frasesDoRetorno(p, estado, como)
