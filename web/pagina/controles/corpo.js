@@ -18,9 +18,9 @@ const simOuNao = (v) => (v ? 'sim' : 'nao');
 
 export function ligaCorpo(painel) {
   const proprios = MODOS.map((m) => m.permite.proprio).filter(Boolean);
-  painel.estado.observa((estado, mudou) => {
+  painel.estado.observa((_, mudou) => {
     if (!mudou.has('modo')) return;
-    const { permite } = MODOS.find((m) => m.nome === estado.modo);
+    const { permite } = painel.aberto();
     const corpo = document.body.dataset;
     corpo.operacoes = simOuNao(permite.operacoes);
     corpo.reproducao = simOuNao(permite.reproducao);

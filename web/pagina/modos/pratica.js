@@ -18,7 +18,7 @@ import { T, Textos } from '../textos.js';
 import { poeNaArea } from '../area.js';
 import { agora, atualOuResumo, entraNaSerie, saiDaSerie, serieDoFormulario } from '../series.js';
 import { leNome } from '../codigo.js';
-import { chegouA, mostraPergunta, tetoDa } from '../pratica/pergunta.js';
+import { chegouA, mostraDaSerie, tetoDa } from '../pratica/pergunta.js';
 import { mostraResumo } from '../pratica/resumo.js';
 import { ofereceMinhas } from '../pratica/minhas.js';
 import { exerciciosDaSerie, operacoesDe, perguntasDe, respostasLidas, valida } from '../pratica/modelo.js';
@@ -101,18 +101,14 @@ const seguro = {
 
 function mostraAtual(respondeu = false) {
   const p = serie.perguntas[serie.atual];
-  const dada = serie.respostas[serie.atual];
-  const estado = { primeira: dada === undefined ? null : dada, ultima: serie.ultima };
   const como = {
     prova: false,
     aviso: null,
-    total: serie.perguntas.length,
-    ultima: serie.atual === serie.perguntas.length - 1,
     aoResponder: (resposta) => responde(p, resposta),
     aoTentar: tentaDeNovo,
     aoSeguir: proximaPergunta,
   };
-  mostraPergunta(painel, p, estado, como, respondeu);
+  mostraDaSerie(painel, serie, p, como, respondeu);
 }
 
 /* "Try again": the question is asked anew, at its own step, its marks

@@ -13,7 +13,7 @@
 
 import { poeNaArea } from '../area.js';
 import { agora, entraNaSerie, saiDaSerie } from '../series.js';
-import { chegouA, mostraPergunta, tetoDa } from '../pratica/pergunta.js';
+import { chegouA, mostraDaSerie, tetoDa } from '../pratica/pergunta.js';
 import { mostraResumo } from '../pratica/resumo.js';
 import { abreProva, entregaProva, registraResposta } from '../pratica/guarda.js';
 import { acaoDoExercicio, exerciciosDaSerie, operacoesDe, pergunta, sessaoDaSerie, valida } from '../pratica/modelo.js';
@@ -120,18 +120,13 @@ const seguro = {
 
 function mostraAtual(respondeu = false) {
   const p = serie.vista;
-  const dada = serie.respostas[serie.atual];
-  const estado = { primeira: dada === undefined ? null : dada, ultima: serie.ultima };
   const como = {
     prova: true,
     aviso: serie.aviso,
-    total: serie.perguntas.length,
-    ultima: serie.atual === serie.perguntas.length - 1,
     aoResponder: (resposta) => responde(p, resposta),
-    aoTentar: () => {},
     aoSeguir: proximaPergunta,
   };
-  mostraPergunta(painel, p, estado, como, respondeu);
+  mostraDaSerie(painel, serie, p, como, respondeu);
 }
 
 /* An answer: final, kept in the browser at once and never in the link;

@@ -28,7 +28,7 @@ const { t } = Textos;
  *   aviso        an exam's word on what the browser could not keep, or null
  *   total        the questions of its set (null: the learner's own action)
  *   ultima       whether it is the set's last question
- *   aoResponder(resposta), aoTentar(), aoSeguir()
+ *   aoResponder(resposta), aoSeguir(), and aoTentar() outside an exam
  * }; a choice that names nodes lights them in painel's picture.
  */
 
@@ -247,4 +247,15 @@ export function mostraPergunta(painel, p, estado, como, respondeu = false) {
         .map((f) => f.texto)
         .join(' '),
     );
+}
+
+/* Shows p, the question on screen of a set or an exam (serie: its
+ * perguntas, the first respostas given, atual and the ultima answer), with
+ * como's own members (prova, aviso and what it does on an answer): its
+ * answers so far and its place in the set are the set's. */
+export function mostraDaSerie(painel, serie, p, como, respondeu = false) {
+  const dada = serie.respostas[serie.atual];
+  const estado = { primeira: dada === undefined ? null : dada, ultima: serie.ultima };
+  const total = serie.perguntas.length;
+  mostraPergunta(painel, p, estado, { ...como, total, ultima: serie.atual === total - 1 }, respondeu);
 }
