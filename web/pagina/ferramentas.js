@@ -6,6 +6,7 @@
  */
 
 import { naFila } from './desenho/entrada.js';
+import { foca } from './foco.js';
 
 /* Makes barra, an element holding the buttons of itens ([nome, botao],
  * in their order), a toolbar named rotulo whose Tab stop is the button
@@ -37,7 +38,7 @@ export function barraDeFerramentas(barra, rotulo, itens, inicial, aoIr) {
     if (j === undefined) return;
     ev.preventDefault();
     ev.stopPropagation();
-    botoes[j].focus();
+    foca(botoes[j]);
   });
   return (nome) => (itens.find(([n]) => n === nome) || [null, null])[1];
 }

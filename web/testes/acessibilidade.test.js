@@ -103,6 +103,31 @@ async function regioesVivas(pagina) {
   );
 }
 
+/* Where the focused element is hidden (by a box that scrolls around it, or
+ * by the window), or '' when it is on screen, or its start for one taller
+ * than a box; the page itself must never have the focus after a move of
+ * it. */
+async function focoFora(pagina) {
+  return pagina.evaluate(() => {
+    const foco = document.activeElement;
+    if (foco === document.body) return 'the focus on the page itself';
+    const r = foco.getBoundingClientRect();
+    const caixas = [];
+    for (let e = foco.parentElement; e !== null; e = e.parentElement) {
+      if (/(auto|scroll|hidden)/.test(getComputedStyle(e).overflowY)) caixas.push(e.getBoundingClientRect());
+    }
+    caixas.push({ top: 0, bottom: innerHeight, left: 0, right: innerWidth });
+    // One taller than the smallest box shows its start.
+    const menor = Math.min(...caixas.map((c) => c.bottom - c.top));
+    const fora = caixas.some(
+      (c) => r.top < c.top - 1 || r.top > c.bottom - 1 || (r.bottom > c.bottom + 1 && r.height <= menor),
+    );
+    return fora
+      ? `${foco.id || foco.getAttribute('class') || foco.tagName} at ${Math.round(r.top)}-${Math.round(r.bottom)}`
+      : '';
+  });
+}
+
 const mudadas = (antes, depois) => Object.keys(depois).filter((k) => antes[k] !== depois[k]);
 
 describe('every learner', () => {
@@ -268,36 +293,38 @@ describe('every learner', () => {
     });
   }
 
+  // Each focus move the page makes, as a learner meets it: a question
+  // opening, answered, the next; a task opening, its move shown, the next.
+  const MOVIMENTOS = [
+    ['pratica:7,2', ['.pergunta [data-resposta]', '#proxima']],
+    ['construir:5,1', ['#mostra-lance', '#mostra-lance']],
+  ];
   for (const [largura, altura] of [
     [1280, 720],
     [1366, 768],
     [1024, 768],
     [844, 390],
+    [768, 1024],
     [640, 360],
+    [390, 844],
     [320, 180],
   ]) {
-    it(`brings the focus into view when a question is answered, in every box that scrolls: ${largura}x${altura}`, async () => {
-      const pagina = await abre(navegador, 'pratica:7,2', largura, altura);
-      await pagina.waitForSelector('.pergunta [data-resposta]');
-      await pagina.click('.pergunta [data-resposta]');
-      await pagina.waitForSelector('#proxima');
-      // The focused control, and where any box around it, or the window,
-      // hides it.
-      const fora = await pagina.evaluate(() => {
-        const foco = document.activeElement;
-        const r = foco.getBoundingClientRect();
-        const caixas = [];
-        for (let e = foco.parentElement; e !== null; e = e.parentElement) {
-          const estilo = getComputedStyle(e);
-          if (/(auto|scroll|hidden)/.test(estilo.overflowY)) caixas.push(e.getBoundingClientRect());
+    it(`brings the focus into view after each move of it, in every box that scrolls: ${largura}x${altura}`, async () => {
+      for (const [link, cliques] of MOVIMENTOS) {
+        const pagina = await abre(navegador, link, largura, altura);
+        const vistos = [await focoFora(pagina)];
+        for (const seletor of cliques) {
+          await pagina.waitForSelector(seletor);
+          await pagina.$eval(seletor, (b) => b.click());
+          vistos.push(await focoFora(pagina));
         }
-        caixas.push({ top: 0, bottom: innerHeight, left: 0, right: innerWidth });
-        const escondido = caixas.some((c) => r.top < c.top - 1 || r.bottom > c.bottom + 1);
-        return { id: foco.id, escondido, top: Math.round(r.top), bottom: Math.round(r.bottom) };
-      });
-      assert.equal(fora.id, 'proxima');
-      assert.equal(fora.escondido, false, `#proxima at ${fora.top}-${fora.bottom} is not on screen`);
-      await pagina.close();
+        assert.deepEqual(
+          vistos.filter((v) => v !== ''),
+          [],
+          link,
+        );
+        await pagina.close();
+      }
     });
   }
 });

@@ -12,6 +12,7 @@ import { Textos } from '../textos.js';
 import { botao, poeNoResumo } from '../area.js';
 import { botoesDoResumo, tabelaDoResumo } from '../series.js';
 import { leNome } from '../codigo.js';
+import { foca } from '../foco.js';
 
 const { t } = Textos;
 
@@ -98,6 +99,8 @@ export function mostraResumo(painel, serie) {
   botoes.append(estado);
   resumo.append(h, paragrafo(quem), paragrafo(totais), tabelaDoResumo(colunas(painel), linhas), botoes);
   poeNoResumo(resumo);
-  resumo.tabIndex = -1;
-  resumo.focus();
+  // The heading has the focus: the summary is read from it on, the code
+  // only when asked.
+  h.tabIndex = -1;
+  foca(h);
 }

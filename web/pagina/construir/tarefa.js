@@ -24,6 +24,7 @@ import { Textos } from '../textos.js';
 import { anuncia, botao, poeNaArea } from '../area.js';
 import { barraDeFerramentas } from '../ferramentas.js';
 import { chavesSemFator, julga, oQueSePede, vagasDe } from './modelo.js';
+import { foca } from '../foco.js';
 
 const { t } = Textos;
 const GIROS = ['LL', 'RR', 'LR', 'RL'];
@@ -190,7 +191,7 @@ export function criaTarefa(painel) {
   function devolveFoco(antes, naBarra, certo) {
     if (!certo && antes !== null && antes.isConnected && antes !== document.body) return;
     const alvo = (!certo && naBarra ? desenhada.botaoDe(noBotao) : null) || ondeSeJoga();
-    if (alvo !== null) alvo.focus();
+    foca(alvo);
   }
 
   /* Applies the move waiting: the timeline goes to its step. */
@@ -243,8 +244,7 @@ export function criaTarefa(painel) {
     noBotao = null;
     arvore.ajusta();
     mostra(0);
-    // The task and its tree are laid out on one screen: nothing to scroll to.
-    ondeSeJoga()?.focus({ preventScroll: true });
+    foca(ondeSeJoga());
   }
 
   /* Leaves the task: the panel and the picture's choices empty. */

@@ -7,6 +7,7 @@
  */
 
 import { Textos } from '../textos.js';
+import { foca } from '../foco.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
@@ -22,7 +23,7 @@ function mantemFoco(ativo) {
     .sort(
       (a, b) => Math.abs(grupo.indexOf(a) - grupo.indexOf(ativo)) - Math.abs(grupo.indexOf(b) - grupo.indexOf(ativo)),
     );
-  (perto[0] || $('chaves')).focus();
+  foca(perto[0] || $('chaves'));
 }
 
 export function ligaBarra(painel) {

@@ -16,6 +16,7 @@
 import { COLUNA, RAIO, BAIXO_DO_ROTULO, xDe, yDe } from './plano.js';
 import { elemento } from './svg.js';
 import { naFila } from './entrada.js';
+import { foca } from '../foco.js';
 
 const VAGA_RAIO = 10; // a target's circle
 const VAGA_ABAIXO = 90; // how far below its parent's centre
@@ -91,7 +92,7 @@ export class Alvos {
     }
     this.elementos = alvos;
     this.g.replaceChildren(...alvos);
-    if (focado !== undefined) this.primeiro()?.focus();
+    if (focado !== undefined) foca(this.primeiro());
   }
 
   /* An arrow key on a target goes to the next one (the last to the first),
@@ -104,7 +105,7 @@ export class Alvos {
     vaga.setAttribute('tabindex', '-1');
     alvos[j].setAttribute('tabindex', '0');
     this.focavel = alvos[j].dataset.vaga;
-    alvos[j].focus();
+    foca(alvos[j]);
     return true;
   }
 }

@@ -14,6 +14,7 @@
 import { caminhoAte, centroDoTriangulo } from './plano.js';
 import { fracaoDe } from './visao.js';
 import { nomeDoNo } from './texto.js';
+import { foca } from '../foco.js';
 
 const SETAS = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
 const escolhe = (ev) => ev.key === 'Enter' || ev.key === ' ';
@@ -199,7 +200,7 @@ export class Entrada {
     const [x, y] = v ? [v.x, v.y] : centroDoTriangulo(arvore.plano.triangulos.find((t) => t.n.id === alvo));
     const [fx, fy] = fracaoDe(arvore.visao, x, y);
     if (fx < 0 || fx > 1 || fy < 0 || fy > 1) arvore.vaiPara(x, y);
-    e.focus();
+    foca(e);
   }
 
   /* The element of a node, or of a triangle, drawn for id. */
@@ -222,7 +223,7 @@ export class Entrada {
    * to the page. */
   noSaiu() {
     this.tornaFocavelOPasso();
-    (this.elementoDe(this.focavel) || this.svg).focus({ preventScroll: true });
+    foca(this.elementoDe(this.focavel) || this.svg);
   }
 
   /* Tab reaches the step's node, or the root. */

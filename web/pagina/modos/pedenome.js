@@ -8,6 +8,7 @@
 import { Textos } from '../textos.js';
 import { poeNaArea } from '../area.js';
 import { mostraNoFormulario, pedidoDoNome, saiDaSerie } from '../series.js';
+import { foca } from '../foco.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
@@ -20,7 +21,7 @@ async function abre(lido) {
   poeNaArea(t(pedidoDoNome(lido)));
   painel.guardaLink();
   painel.reproducao.mostraFim();
-  $('nome').focus();
+  foca($('nome'));
   return null;
 }
 

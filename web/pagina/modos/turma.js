@@ -27,6 +27,7 @@ import { escreveLink } from '../link.js';
 import { botao } from '../area.js';
 import { corrige, exerciciosDaSerie, respostasLidas, sessaoDaSerie, valida } from '../pratica/modelo.js';
 import { csv, decodifica, emUTC, modoDe, sementeDoNome } from '../codigo.js';
+import { foca } from '../foco.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
@@ -331,7 +332,7 @@ function abreVista(serie) {
   $('mais-erradas').replaceChildren();
   mostraErros([]);
   mostraDaTurma();
-  $('codigos').focus();
+  foca($('codigos'));
 }
 
 /* Says which codes the class view takes. */

@@ -17,6 +17,7 @@ import { Textos } from '../textos.js';
 import { anuncia, botao, poeNaArea } from '../area.js';
 import { emPalavras } from './palavras.js';
 import { corrige, lePreOrdem } from './modelo.js';
+import { foca } from '../foco.js';
 
 const { t } = Textos;
 
@@ -236,11 +237,7 @@ export function mostraPergunta(painel, p, estado, como, respondeu = false) {
   const respondida = (estado.ultima !== null || p.erro) && !como.prova;
   painel.reproducao.irPara(p.acao, respondida ? p.retorno : p.ponto - 1, 0);
   const { e, proxima } = desenhaPergunta(painel, p, estado, como);
-  // The control that takes the focus is brought into view, in the panel
-  // that scrolls as in the page.
-  const foco = proxima || e;
-  foco.focus({ preventScroll: true });
-  foco.scrollIntoView({ block: 'nearest' });
+  foca(proxima || e);
   if (respondeu)
     anuncia(
       frasesDoRetorno(p, estado, como)

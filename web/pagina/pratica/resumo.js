@@ -18,6 +18,7 @@ import { botoesDoResumo, tabelaDoResumo } from '../series.js';
 import { codifica, emUTC, leNome } from '../codigo.js';
 import { emPalavras } from './palavras.js';
 import { corrige } from './modelo.js';
+import { foca } from '../foco.js';
 
 const { t } = Textos;
 
@@ -235,6 +236,8 @@ export function mostraResumo(painel, serie, gabarito) {
   }
   resumo.append(botoes);
   poeNoResumo(resumo);
-  resumo.tabIndex = -1;
-  resumo.focus();
+  // The heading has the focus: the summary is read from it on, the code
+  // only when asked.
+  h.tabIndex = -1;
+  foca(h);
 }

@@ -1,0 +1,23 @@
+/*
+ * foco.js: every focus move the page makes. The control is focused without
+ * the browser's own scroll (which may centre it, or leave it below a box
+ * that scrolls), then brought into view, as little as it takes, in each
+ * box that scrolls around it and in the window; one taller than the box
+ * it scrolls in shows its start, where it is read from.
+ */
+
+/* The height of the nearest box that scrolls around e, or the window's. */
+function alturaDaCaixa(e) {
+  for (let c = e.parentElement; c !== null; c = c.parentElement) {
+    if (/(auto|scroll)/.test(getComputedStyle(c).overflowY) && c.scrollHeight > c.clientHeight) return c.clientHeight;
+  }
+  return innerHeight;
+}
+
+/* Gives e the focus and brings it into view; nothing for null. */
+export function foca(e) {
+  if (e === null || e === undefined) return;
+  e.focus({ preventScroll: true });
+  const alta = e.getBoundingClientRect().height > alturaDaCaixa(e);
+  e.scrollIntoView({ block: alta ? 'start' : 'nearest', inline: 'nearest' });
+}
