@@ -5,6 +5,7 @@
  * the state:
  *
  *   controles/idioma.js      the language: the one chosen, kept, applied
+ *   controles/sozinho.js     whether new operations play by themselves
  *   controles/corpo.js       what the open mode allows, on the body
  *   controles/endereco.js    the address and the history
  *   controles/arquivos.js    downloads, the clipboard, the picture exported
@@ -35,6 +36,7 @@ import { MODOS } from './modos.js';
 import { poeNaArea, poeNoResumo } from './area.js';
 import { criaMinhas } from './minhas.js';
 import { Idioma } from './controles/idioma.js';
+import { Sozinho } from './controles/sozinho.js';
 import { ligaCorpo } from './controles/corpo.js';
 import { ligaEndereco } from './controles/endereco.js';
 import { ligaArquivos } from './controles/arquivos.js';
@@ -51,6 +53,7 @@ const $ = (id) => document.getElementById(id);
  * put on painel. */
 const PECAS = [
   Idioma.liga,
+  Sozinho.liga,
   ligaCorpo,
   ligaEndereco,
   ligaArquivos,
@@ -74,7 +77,7 @@ async function inicia(criaModulo) {
     trabalha: (controle) => painel.trabalha(controle),
     progresso: (feitas, total) => painel.mostraProgresso(feitas, total),
   });
-  const estado = criaEstado({ sessao, reproducao, idioma: Idioma.inicial() });
+  const estado = criaEstado({ sessao, reproducao, idioma: Idioma.inicial(), tocaSozinho: Sozinho.inicial() });
   Object.assign(painel, {
     estado,
     sessao,

@@ -15,6 +15,8 @@
  *                       read), or null
  *   minhas              which switch turns the learner's own next actions
  *                       into questions or tasks (its name), or null
+ *   tocaSozinho         whether the learner's new operations play by
+ *                       themselves, or wait at their first step
  *
  * muda(mudanca) is the gate: it applies the fields mudanca names (those of
  * paineis merged into the panels), and then tells every view registered
@@ -26,7 +28,7 @@
  */
 
 /* The fields that may change: a panel's change is merged into paineis. */
-const CAMPOS = new Set(['modo', 'idioma', 'paineis', 'nome', 'espera', 'minhas']);
+const CAMPOS = new Set(['modo', 'idioma', 'paineis', 'nome', 'espera', 'minhas', 'tocaSozinho']);
 const aplica = (campo, antes, valor) => (campo === 'paineis' ? Object.freeze({ ...antes, ...valor }) : valor);
 
 /* Whether a field's new value is another: the panels compared one by one. */
@@ -35,7 +37,7 @@ const difere = (campo, antes, depois) =>
 
 /* A new state from its first fields: the session and the timeline, and
  * the rest as in the table above. */
-export function criaEstado({ sessao, reproducao, idioma, paineis = {} }) {
+export function criaEstado({ sessao, reproducao, idioma, paineis = {}, tocaSozinho = true }) {
   let atual = Object.freeze({
     sessao,
     reproducao,
@@ -45,6 +47,7 @@ export function criaEstado({ sessao, reproducao, idioma, paineis = {} }) {
     nome: '',
     espera: null,
     minhas: null,
+    tocaSozinho,
   });
   const vistas = [];
   const fila = [];

@@ -8,7 +8,7 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { abreNavegador, abre, comNome } = require('./pagina.js');
+const { abreNavegador, abre, comNome, faz, PAGINA } = require('./pagina.js');
 
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const REGRAS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
@@ -24,6 +24,15 @@ const MODOS = [
   ['an exam, its first question', { link: 'pratica:11,1;prova', nome: 'Ana' }],
   ['the class view', 'turma'],
   ['the worksheet', 'folha:11,1'],
+  // States a learner reaches: a node focused, a tree of a thousand keys,
+  // the text alternative open, the source beside the picture.
+  [
+    'a node focused',
+    { link: 'i:30,10,20;passo:3,7', prepara: (p) => p.$eval('#arvore .no[data-chave="30"]', (n) => n.focus()) },
+  ],
+  ['a tree of a thousand keys', `i:${Array.from({ length: 1000 }, (_, i) => (i * 7919) % 1000).join(',')}`],
+  ['the text alternative open', { link: 'i:30,10,20', prepara: (p) => p.click('#alternativa summary') }],
+  ['the source open', { link: 'i:30,10,20;passo:3,7', prepara: (p) => p.click('#mostra-fonte') }],
 ];
 const TAMANHOS = [
   [1280, 720],
@@ -32,6 +41,11 @@ const TAMANHOS = [
 
 async function abreModo(navegador, modo, largura, altura) {
   if (typeof modo === 'string') return abre(navegador, modo, largura, altura);
+  if (modo.prepara) {
+    const pagina = await abre(navegador, modo.link, largura, altura);
+    await modo.prepara(pagina);
+    return pagina;
+  }
   const pagina = await comNome(navegador, modo.link, modo.nome);
   await pagina.setViewport({ width: largura, height: altura });
   return pagina;
@@ -128,6 +142,27 @@ async function focoFora(pagina) {
   });
 }
 
+/* Starts recording what the page's live regions say: each change of one
+ * while it is live, as its whole text (the regions are atomic, or short);
+ * ditos(pagina) then returns [[region, text]] in order. */
+async function gravaAnuncios(pagina) {
+  await pagina.evaluate(() => {
+    window.anuncios = [];
+    const viva = (e) => e.closest('[aria-live], [role="status"], [role="alert"]');
+    new MutationObserver((mudancas) => {
+      const vistas = new Set();
+      for (const m of mudancas) {
+        const alvo = m.target.nodeType === Node.ELEMENT_NODE ? m.target : m.target.parentElement;
+        const regiao = alvo && viva(alvo);
+        if (!regiao || vistas.has(regiao) || regiao.getAttribute('aria-live') === 'off') continue;
+        vistas.add(regiao);
+        window.anuncios.push([regiao.id, regiao.textContent.trim()]);
+      }
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
+}
+const ditos = (pagina) => pagina.evaluate(() => window.anuncios.filter(([, texto]) => texto !== ''));
+
 const mudadas = (antes, depois) => Object.keys(depois).filter((k) => antes[k] !== depois[k]);
 
 describe('every learner', () => {
@@ -153,6 +188,53 @@ describe('every learner', () => {
       });
     }
   }
+
+  it('names every node on screen at each step, its key first, its place as it is now', async () => {
+    const pagina = await abre(navegador, 'i:50,30,10');
+    // A node focused before the rotation is named anew after it.
+    await pagina.evaluate(() => moveTempo(2));
+    await pagina.$eval('#arvore .no[data-chave="50"]', (n) => n.focus());
+    const passos = await pagina.evaluate(() =>
+      passosDaUltima(() =>
+        [...document.querySelectorAll('#arvore .no:not(.saindo)')].map((n) => ({
+          chave: n.dataset.chave,
+          raiz: n.dataset.nivel === '0',
+          papel: n.getAttribute('role'),
+          nome: n.getAttribute('aria-label'),
+        })),
+      ),
+    );
+    assert.ok(passos.length > 4);
+    for (const nos of passos) {
+      for (const n of nos) {
+        assert.equal(n.papel, 'img');
+        assert.ok(n.nome !== null && n.nome.startsWith(`${n.chave}: `), JSON.stringify(n));
+        assert.equal(n.nome.includes(', raiz'), n.raiz, n.nome);
+      }
+    }
+    const fim = passos[passos.length - 1];
+    assert.equal(fim.find((n) => n.chave === '50').nome, '50: altura 0, fb 0, filho direito de 30, folha');
+    assert.equal(fim.find((n) => n.chave === '30').nome, '30: altura 1, fb 0, raiz');
+    // Home and End on a node go to the first and the last key, the step
+    // left where it is.
+    const tempo = await pagina.$eval('#tempo', (t) => t.value);
+    await pagina.$eval('#arvore .no[data-chave="30"]', (n) => n.focus());
+    for (const [tecla, chave] of [
+      ['End', '50'],
+      ['Home', '10'],
+    ]) {
+      await pagina.keyboard.press(tecla);
+      assert.equal(await pagina.evaluate(() => document.activeElement.dataset.chave), chave);
+    }
+    assert.equal(await pagina.$eval('#tempo', (t) => t.value), tempo);
+    // While a mode asks for a node, each is a button.
+    const tarefas = await abre(navegador, 'construir:5,1');
+    assert.deepEqual(await tarefas.$$eval('#arvore .no', (ns) => [...new Set(ns.map((n) => n.getAttribute('role')))]), [
+      'button',
+    ]);
+    await tarefas.close();
+    await pagina.close();
+  });
 
   it('tells every highlight by its outline besides its colour, with text and outlines legible', async () => {
     const pagina = await abre(navegador, 'i:30,10,20;passo:3,7');
@@ -214,6 +296,52 @@ describe('every learner', () => {
     assert.deepEqual(mudadas(antes, depois).sort(), ['anuncio', 'legenda']);
     assert.deepEqual(tarefas.erros, []);
     await tarefas.close();
+  });
+
+  it('keeps the caption quiet while the timeline plays, saying where it starts and where it stops', async () => {
+    const pagina = await abre(navegador, '');
+    await pagina.select('#velocidade', '64');
+    await gravaAnuncios(pagina);
+    await faz(pagina, 'chaves', '30 20 10 5 4', 'insere');
+    await pagina.waitForFunction(() => document.body.dataset.tocando === undefined);
+    await new Promise((r) => setTimeout(r, 100));
+    // Where it starts (the first new step, shown before it plays), then
+    // nothing until it stops at the end.
+    const legenda = (await ditos(pagina)).filter(([id]) => id === 'legenda').map(([, texto]) => texto.split('\n')[0]);
+    assert.deepEqual(legenda, ['Inserir 30', '4 inserido']);
+    assert.equal(await pagina.$eval('#toca', (b) => b.getAttribute('aria-label')), 'Tocar (espaço)');
+    await pagina.close();
+  });
+
+  it('plays new operations by themselves unless the learner says not to, or asks for reduced motion', async () => {
+    const pagina = await abre(navegador, '');
+    assert.equal(await pagina.$eval('#toca-sozinho', (c) => c.checked), true);
+    // Turned off, it stays off when the page opens again.
+    await pagina.click('#toca-sozinho');
+    await faz(pagina, 'chaves', '30 20 10', 'insere');
+    assert.equal(await pagina.evaluate(() => document.body.dataset.tocando), undefined);
+    assert.match(await pagina.$eval('#posicao', (p) => p.textContent), /^ação 1 de 3 · passo 1 de /);
+    await pagina.reload();
+    await pagina.waitForFunction(() => document.body.dataset.pronta !== undefined);
+    assert.equal(await pagina.$eval('#toca-sozinho', (c) => c.checked), false);
+    await pagina.click('#toca-sozinho');
+    await pagina.close();
+    // Reduced motion asked for by the system: off until turned on.
+    const calma = await navegador.newPage();
+    try {
+      await calma.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+    } catch {
+      await calma.close();
+      return; // a browser whose driver cannot ask for it
+    }
+    await calma.evaluate(() => localStorage.clear()).catch(() => {});
+    const com = await abre(navegador, '');
+    await com.evaluate(() => localStorage.removeItem('arvore-avl-toca-sozinho'));
+    await com.close();
+    await calma.goto(`file://${PAGINA}`);
+    await calma.waitForFunction(() => document.body.dataset.pronta !== undefined);
+    assert.equal(await calma.$eval('#toca-sozinho', (c) => c.checked), false);
+    await calma.close();
   });
 
   // A phone held sideways, or a laptop's page zoomed to 200%; and 320 px

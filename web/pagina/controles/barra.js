@@ -32,16 +32,19 @@ export function ligaBarra(painel) {
   const proprias = () => painel.aberto().permite.operacoes;
 
   /* "▶ tocar" or "❚❚ pausar": the sign, then the word, which a phone hides;
-   * the body's data-tocando says so too, while it plays. */
+   * named by what a press does now, the word inside the name; the body's
+   * data-tocando says so too, while it plays. */
   function rotulaToca() {
     if (reproducao.tocando) document.body.dataset.tocando = 'sim';
     else delete document.body.dataset.tocando;
-    const [sinal, ...palavras] = t(reproducao.tocando ? 'reproducao.pausar' : 'reproducao.tocar').split(' ');
+    const faz = reproducao.tocando ? 'reproducao.pausar' : 'reproducao.tocar';
+    const [sinal, ...palavras] = t(faz).split(' ');
     const texto = document.createElement('span');
     texto.className = 'texto-botao';
     texto.textContent = ` ${palavras.join(' ')}`;
     $('toca').replaceChildren(sinal, texto);
-    $('toca').setAttribute('aria-label', t('reproducao.toca.dica'));
+    $('toca').setAttribute('aria-label', t(`${faz}.dica`));
+    $('toca').title = t(`${faz}.dica`);
   }
 
   /* Where the timeline stands, and what each control can do from there. */
@@ -78,10 +81,13 @@ export function ligaBarra(painel) {
     mantemFoco(ativo);
   }
 
-  /* Playing started or stopped; the texts waited while it played. */
+  /* Playing started or stopped; the texts waited while it played, and the
+   * caption was quiet. */
   function tocou(tocando) {
     rotulaToca();
-    if (!tocando) painel.atualizaTextos();
+    if (tocando) return;
+    painel.atualizaTextos();
+    painel.parouDeTocar();
   }
 
   /* A change of the session started (controle) or ended (null). */

@@ -30,7 +30,9 @@ export function ligaOperacoes(painel) {
 
   /* After the session changed from action primeira on: the switches
    * forget what they asked of those actions, the link is saved, and the
-   * new actions play from primeira (or the end shows, when they are many). */
+   * new actions play from primeira, or wait there when the learner keeps
+   * them from playing by themselves (or the end shows, when they are
+   * many). */
   function depoisDeMudar(primeira) {
     painel.minhas.depoisDeMudar(primeira);
     reproducao.esquece();
@@ -38,7 +40,7 @@ export function ligaOperacoes(painel) {
     const novas = sessao.total - primeira;
     if (primeira < sessao.total && novas <= TOCA_ATE) {
       reproducao.irPara(primeira, 0, 0);
-      reproducao.toca(true);
+      if (estado.le().tocaSozinho) reproducao.toca(true);
     } else {
       reproducao.mostraFim();
     }

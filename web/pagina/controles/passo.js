@@ -33,6 +33,7 @@ export function ligaPasso(painel) {
   const { arvore, reproducao, estado } = painel;
   const { vista } = reproducao;
   let atrasado = 0;
+  let parada = false; // playing stopped, and no step was shown since
 
   /* Lights the lines of step q in the source, and names them above it;
    * while the source is shown, the step's one announcement (the caption's
@@ -43,11 +44,20 @@ export function ligaPasso(painel) {
     $('legenda-fonte').textContent = estado.le().paineis.fonte ? lugar : '';
   }
 
+  /* The caption of step q. It is the step's one announcement: quiet while
+   * the timeline plays, so that a screen reader is not flooded with steps
+   * it cannot follow. */
+  function escreveLegenda(q) {
+    $('legenda').setAttribute('aria-live', reproducao.tocando ? 'off' : 'polite');
+    $('titulo-passo').textContent = Textos.valor(q.titulo);
+    $('explicacao-passo').textContent = Textos.valor(q.explicacao);
+  }
+
   function mostraQuadro(duracao) {
     const q = reproducao.quadroAtual();
     arvore.mostra(q, duracao);
-    $('titulo-passo').textContent = Textos.valor(q.titulo);
-    $('explicacao-passo').textContent = Textos.valor(q.explicacao);
+    parada = false;
+    escreveLegenda(q);
     $('legenda').classList.toggle('aviso', Boolean(q.aviso));
     mostraPilha(q.pilha);
     poeLugarNaFonte(q);
@@ -95,5 +105,16 @@ export function ligaPasso(painel) {
   const fonte = !matchMedia('(max-width: 700px)').matches;
   if (fonte) estado.muda({ paineis: { fonte } });
   else mostraFonte(false);
-  return { mostraQuadro, mostraArvore };
+  /* Playing stopped: the caption says, once, the step where it stopped,
+   * unless a step shown at once after it (a step by hand) says its own. */
+  function parouDeTocar() {
+    parada = true;
+    setTimeout(() => {
+      if (!parada || vista.repeticao === null) return;
+      parada = false;
+      escreveLegenda(reproducao.quadroAtual());
+    }, 0);
+  }
+
+  return { mostraQuadro, mostraArvore, parouDeTocar };
 }

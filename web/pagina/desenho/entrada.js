@@ -3,9 +3,10 @@
  * a drag zoom and pan it; a click or Enter opens a large tree's triangle or
  * picks what a mode asks for (a node, a target); the arrows go from node
  * to node (in key order, to the parent, to a child, with Shift to the left
- * or the right child), Escape back to the
- * picture; hovering over or focusing a node shows its labels in a tooltip
- * when the zoom hides them, and a focused node is named in words.
+ * or the right child), Home and End to the first and the last key, Escape
+ * back to the picture; hovering over or focusing a node shows its labels
+ * in a tooltip when the zoom hides them (the picture's nodes are named in
+ * words by their layer, desenho/nos.js).
  *
  * One node at a time can be reached with Tab: the step's node, or the
  * root; the arrows reach the rest.
@@ -13,7 +14,6 @@
 
 import { caminhoAte, centroDoTriangulo } from './plano.js';
 import { fracaoDe } from './visao.js';
-import { nomeDoNo } from './texto.js';
 import { foca } from '../foco.js';
 
 const SETAS = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
@@ -33,13 +33,19 @@ export function naFila(tecla, i, n) {
 
 /* The node of forma a key leads to from id: ← and → the neighbours in key
  * order, with Shift the left and the right child; ↑ the parent, ↓ a child
- * (the left one, else the right). undefined for other keys (or an id not
- * in forma), null for none. For a triangle (inteira), id stands for its
- * whole subtree. */
+ * (the left one, else the right); Home and End the first and the last in
+ * key order. undefined for other keys (or an id not in forma), null for
+ * none. For a triangle (inteira), id stands for its whole subtree. */
 export function vizinho(forma, id, tecla, inteira = false, shift = false) {
-  if (!SETAS.includes(tecla)) return undefined;
+  if (!SETAS.includes(tecla) && tecla !== 'Home' && tecla !== 'End') return undefined;
   const caminho = caminhoAte(forma, id);
   if (caminho === null) return undefined;
+  if (tecla === 'Home' || tecla === 'End') {
+    let m = forma;
+    const lado = tecla === 'Home' ? 'esq' : 'dir';
+    while (m[lado] !== null) m = m[lado];
+    return m.id;
+  }
   const n = caminho[caminho.length - 1];
   if (tecla === 'ArrowUp') return caminho.length > 1 ? caminho[caminho.length - 2].id : null;
   const filho = (f) => (inteira || f === null ? null : f.id);
@@ -151,7 +157,7 @@ export class Entrada {
     svg.addEventListener('focusin', (ev) => {
       const g = noDe(ev);
       if (!g) return;
-      this.nomeia(g);
+      arvore.nos.nomeiaUm(g.dataset.id);
       this.mostraDica(g);
     });
     svg.addEventListener('focusout', (ev) => {
@@ -263,18 +269,9 @@ export class Entrada {
   }
 
   /* After a step: the tooltip shows its node's labels as they are now, or
-   * goes with its node; the focused node's name says the step on screen. */
+   * goes with its node. */
   atualizaDica() {
     if (this.dicaDe !== null) this.mostraDica(this.dicaDe);
-    const g = document.activeElement;
-    if (ehNo(g) && this.svg.contains(g)) this.nomeia(g);
-  }
-
-  /* A node's name, what a screen reader says of it: in words, with its
-   * place and its highlights in the step on screen (desenho/texto.js). */
-  nomeia(g) {
-    const nome = nomeDoNo(this.arvore.forma, g.dataset.id, this.arvore.quadro.destaque, this.arvore.ocultos);
-    if (nome !== null) g.setAttribute('aria-label', nome);
   }
 
   /* ---- Choosing: a mode asks the learner for a node or a target ---------------- */
@@ -284,6 +281,7 @@ export class Entrada {
   escolhe(escolha) {
     this.escolha = escolha;
     this.svg.classList.toggle('escolhendo', escolha !== null);
+    this.arvore.nos.definePapel(escolha !== null ? 'button' : 'img');
   }
 
   /* A press on a target or a node picks it, while a mode asks. */

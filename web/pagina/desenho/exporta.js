@@ -65,7 +65,11 @@ export function exportaSvg(svg, medidas, rotula, legenda) {
   const estilo = copia.querySelector('style');
   estilo.textContent = estiloParaArquivo(estilo.textContent);
   rotula(copia);
-  for (const e of copia.querySelectorAll('[tabindex]')) e.removeAttribute('tabindex');
+  // A picture is one image to a screen reader: what its parts are on the
+  // page (focusable, named, hidden) stays on the page.
+  for (const e of copia.querySelectorAll('[tabindex], [role], [aria-label], [aria-hidden]')) {
+    for (const atributo of ['tabindex', 'role', 'aria-label', 'aria-hidden']) e.removeAttribute(atributo);
+  }
   for (const e of copia.querySelectorAll('title, desc')) e.remove();
   const titulo = elemento('title', { id: 'exportada-titulo' });
   titulo.textContent = legenda.nome;

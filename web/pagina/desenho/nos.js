@@ -23,6 +23,7 @@ import { Textos } from '../textos.js';
 import { alturaCerta, alturaDe, fatorDe } from '../forma.js';
 import { RAIO, LINHA_1, LINHA_2, tamanhoDe, xDe, yDe, alturasDaAresta } from './plano.js';
 import { classesDestacadas } from './destaques.js';
+import { nomeDoNo, nomesDosNos } from './texto.js';
 import { elemento } from './svg.js';
 
 const MARGEM_DOS_ROTULOS = 0.25; // labels are made this far beyond the view, in views
@@ -49,6 +50,9 @@ export class NosEArestas {
     this.saindo = [];
     // The keys whose factor is hidden in the step on screen.
     this.ocultos = new Set();
+    // What a node is to a screen reader: a picture ('img'), or, while a
+    // mode asks the learner to pick one, a button.
+    this.papel = 'img';
   }
 
   /* Whether the nodes show their keys alone, or are dots: then no label
@@ -64,7 +68,8 @@ export class NosEArestas {
   /* ---- A node --------------------------------------------------------------------- */
 
   criaNo(id) {
-    const no = elemento('circle', { r: RAIO, tabindex: '-1', class: 'no' });
+    // Hidden from a screen reader until it is named.
+    const no = elemento('circle', { r: RAIO, tabindex: '-1', class: 'no', role: this.papel, 'aria-hidden': 'true' });
     no.dataset.id = id;
     this.gNos.append(no);
     const v = {
@@ -81,6 +86,7 @@ export class NosEArestas {
       velha: false,
       classe: 'no',
       texto: '',
+      nome: null,
     };
     this.nos.set(id, v);
     return v;
@@ -452,17 +458,61 @@ export class NosEArestas {
   /* ---- Labels in view, lit nodes, the exported copy ------------------------------ */
 
   /* Labels for the nodes in view (and a margin around it) at a readable
-   * zoom; none when the nodes are dots. */
+   * zoom, none when the nodes are dots; and, at any zoom, names for the
+   * nodes in view and the focused one. */
   atualizaRotulos() {
     const v = this.vista.visao;
     const m = MARGEM_DOS_ROTULOS;
     const [x0, x1] = [v.x - m * v.w, v.x + (1 + m) * v.w];
     const [y0, y1] = [v.y - m * v.h, v.y + (1 + m) * v.h];
-    for (const no of this.nos.values()) {
-      const ver = this.vista.detalhe !== 'pontos' && no.x >= x0 && no.x <= x1 && no.y >= y0 && no.y <= y1;
+    const aNomear = new Set();
+    for (const [id, no] of this.nos) {
+      const perto = no.x >= x0 && no.x <= x1 && no.y >= y0 && no.y <= y1;
+      const ver = this.vista.detalhe !== 'pontos' && perto;
       if (ver && no.rotulos === null) this.criaRotulos(no);
       else if (!ver && no.rotulos !== null) this.tiraRotulos(no);
+      if (perto || no.no === document.activeElement) aNomear.add(id);
     }
+    this.nomeia(aNomear);
+  }
+
+  /* ---- Names: what a screen reader says of each node ------------------------------ */
+
+  /* Names the nodes ids in words for the step on screen (desenho/texto.js),
+   * in one pass over its shape; every other node, and one leaving, is
+   * hidden from a screen reader until it comes into view or takes the
+   * focus. */
+  nomeia(ids) {
+    const { forma, quadro } = this.vista;
+    const destaque = quadro === null ? {} : quadro.destaque;
+    const nomes = nomesDosNos(forma, destaque, this.ocultos, (id) => ids.has(id));
+    for (const [id, v] of this.nos) this.poeNome(v, nomes.get(id) ?? null);
+  }
+
+  /* Names one node (the one taking the focus), wherever it is. */
+  nomeiaUm(id) {
+    const v = this.nos.get(id);
+    const { forma, quadro } = this.vista;
+    if (v) this.poeNome(v, nomeDoNo(forma, id, quadro === null ? {} : quadro.destaque, this.ocultos));
+  }
+
+  poeNome(v, nome) {
+    if (nome === v.nome) return;
+    v.nome = nome;
+    if (nome === null) {
+      v.no.removeAttribute('aria-label');
+      v.no.setAttribute('aria-hidden', 'true');
+    } else {
+      v.no.setAttribute('aria-label', nome);
+      v.no.removeAttribute('aria-hidden');
+    }
+  }
+
+  /* Every node becomes papel to a screen reader: 'img', or 'button' while
+   * a mode asks the learner to pick one. */
+  definePapel(papel) {
+    this.papel = papel;
+    for (const v of this.nos.values()) v.no.setAttribute('role', papel);
   }
 
   /* Lights the nodes ids while something outside the picture points at

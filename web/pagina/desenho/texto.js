@@ -62,6 +62,22 @@ export function nomeDoNo(forma, id, destaque, semFator = new Set()) {
   return palavrasDoNo(n, pai, lado, marcasPorNo(destaque).get(id) || [], semFator);
 }
 
+/* The names in words of the nodes of forma that quer(id) wants, in a step
+ * with destaque, in one pass over the tree: id -> name. */
+export function nomesDosNos(forma, destaque, semFator, quer) {
+  const marcas = marcasPorNo(destaque);
+  const nomes = new Map();
+  // Iterative, for a tree of any depth: [node, parent, side].
+  const pilha = forma === null ? [] : [[forma, null, null]];
+  while (pilha.length > 0) {
+    const [n, pai, lado] = pilha.pop();
+    if (quer(n.id)) nomes.set(n.id, palavrasDoNo(n, pai, lado, marcas.get(n.id) || [], semFator));
+    if (n.dir !== null) pilha.push([n.dir, n, 'dir']);
+    if (n.esq !== null) pilha.push([n.esq, n, 'esq']);
+  }
+  return nomes;
+}
+
 /* The tree of a step as a nested list in reading order (a node, then its
  * left child's list, then its right child's): [{ id, texto, filhos }], []
  * for an empty tree. */

@@ -125,7 +125,7 @@ describe('the drawing', () => {
     });
   });
 
-  it('goes from node to node by the arrows: key order, parent, a child, with Shift the child of that side', () => {
+  it('goes from node to node by the arrows: key order, parent, a child, with Shift the child of that side; Home and End to the ends', () => {
     const forma = no(20, 2, no(10, 1, no(5, 0), no(15, 0)), no(30, 1, null, no(40, 0)));
     const casos = [
       ['10', 'ArrowUp', '20'],
@@ -144,6 +144,9 @@ describe('the drawing', () => {
       ['10', 'ArrowDown', null, { inteira: true }],
       ['10', 'ArrowRight', '20', { inteira: true }],
       ['10', 'ArrowLeft', null, { inteira: true, shift: true }],
+      ['15', 'Home', '5'],
+      ['15', 'End', '40'],
+      ['40', 'End', '40'],
       ['10', 'Enter', undefined],
       ['99', 'ArrowUp', undefined],
     ];

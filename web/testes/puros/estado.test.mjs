@@ -11,16 +11,17 @@ import { criaEstado } from '../../pagina/estado.js';
 const novo = () => criaEstado({ sessao: 's', reproducao: 'r', idioma: 'pt' });
 
 describe("the page's state", () => {
-  it('starts with no mode, name, set waiting or switch on, and every panel closed', () => {
-    const { modo, idioma, nome, espera, minhas, paineis } = novo().le();
+  it('starts with no mode, name, set waiting or switch on, playing new operations, and every panel closed', () => {
+    const { modo, idioma, nome, espera, minhas, tocaSozinho, paineis } = novo().le();
     assert.deepEqual(
-      { modo, idioma, nome, espera, minhas, paineis: { ...paineis } },
+      { modo, idioma, nome, espera, minhas, tocaSozinho, paineis: { ...paineis } },
       {
         modo: null,
         idioma: 'pt',
         nome: '',
         espera: null,
         minhas: null,
+        tocaSozinho: true,
         paineis: { fonte: false, menu: false, alternativa: false },
       },
     );
@@ -51,7 +52,8 @@ describe("the page's state", () => {
     estado.muda({ espera: lido, minhas: 'perguntas', nome: 'Ana', idioma: 'en' });
     estado.muda({ espera: null });
     estado.muda({ minhas: null });
-    assert.deepEqual(ditos, ['espera,minhas,nome,idioma', 'espera', 'minhas']);
+    estado.muda({ tocaSozinho: false });
+    assert.deepEqual(ditos, ['espera,minhas,nome,idioma', 'espera', 'minhas', 'tocaSozinho']);
     assert.equal(estado.le().espera, null);
   });
 
