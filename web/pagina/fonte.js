@@ -90,8 +90,9 @@ function numeros(lugares) {
 }
 
 /* Lights the lines of the named places and scrolls the first into view
- * inside the panel. Returns a short text of what is lit, for the
- * announcement: the line numbers and the first line's text. */
+ * inside the panel. Returns what is lit, for the announcement: { linhas,
+ * the line numbers in words; texto, the first line's code }, or null for
+ * none. */
 function acende(lugares) {
   for (const linha of acesas) linha.removeAttribute('data-acesa');
   const lit = numeros(lugares);
@@ -101,7 +102,7 @@ function acende(lugares) {
   // rather than forcing a layout in the middle of the step.
   cancelAnimationFrame(rolagem);
   if (lit.length > 0) rolagem = requestAnimationFrame(() => rola(lit[0]));
-  if (lit.length === 0) return '';
+  if (lit.length === 0) return null;
   const faixas = [];
   for (const n of lit) {
     const ultima = faixas[faixas.length - 1];
@@ -111,7 +112,7 @@ function acende(lugares) {
   const texto = faixas.map(([de, ate]) => (de === ate ? String(de) : `${de}–${ate}`)).join(', ');
   const rotulo =
     lit.length === 1 ? Textos.t('fonte.linha', { linha: texto }) : Textos.t('fonte.linhas', { faixas: texto });
-  return Textos.t('fonte.lugar', { linhas: rotulo, texto: textos[lit[0] - 1].trim() });
+  return { linhas: rotulo, texto: textos[lit[0] - 1].trim() };
 }
 
 export const Fonte = { monta, acende };

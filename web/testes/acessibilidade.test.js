@@ -344,6 +344,34 @@ describe('every learner', () => {
     await calma.close();
   });
 
+  for (const idioma of ['pt', 'en']) {
+    it(`marks each part with its own language: the page's, the module's output, the source's (${idioma})`, async () => {
+      const pagina = await abre(navegador, `i:30,10,20;passo:3,7;idioma:${idioma}`);
+      const lingua = (seletor) =>
+        pagina.$eval(seletor, (e) => e.closest('[lang]').getAttribute('lang')).catch(() => 'missing');
+      const partes = {};
+      for (const [nome, seletor] of [
+        ['page', '#titulo-passo'],
+        ['Português', '#idioma option[value="pt"]'],
+        ['English', '#idioma option[value="en"]'],
+        ['transcript', '#transcricao'],
+        ['source', '#fonte-codigo .linha'],
+        ["the caption's code", '#legenda-fonte span'],
+      ]) {
+        partes[nome] = await lingua(seletor);
+      }
+      assert.deepEqual(partes, {
+        page: idioma === 'pt' ? 'pt-BR' : 'en',
+        Português: 'pt-BR',
+        English: 'en',
+        transcript: 'pt-BR',
+        source: 'en',
+        "the caption's code": 'en',
+      });
+      await pagina.close();
+    });
+  }
+
   // A phone held sideways, or a laptop's page zoomed to 200%; and 320 px
   // wide, a page zoomed to 400%.
   for (const [largura, altura] of [

@@ -29,6 +29,19 @@ function mostraPilha(pilha) {
   $('pilha-area').hidden = itens.length === 0;
 }
 
+/* The lines lit, "Linhas 437–442: " in the page's language, then the
+ * first one's code, in the language of the source: English. */
+function escreveLugar(e, lugar) {
+  if (lugar === null) {
+    e.replaceChildren();
+    return;
+  }
+  const codigo = document.createElement('span');
+  codigo.lang = 'en';
+  codigo.textContent = lugar.texto;
+  e.replaceChildren(t('fonte.lugar', { linhas: lugar.linhas }), codigo);
+}
+
 export function ligaPasso(painel) {
   const { arvore, reproducao, estado } = painel;
   const { vista } = reproducao;
@@ -40,8 +53,8 @@ export function ligaPasso(painel) {
    * region) says them too. */
   function poeLugarNaFonte(q) {
     const lugar = Fonte.acende(q.codigo);
-    $('fonte-lugar').textContent = lugar;
-    $('legenda-fonte').textContent = estado.le().paineis.fonte ? lugar : '';
+    escreveLugar($('fonte-lugar'), lugar);
+    escreveLugar($('legenda-fonte'), estado.le().paineis.fonte ? lugar : null);
   }
 
   /* The caption of step q. It is the step's one announcement: quiet while

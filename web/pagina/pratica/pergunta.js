@@ -100,6 +100,8 @@ function opcoesDaPergunta(painel, p, estado, rotulo, como) {
   for (const o of p.opcoes) {
     const b = botao(Textos.valor(o.rotulo), () => como.aoResponder(o.resposta));
     b.dataset.resposta = o.resposta;
+    // A choice that is a line the module prints is in the module's language.
+    if (typeof o.rotulo === 'string' && /[a-z]/i.test(o.rotulo)) b.lang = 'pt-BR';
     const nomeados = (o.resposta.match(/-?\d+/g) || []).map(Number);
     if (nomeados.length > 0) {
       const aponta = (chaves) => painel.arvore.aponta(chaves.map(String));

@@ -134,7 +134,7 @@ export const en = {
   'fonte.codigo': 'src/biblioteca/ArvoreAVL.cpp, as compiled into this page',
   'fonte.mostrar': 'Show the code',
   'fonte.esconder': 'Hide the code',
-  'fonte.lugar': ({ linhas, texto }) => `${linhas}: ${texto}`,
+  'fonte.lugar': ({ linhas }) => `${linhas}: `,
   'fonte.linha': ({ linha }) => `Line ${linha}`,
   'fonte.linhas': ({ faixas }) => `Lines ${faixas}`,
 

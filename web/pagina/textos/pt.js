@@ -135,7 +135,7 @@ export const pt = {
   'fonte.codigo': 'src/biblioteca/ArvoreAVL.cpp, como foi compilado nesta página',
   'fonte.mostrar': 'Mostrar o código',
   'fonte.esconder': 'Esconder o código',
-  'fonte.lugar': ({ linhas, texto }) => `${linhas}: ${texto}`,
+  'fonte.lugar': ({ linhas }) => `${linhas}: `,
   'fonte.linha': ({ linha }) => `Linha ${linha}`,
   'fonte.linhas': ({ faixas }) => `Linhas ${faixas}`,
 
