@@ -484,3 +484,114 @@ describe('every learner', () => {
     });
   }
 });
+
+/* A screen reader's path through a whole set: every move found by its role
+ * and name in the browser's accessibility tree, as a screen reader's user
+ * finds it, and made with the keyboard; at each move, what has the focus
+ * and what the live regions said. Chromium's accessibility tree is the one
+ * puppeteer reads. */
+describe("a screen reader's path", { skip: process.env.AVL_NAVEGADOR === 'firefox' }, () => {
+  let navegador;
+  before(async () => {
+    navegador = await abreNavegador();
+  });
+  after(async () => {
+    await navegador.close();
+  });
+
+  /* The accessibility tree's nodes, flattened, and the one focused. */
+  async function arvoreLida(pagina, interessantes = true) {
+    const todos = [];
+    const junta = (n) => {
+      todos.push(n);
+      for (const f of n.children || []) junta(f);
+    };
+    junta(await pagina.accessibility.snapshot({ interestingOnly: interessantes }));
+    return { todos, focado: todos.find((n) => n.focused) || null };
+  }
+
+  /* Presses the control of that role and name, focused first, with Enter. */
+  async function aperta(pagina, papel, nome) {
+    const e = await pagina.waitForSelector(`aria/${nome}[role="${papel}"]`);
+    await e.focus();
+    await pagina.keyboard.press('Enter');
+  }
+
+  const legendaDita = async (pagina) => (await ditos(pagina)).filter(([id]) => id === 'legenda');
+
+  it('answers a whole practice set: each verdict said first, once, the caption not said over it', async () => {
+    const pagina = await abre(navegador, 'pratica:7,2');
+    await gravaAnuncios(pagina);
+    for (let i = 1; i <= 10; i++) {
+      const lida = await arvoreLida(pagina);
+      const { todos } = lida;
+      let { focado } = lida;
+      assert.match(focado.name, new RegExp(`^Exercício ${i} de 10`), JSON.stringify(focado));
+      const antes = (await ditos(pagina)).length;
+      const campo = todos.find((n) => n.role === 'textbox' && /pré-ordem/.test(n.name));
+      if (campo === undefined) {
+        // The first choice of the question's group.
+        const grupo = todos.find((n) => n.role === 'group' && (n.children || []).some((c) => c.role === 'button'));
+        await aperta(pagina, 'button', grupo.children.find((c) => c.role === 'button').name);
+      } else {
+        // A typed pre-order: wrong, but well formed.
+        const e = await pagina.waitForSelector(`aria/${campo.name}[role="textbox"]`);
+        await e.type('1 0');
+        await pagina.keyboard.press('Enter');
+      }
+      const novos = (await ditos(pagina)).slice(antes);
+      assert.deepEqual(
+        novos.map(([id]) => id),
+        ['anuncio'],
+        JSON.stringify(novos),
+      );
+      assert.match(novos[0][1], /^(Certo!|Não\.) /);
+      const frases = novos[0][1].split(/(?<=[.!?])\s+/);
+      assert.equal(new Set(frases).size, frases.length, novos[0][1]);
+      ({ focado } = await arvoreLida(pagina));
+      assert.equal(focado.name, i === 10 ? 'Ver o resumo' : 'Próxima');
+      await pagina.keyboard.press('Enter');
+    }
+    const { focado } = await arvoreLida(pagina);
+    assert.equal(focado.role, 'heading');
+    assert.match(focado.name, /^Resumo: \d+ de 10 perguntas certas$/);
+    assert.deepEqual(pagina.erros, []);
+    await pagina.close();
+  });
+
+  it("does a whole set of tasks by the module's moves: each instruction described, each move said", async () => {
+    const pagina = await abre(navegador, 'construir:5,1');
+    await gravaAnuncios(pagina);
+    for (let lances = 0; lances < 80; lances++) {
+      let { focado } = await arvoreLida(pagina);
+      if (focado.role === 'heading') break;
+      // Where the focus is, the move asked is described.
+      const descrito = await pagina.evaluate(() => {
+        const e = document.activeElement.closest('[aria-describedby]');
+        return e === null ? null : document.getElementById(e.getAttribute('aria-describedby')).textContent;
+      });
+      const enunciado = await pagina.evaluate(() => document.getElementById('enunciado')?.textContent ?? null);
+      if (focado.name === 'Próxima tarefa' || focado.name === 'Ver o resumo') {
+        await pagina.keyboard.press('Enter');
+        continue;
+      }
+      assert.equal(descrito, enunciado, JSON.stringify(focado));
+      const barra = (await arvoreLida(pagina, false)).todos.find((n) => n.role === 'toolbar');
+      assert.equal(barra.description, enunciado);
+      const antes = (await ditos(pagina)).length;
+      await aperta(pagina, 'button', 'Mostrar o lance');
+      const novos = (await ditos(pagina)).slice(antes).filter(([id]) => id === 'anuncio');
+      assert.equal(novos.length, 1);
+      assert.match(novos[0][1], /^O lance do módulo: .+\. Conta como erro\.$/);
+      ({ focado } = await arvoreLida(pagina));
+      // After a rotation the question comes back in the toolbar.
+      if (/Rotação/.test(novos[0][1]) && focado.name !== 'Próxima tarefa' && focado.name !== 'Ver o resumo')
+        assert.equal(focado.name, 'Nenhum nó desbalanceado');
+    }
+    const { focado } = await arvoreLida(pagina);
+    assert.equal(focado.role, 'heading');
+    assert.deepEqual(pagina.erros, []);
+    assert.ok((await legendaDita(pagina)).length > 0);
+    await pagina.close();
+  });
+});

@@ -142,7 +142,7 @@ describe('do it yourself', () => {
       'Não. O filho direito (30) tem as duas subárvores com altura 0: basta uma rotação simples, o caso RR.',
     );
     const mostrado = await lance(pagina, '#mostra-lance');
-    assert.deepEqual([mostrado.retorno, mostrado.erros], ['O lance do módulo, feito por você (conta como erro).', '2']);
+    assert.deepEqual([mostrado.retorno, mostrado.erros], ['O lance do módulo: Rotação RR. Conta como erro.', '2']);
     assert.equal(await pagina.$eval('#titulo-passo', (e) => e.textContent), 'RotacaoRR: 20');
     await lance(pagina, '[data-lance="equilibrada"]');
     assert.equal((await tarefa(pagina)).feita, 'sim');

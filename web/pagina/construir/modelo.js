@@ -184,6 +184,24 @@ export function oQueSePede(esperado, t) {
   }
 }
 
+/* Move lance of task t in words, as the module made it: "78 entra à
+ * direita de 61", "34 é o primeiro nó desbalanceado", "Rotação LR". */
+export function lanceEmPalavras(lance, t) {
+  switch (lance.tipo) {
+    case 'vaga': {
+      if (lance.valor === 'raiz') return T('construir.feito.raiz', { chave: t.chave });
+      const [pai, lado] = lance.valor.split(' ');
+      return T('construir.feito.vaga', { chave: t.chave, pai, lado });
+    }
+    case 'giro':
+      return T('construir.feito.giro', { caso: lance.valor });
+    case 'no':
+      return T(`construir.feito.${lance.papel}`, { chave: lance.valor, de: t.chave });
+    default:
+      return T(`construir.lance.${lance.tipo}`);
+  }
+}
+
 /* The question a move answers: where the key goes (onde), which node goes
  * (sai), its successor, whether a node is out of balance (balanco), or the
  * rotation (giro). A chosen node answers whichever of sai, sucessor and

@@ -23,7 +23,7 @@
 import { Textos } from '../textos.js';
 import { anuncia, botao, poeNaArea } from '../area.js';
 import { barraDeFerramentas } from '../ferramentas.js';
-import { chavesSemFator, julga, oQueSePede, vagasDe } from './modelo.js';
+import { chavesSemFator, julga, lanceEmPalavras, oQueSePede, vagasDe } from './modelo.js';
 import { foca } from '../foco.js';
 
 const { t } = Textos;
@@ -120,6 +120,8 @@ export function criaTarefa(painel) {
     e.append(h);
     const enunciado = document.createElement('p');
     enunciado.className = 'enunciado';
+    // What a move asks: the description of every place it is made.
+    enunciado.id = 'enunciado';
     const esperado = esperada();
     if (tf.erro) enunciado.textContent = t('construir.naoConfere', { erro: Textos.valor(tf.erro) });
     else if (feita) enunciado.textContent = t('construir.feita', { erros });
@@ -128,6 +130,7 @@ export function criaTarefa(painel) {
     desenhada = { botaoDe: () => null, botoes: [], proxima: null };
     if (esperado !== null) {
       const { lances, botaoDe, botoes } = barraDosLances(tf);
+      lances.setAttribute('aria-describedby', 'enunciado');
       e.append(lances);
       desenhada = { botaoDe, botoes, proxima: null };
     }
@@ -137,7 +140,7 @@ export function criaTarefa(painel) {
       r.textContent = retorno.certo
         ? t('construir.certo')
         : retorno.mostrado
-          ? t('construir.mostrado')
+          ? t('construir.mostrado.qual', { lance: Textos.valor(retorno.lance) })
           : t('construir.errado', { motivo: Textos.valor(retorno.motivo) });
       r.classList.add(retorno.certo ? 'certo' : 'errado');
     }
@@ -159,10 +162,13 @@ export function criaTarefa(painel) {
   function mostra(duracao = 0) {
     reproducao.irPara(ativa.tarefa.acao, ativa.feita ? -1 : passoMostrado(), duracao);
     desenha();
-    arvore.mostraVagas(vagasPedidas());
+    // What is asked first: the targets are drawn described by it.
     arvore.escolhe(
-      esperada() === null ? null : { no: (id) => escolheNo(id), vaga: (valor) => faz({ tipo: 'vaga', valor }) },
+      esperada() === null
+        ? null
+        : { no: (id) => escolheNo(id), vaga: (valor) => faz({ tipo: 'vaga', valor }), descricao: 'enunciado' },
     );
+    arvore.mostraVagas(vagasPedidas());
   }
 
   /* A node of the picture picked: the node of that key (a husk is not one). */
@@ -182,7 +188,10 @@ export function criaTarefa(painel) {
     if (esperado === null) return desenhada.proxima;
     if (vagasPedidas().length > 0) return arvore.alvoFocavel();
     if (esperado.tipo === 'giro') return desenhada.botaoDe(GIROS[0]);
-    return arvore.noFocavel() || desenhada.botaoDe(noBotao);
+    // After a rotation, the question (an unbalanced node, or none) is
+    // asked again where the learner is: in the toolbar.
+    const depoisDoGiro = ativa.k > 0 && ativa.tarefa.lances[ativa.k - 1].tipo === 'giro';
+    return (depoisDoGiro && desenhada.botaoDe(noBotao)) || arvore.noFocavel() || desenhada.botaoDe(noBotao);
   }
 
   /* After a right move the focus goes where the next move is made. After a
@@ -207,7 +216,9 @@ export function criaTarefa(painel) {
     }
     mostra(reproducao.duracaoDoPasso() * 0.7);
     // The step's caption says the rest, in its own announcement.
-    anuncia(t(retorno.certo ? 'construir.certo' : 'construir.mostrado'));
+    anuncia(
+      retorno.certo ? t('construir.certo') : t('construir.mostrado.qual', { lance: Textos.valor(retorno.lance) }),
+    );
   }
 
   /* Judges a move; a right one is applied, a wrong one counted and told. */
@@ -232,7 +243,7 @@ export function criaTarefa(painel) {
     if (!aEspera()) return;
     const antes = document.activeElement;
     ativa.erros++;
-    aplica({ mostrado: true });
+    aplica({ mostrado: true, lance: lanceEmPalavras(esperada(), ativa.tarefa) });
     devolveFoco(antes, false, true);
   }
 

@@ -44,7 +44,6 @@ export function ligaBarra(painel) {
     texto.textContent = ` ${palavras.join(' ')}`;
     $('toca').replaceChildren(sinal, texto);
     $('toca').setAttribute('aria-label', t(`${faz}.dica`));
-    $('toca').title = t(`${faz}.dica`);
   }
 
   /* Where the timeline stands, and what each control can do from there. */

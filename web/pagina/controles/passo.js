@@ -47,6 +47,7 @@ export function ligaPasso(painel) {
   const { vista } = reproducao;
   let atrasado = 0;
   let parada = false; // playing stopped, and no step was shown since
+  let calada = false; // a mode says the step itself
 
   /* Lights the lines of step q in the source, and names them above it;
    * while the source is shown, the step's one announcement (the caption's
@@ -61,7 +62,7 @@ export function ligaPasso(painel) {
    * the timeline plays, so that a screen reader is not flooded with steps
    * it cannot follow. */
   function escreveLegenda(q) {
-    $('legenda').setAttribute('aria-live', reproducao.tocando ? 'off' : 'polite');
+    $('legenda').setAttribute('aria-live', reproducao.tocando || calada ? 'off' : 'polite');
     $('titulo-passo').textContent = Textos.valor(q.titulo);
     $('explicacao-passo').textContent = Textos.valor(q.explicacao);
   }
@@ -129,5 +130,16 @@ export function ligaPasso(painel) {
     }, 0);
   }
 
-  return { mostraQuadro, mostraArvore, parouDeTocar };
+  /* Runs vai (a move of the timeline) with the caption quiet: the mode
+   * that moves it says the step itself, in its own announcement. */
+  function semAnunciarOPasso(vai) {
+    calada = true;
+    try {
+      vai();
+    } finally {
+      calada = false;
+    }
+  }
+
+  return { mostraQuadro, mostraArvore, parouDeTocar, semAnunciarOPasso };
 }

@@ -80,6 +80,8 @@ export class Alvos {
       const g = elemento('g', { class: 'vaga', tabindex, role: 'button' });
       g.dataset.vaga = vaga;
       g.setAttribute('aria-label', rotulo);
+      const descricao = this.vista.entrada.descricao();
+      if (descricao !== null) g.setAttribute('aria-describedby', descricao);
       if (lugar.pai !== null) {
         const y1 = lugar.pai.y + (this.vista.detalhe === 'tudo' ? BAIXO_DO_ROTULO : RAIO);
         g.append(elemento('line', { x1: lugar.pai.x, y1, x2: lugar.x, y2: lugar.y - VAGA_RAIO }));

@@ -276,12 +276,19 @@ export class Entrada {
 
   /* ---- Choosing: a mode asks the learner for a node or a target ---------------- */
 
-  /* escolha: { no(id), vaga(valor) }, told when the learner picks a node or
-   * a target (by click, or Enter or Space on it), or null for none. */
+  /* escolha: { no(id), vaga(valor), descricao }, told when the learner
+   * picks a node or a target (by click, or Enter or Space on it), or null
+   * for none; descricao, the id of what the mode asks, describes each node
+   * and target while it asks. */
   escolhe(escolha) {
     this.escolha = escolha;
     this.svg.classList.toggle('escolhendo', escolha !== null);
-    this.arvore.nos.definePapel(escolha !== null ? 'button' : 'img');
+    this.arvore.nos.definePapel(escolha !== null ? 'button' : 'img', this.descricao());
+  }
+
+  /* The id of what the mode asks, while it asks, or null. */
+  descricao() {
+    return (this.escolha !== null && this.escolha.descricao) || null;
   }
 
   /* A press on a target or a node picks it, while a mode asks. */

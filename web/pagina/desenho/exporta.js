@@ -67,8 +67,9 @@ export function exportaSvg(svg, medidas, rotula, legenda) {
   rotula(copia);
   // A picture is one image to a screen reader: what its parts are on the
   // page (focusable, named, hidden) stays on the page.
-  for (const e of copia.querySelectorAll('[tabindex], [role], [aria-label], [aria-hidden]')) {
-    for (const atributo of ['tabindex', 'role', 'aria-label', 'aria-hidden']) e.removeAttribute(atributo);
+  const DA_PAGINA = ['tabindex', 'role', 'aria-label', 'aria-hidden', 'aria-describedby'];
+  for (const e of copia.querySelectorAll(DA_PAGINA.map((a) => `[${a}]`).join(', '))) {
+    for (const atributo of DA_PAGINA) e.removeAttribute(atributo);
   }
   for (const e of copia.querySelectorAll('title, desc')) e.remove();
   const titulo = elemento('title', { id: 'exportada-titulo' });

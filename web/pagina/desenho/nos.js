@@ -53,6 +53,7 @@ export class NosEArestas {
     // What a node is to a screen reader: a picture ('img'), or, while a
     // mode asks the learner to pick one, a button.
     this.papel = 'img';
+    this.descricao = null;
   }
 
   /* Whether the nodes show their keys alone, or are dots: then no label
@@ -69,7 +70,8 @@ export class NosEArestas {
 
   criaNo(id) {
     // Hidden from a screen reader until it is named.
-    const no = elemento('circle', { r: RAIO, tabindex: '-1', class: 'no', role: this.papel, 'aria-hidden': 'true' });
+    const no = elemento('circle', { r: RAIO, tabindex: '-1', class: 'no', 'aria-hidden': 'true' });
+    this.daPapel(no);
     no.dataset.id = id;
     this.gNos.append(no);
     const v = {
@@ -509,10 +511,18 @@ export class NosEArestas {
   }
 
   /* Every node becomes papel to a screen reader: 'img', or 'button' while
-   * a mode asks the learner to pick one. */
-  definePapel(papel) {
+   * a mode asks the learner to pick one, described then by the element
+   * descricao names (what the mode asks; null for none). */
+  definePapel(papel, descricao = null) {
     this.papel = papel;
-    for (const v of this.nos.values()) v.no.setAttribute('role', papel);
+    this.descricao = descricao;
+    for (const v of this.nos.values()) this.daPapel(v.no);
+  }
+
+  daPapel(no) {
+    no.setAttribute('role', this.papel);
+    if (this.descricao === null) no.removeAttribute('aria-describedby');
+    else no.setAttribute('aria-describedby', this.descricao);
   }
 
   /* Lights the nodes ids while something outside the picture points at

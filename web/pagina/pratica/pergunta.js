@@ -237,15 +237,35 @@ export function desenhaPergunta(painel, p, estado, como) {
  * follows the answer is said once. */
 export function mostraPergunta(painel, p, estado, como, respondeu = false) {
   const respondida = (estado.ultima !== null || p.erro) && !como.prova;
-  painel.reproducao.irPara(p.acao, respondida ? p.retorno : p.ponto - 1, 0);
+  const vai = () => painel.reproducao.irPara(p.acao, respondida ? p.retorno : p.ponto - 1, 0);
+  // Just answered, the step that answers is said after the verdict, in
+  // the answer's one announcement, not by the caption before it.
+  if (respondeu) painel.semAnunciarOPasso(vai);
+  else vai();
   const { e, proxima } = desenhaPergunta(painel, p, estado, como);
   foca(proxima || e);
-  if (respondeu)
-    anuncia(
-      frasesDoRetorno(p, estado, como)
-        .map((f) => f.texto)
-        .join(' '),
-    );
+  if (respondeu) anuncia(ditoDoRetorno(p, estado, como, painel.reproducao.quadroAtual()));
+}
+
+/* What a screen reader is told after an answer: the verdict, then the
+ * step on screen (q, its caption: what happened), then the rest of the
+ * feedback (frasesDoRetorno), each sentence once. */
+function ditoDoRetorno(p, estado, como, q) {
+  const [veredito, ...resto] = frasesDoRetorno(p, estado, como).map((f) => f.texto);
+  // The caption's title ends as a sentence, so that it is read as one.
+  const titulo = Textos.valor(q.titulo).replace(/([^.!?])$/, '$1.');
+  const legenda = como.prova ? [] : [titulo, Textos.valor(q.explicacao)];
+  const ditas = new Set();
+  const frases = [];
+  for (const frase of [veredito, ...legenda, ...resto]) {
+    // The feedback may quote the caption's sentences: each is said once.
+    for (const parte of frase.split(/(?<=[.!?])\s+/)) {
+      if (parte === '' || ditas.has(parte)) continue;
+      ditas.add(parte);
+      frases.push(parte);
+    }
+  }
+  return frases.join(' ');
 }
 
 /* Shows p, the question on screen of a set or an exam (serie: its

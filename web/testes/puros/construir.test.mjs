@@ -7,7 +7,7 @@
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { Sessao } from '../../pagina/sessao.js';
-import { chavesSemFator, geraTarefas, julga, tarefa, vagasDe } from '../../pagina/construir/modelo.js';
+import { chavesSemFator, geraTarefas, julga, lanceEmPalavras, tarefa, vagasDe } from '../../pagina/construir/modelo.js';
 import { acaoDoExercicio, operacoesDe } from '../../pagina/pratica/modelo.js';
 import { emOrdem } from '../../pagina/forma.js';
 import { Textos } from '../../pagina/textos.js';
@@ -136,6 +136,30 @@ describe('a task to do oneself', () => {
       k: 'construir.motivo.iguais',
       p: { lado: 'direita', filho: 30, altura: 0, caso: 'RR' },
     });
+  });
+
+  it("says each of the module's moves in words, as the learner would have made it", async () => {
+    const fib = [50, 30, 70, 20, 40, 60, 80, 10, 55, 65, 75, 90, 95];
+    const emPalavras = (t) => t.lances.map((l) => Textos.valor(lanceEmPalavras(l, t)));
+    assert.deepEqual(emPalavras(await tarefaDe(fib, { tipo: 'remove', chaves: [40] })), [
+      '40 sai',
+      '30 é o primeiro nó desbalanceado',
+      'Rotação LL',
+      '50 é o primeiro nó desbalanceado',
+      'Rotação RR',
+      'Nenhum nó desbalanceado',
+    ]);
+    assert.deepEqual(emPalavras(await tarefaDe(fib, { tipo: 'remove', chaves: [50] })).slice(0, 2), [
+      '50 sai',
+      '55 sobe para o lugar de 50',
+    ]);
+    assert.deepEqual(emPalavras(await tarefaDe([61], { tipo: 'insere', chaves: [78] }))[0], '78 entra à direita de 61');
+    assert.deepEqual(
+      emPalavras(await tarefaDe([], { tipo: 'insere', chaves: [5] }))[0],
+      '5 entra como a raiz da árvore vazia',
+    );
+    assert.deepEqual(emPalavras(await tarefaDe([5], { tipo: 'insere', chaves: [5] })), ['A chave já está na árvore']);
+    assert.deepEqual(emPalavras(await tarefaDe([5], { tipo: 'remove', chaves: [7] })), ['A chave não está na árvore']);
   });
 
   it("refuses each kind of wrong move with the reason from the module's run", async () => {
