@@ -238,7 +238,7 @@ describe('every learner', () => {
 
   it('tells every highlight by its outline besides its colour, with text and outlines legible', async () => {
     const pagina = await abre(navegador, 'i:30,10,20;passo:3,7');
-    const { marcas, rotulos } = await pagina.evaluate(() => {
+    const { marcas, rotulos, simples } = await pagina.evaluate(() => {
       const marcas = [...document.querySelectorAll('.legenda-cores svg.cor circle')].map((c) => {
         const s = getComputedStyle(c);
         return {
@@ -265,12 +265,19 @@ describe('every learner', () => {
           rotulos.push({ onde: `${grupo} .${e.getAttribute('class')}`, cor: getComputedStyle(e).fill });
         g.remove();
       }
-      return { marcas, rotulos };
+      const simples = document.createElementNS('http://www.w3.org/2000/svg', 'circle');
+      simples.setAttribute('class', 'no');
+      document.querySelector('#arvore .nos').append(simples);
+      const { strokeWidth, strokeDasharray } = getComputedStyle(simples);
+      simples.remove();
+      return { marcas, rotulos, simples: `${strokeWidth} ${strokeDasharray}` };
     });
     assert.equal(marcas.length, 7);
     // No two kinds share their outline: in greyscale, each is still itself.
     const contornos = marcas.map((m) => `${m.largura} ${m.traco}`);
     assert.equal(new Set(contornos).size, marcas.length, JSON.stringify(marcas));
+    // Nor does any share a plain node's: the path too has its own.
+    assert.ok(!contornos.includes(simples), `${simples} is a plain node's outline`);
     const branco = 'rgb(255, 255, 255)';
     for (const m of marcas) assert.ok(contraste(m.cor, branco) >= 3, `${m.classe}: outline ${m.cor} on white`);
     // Labels stand on the white frame, below their nodes; a key inside its
@@ -297,6 +304,57 @@ describe('every learner', () => {
     assert.deepEqual(tarefas.erros, []);
     await tarefas.close();
   });
+
+  // The system's colours forced, and more contrast asked for: set through
+  // Chromium's own protocol, which Firefox's driver does not offer.
+  for (const [nome, preferencia] of [
+    ['forced colours', { name: 'forced-colors', value: 'active' }],
+    ['more contrast', { name: 'prefers-contrast', value: 'more' }],
+  ]) {
+    it(`keeps the picture legible with ${nome}: labels, outlines and edges against its background`, async (t) => {
+      if (process.env.AVL_NAVEGADOR === 'firefox') return t.skip('set only through Chromium');
+      const pagina = await abre(navegador, 'i:30,10,20;passo:3,7');
+      const normal = await pagina.$eval('#arvore .arestas line', (l) => getComputedStyle(l).strokeWidth);
+      const cdp = await pagina.createCDPSession();
+      await cdp.send('Emulation.setEmulatedMedia', { features: [preferencia] });
+      const lido = await pagina.evaluate(() => {
+        const estilo = (e) => getComputedStyle(e);
+        return {
+          fundo: estilo(document.getElementById('arvore')).backgroundColor,
+          pagina: estilo(document.body).backgroundColor,
+          nos: [...document.querySelectorAll('#arvore .no')].map((n) => [
+            n.getAttribute('class'),
+            estilo(n).fill,
+            estilo(n).stroke,
+          ]),
+          rotulos: [...document.querySelectorAll('#arvore .rotulo text')].map((e) => [
+            e.getAttribute('class'),
+            estilo(e).fill,
+          ]),
+        };
+      });
+      const aresta = await pagina.$eval('#arvore .arestas line', (l) => [
+        getComputedStyle(l).stroke,
+        getComputedStyle(l).strokeWidth,
+      ]);
+      for (const [classe, fill] of lido.rotulos)
+        assert.ok(contraste(fill, lido.fundo) >= 4.5, `.${classe} ${fill} on ${lido.fundo}`);
+      for (const [classe, fill, stroke] of lido.nos) {
+        assert.ok(contraste(stroke, fill) >= 3, `${classe}: outline ${stroke} on ${fill}`);
+        assert.ok(contraste(fill, lido.fundo) < 1.5 || classe !== 'no', `${classe}: ${fill} on ${lido.fundo}`);
+      }
+      assert.ok(contraste(aresta[0], lido.fundo) >= 3, `edge ${aresta[0]} on ${lido.fundo}`);
+      // Forced, the picture is in the system's colours, as the page is.
+      if (preferencia.name === 'forced-colors') assert.equal(lido.fundo, lido.pagina);
+      if (preferencia.name === 'prefers-contrast') {
+        assert.ok(parseFloat(aresta[1]) > parseFloat(normal), `edges ${aresta[1]} wide, ${normal} before`);
+        for (const [classe, fill] of lido.rotulos)
+          if (classe !== 'lado' && classe !== 'velha')
+            assert.ok(contraste(fill, lido.fundo) >= 7, `.${classe} ${fill}`);
+      }
+      await pagina.close();
+    });
+  }
 
   it('keeps the caption quiet while the timeline plays, saying where it starts and where it stops', async () => {
     const pagina = await abre(navegador, '');
