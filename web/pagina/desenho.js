@@ -185,7 +185,7 @@ class Arvore {
   /* The pixels at the top of the frame that the zoom buttons stand over:
    * none where they sit in a row of their own above it, on a phone. */
   reservaNoTopo() {
-    return matchMedia('(max-width: 700px)').matches ? 0 : RESERVA_DOS_BOTOES;
+    return matchMedia('(max-width: 43.75em)').matches ? 0 : RESERVA_DOS_BOTOES;
   }
 
   /* Fits the whole tree again; a large one closes what was opened. */

@@ -14,10 +14,23 @@ function alturaDaCaixa(e) {
   return innerHeight;
 }
 
+/* Scrolls the window, as little as it takes, until e is in view, clear of
+ * the room the page keeps for its fixed bars (its scroll padding). */
+function rolaJanelaAte(e) {
+  const r = e.getBoundingClientRect();
+  const estilo = getComputedStyle(document.documentElement);
+  const topo = parseFloat(estilo.scrollPaddingTop) || 0;
+  const baixo = innerHeight - (parseFloat(estilo.scrollPaddingBottom) || 0);
+  if (r.bottom > baixo) scrollBy(0, Math.min(r.bottom - baixo, r.top - topo));
+  else if (r.top < topo) scrollBy(0, r.top - topo);
+}
+
 /* Gives e the focus and brings it into view; nothing for null. */
 export function foca(e) {
   if (e === null || e === undefined) return;
   e.focus({ preventScroll: true });
   const alta = e.getBoundingClientRect().height > alturaDaCaixa(e);
   e.scrollIntoView({ block: alta ? 'start' : 'nearest', inline: 'nearest' });
+  // Firefox scrolls nothing for a part of a picture (a node, a target).
+  if (e.ownerSVGElement) rolaJanelaAte(e);
 }

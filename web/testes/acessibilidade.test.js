@@ -356,6 +356,67 @@ describe('every learner', () => {
     });
   }
 
+  // The learner's own text: the browser's font at twice its size (set as
+  // a user does, through Chromium's protocol), or WCAG's text spacing (a
+  // style of the learner's, as a bookmarklet puts it).
+  const ESPACAMENTO =
+    '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; }' +
+    ' p { margin-bottom: 2em !important; }';
+  for (const texto of ['font at 200%', 'text spacing']) {
+    for (const [largura, altura] of [
+      [1280, 720],
+      [320, 568],
+    ]) {
+      it(`keeps every control on screen and the picture large with the ${texto}, ${largura}x${altura}`, async (t) => {
+        if (texto === 'font at 200%' && process.env.AVL_NAVEGADOR === 'firefox')
+          return t.skip('set only through Chromium');
+        for (const link of ['i:30,10,20', 'pratica:7,2', 'construir:5,1']) {
+          const usual = await abre(navegador, link, largura, altura);
+          const antes = await usual.$eval('#arvore', (svg) => svg.getBoundingClientRect().width);
+          await usual.close();
+          const pagina = await navegador.newPage();
+          await pagina.setViewport({ width: largura, height: altura });
+          if (texto === 'font at 200%') {
+            const cdp = await pagina.createCDPSession();
+            await cdp.send('Page.enable');
+            await cdp.send('Page.setFontSizes', { fontSizes: { standard: 32, fixed: 26 } });
+          } else {
+            await pagina.evaluateOnNewDocument((estilo) => {
+              document.addEventListener('DOMContentLoaded', () => {
+                const e = document.createElement('style');
+                e.textContent = estilo;
+                document.head.append(e);
+              });
+            }, ESPACAMENTO);
+          }
+          await pagina.goto(`file://${PAGINA}#${link}`);
+          await pagina.waitForFunction(() => document.body.dataset.pronta !== undefined);
+          const lido = await pagina.evaluate(() => ({
+            largo: document.documentElement.scrollWidth,
+            arvore: document.getElementById('arvore').getBoundingClientRect().width,
+            // What stands past the window's sides, out of reach (the
+            // inside of a box that scrolls is that box's).
+            fora: [...document.querySelectorAll('body *')]
+              .filter((e) => {
+                for (let c = e.parentElement; c !== document.body; c = c.parentElement)
+                  if (getComputedStyle(c).overflowX !== 'visible') return false;
+                return e.checkVisibility() && !e.closest('svg');
+              })
+              .filter((e) => {
+                const r = e.getBoundingClientRect();
+                return r.width > 0 && (r.right > innerWidth + 1 || r.left < -1);
+              })
+              .map((e) => e.id || e.className || e.tagName),
+          }));
+          assert.ok(lido.largo <= largura, `${link}: the page is ${lido.largo} px wide`);
+          assert.deepEqual(lido.fora, [], link);
+          assert.ok(lido.arvore >= antes / 2, `${link}: the picture is ${lido.arvore} px wide, ${antes} usually`);
+          await pagina.close();
+        }
+      });
+    }
+  }
+
   it('keeps the caption quiet while the timeline plays, saying where it starts and where it stops', async () => {
     const pagina = await abre(navegador, '');
     await pagina.select('#velocidade', '64');

@@ -116,7 +116,7 @@ export function ligaPasso(painel) {
   });
   // At phone width the source panel waits until it is asked for (the
   // state's first value, shown here, since it does not change).
-  const fonte = !matchMedia('(max-width: 700px)').matches;
+  const fonte = !matchMedia('(max-width: 43.75em)').matches;
   if (fonte) estado.muda({ paineis: { fonte } });
   else mostraFonte(false);
   /* Playing stopped: the caption says, once, the step where it stopped,

@@ -159,9 +159,11 @@ export class NosEArestas {
     r.l1.setAttribute('y', (v.y + LINHA_1).toFixed(1));
     r.l2.setAttribute('x', x);
     r.l2.setAttribute('y', (v.y + LINHA_2).toFixed(1));
-    r.lado.setAttribute('x', (v.x + (v.lado > 0 ? -29 : 29)).toFixed(1));
+    // The arrow and the old height's mark stand clear of their line's
+    // text, even spaced wider by the learner's own style.
+    r.lado.setAttribute('x', (v.x + (v.lado > 0 ? -33 : 33)).toFixed(1));
     r.lado.setAttribute('y', (v.y + LINHA_2).toFixed(1));
-    r.velha.setAttribute('x', (v.x + 25).toFixed(1));
+    r.velha.setAttribute('x', (v.x + 28).toFixed(1));
     r.velha.setAttribute('y', (v.y + LINHA_1).toFixed(1));
   }
 
