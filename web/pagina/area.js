@@ -9,13 +9,14 @@
  */
 
 /* Shows conteudo in the panel: an element, a note (a string, which a
- * screen reader is told), or nothing. */
-export function poeNaArea(conteudo = null) {
+ * screen reader is told, unless dito says the focus tells it already),
+ * or nothing. */
+export function poeNaArea(conteudo = null, { dito = true } = {}) {
   const area = document.getElementById('pergunta-area');
   if (conteudo === null) area.replaceChildren();
   else if (typeof conteudo === 'string') area.textContent = conteudo;
   else area.replaceChildren(conteudo);
-  if (typeof conteudo === 'string') anuncia(conteudo);
+  if (typeof conteudo === 'string' && dito) anuncia(conteudo);
   document.body.classList.toggle('com-pergunta', conteudo !== null && typeof conteudo !== 'string');
 }
 

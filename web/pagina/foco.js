@@ -29,6 +29,12 @@ function rolaJanelaAte(e) {
 export function foca(e) {
   if (e === null || e === undefined) return;
   e.focus({ preventScroll: true });
+  mantemEmVista(e);
+}
+
+/* Brings e into view (the focused control, moved by a change of the page
+ * around it). */
+export function mantemEmVista(e) {
   const alta = e.getBoundingClientRect().height > alturaDaCaixa(e);
   e.scrollIntoView({ block: alta ? 'start' : 'nearest', inline: 'nearest' });
   // Firefox scrolls nothing for a part of a picture (a node, a target).

@@ -417,6 +417,53 @@ describe('every learner', () => {
     }
   }
 
+  it('gives the focus once, and says the words a field is described by only through it', async () => {
+    const focos = async (link) => {
+      const pagina = await navegador.newPage();
+      await pagina.evaluateOnNewDocument(() => {
+        window.focados = [];
+        document.addEventListener('focusin', (ev) => window.focados.push(ev.target.getAttribute('aria-label')), true);
+      });
+      await pagina.goto(`file://${PAGINA}#${link}`);
+      await pagina.waitForFunction(() => document.body.dataset.pronta !== undefined);
+      await new Promise((r) => setTimeout(r, 200));
+      return pagina;
+    };
+    const tarefas = await focos('construir:5,1');
+    assert.equal((await tarefas.evaluate(() => window.focados)).length, 1);
+    await tarefas.close();
+    // The exam asks for the name: the field, focused, is described by it.
+    const prova = await focos('pratica:11,1;prova');
+    const lido = await prova.evaluate(() => ({
+      focado: document.activeElement.id,
+      descricao: document.getElementById('instrucoes-nome').textContent,
+      dito: document.getElementById('anuncio').textContent,
+    }));
+    assert.equal(lido.focado, 'nome');
+    assert.match(lido.descricao, /^Esta é uma prova/);
+    assert.equal(lido.dito, '');
+    await prova.keyboard.press('Enter');
+    assert.equal(await prova.$eval('#nome', (c) => c.getAttribute('aria-invalid')), 'true');
+    await prova.close();
+  });
+
+  it('says where the timeline is on its slider, and how many codes the class view graded', async () => {
+    const pagina = await abre(navegador, 'i:30,10,20;passo:2,1');
+    const [texto, posicao] = await pagina.$eval('#tempo', (t) => [
+      t.getAttribute('aria-valuetext'),
+      document.getElementById('posicao').textContent,
+    ]);
+    assert.equal(texto, posicao);
+    assert.match(texto, /^ação 2 de 3 · passo 1 de /);
+    await pagina.close();
+    const turma = await abre(navegador, 'turma');
+    await turma.$eval('#codigos', (e) => (e.value = 'isto não é um código'));
+    await turma.click('#corrige');
+    await turma.waitForFunction(() => document.getElementById('turma-corrigidos').textContent !== '');
+    assert.equal(await turma.$eval('#turma-corrigidos', (e) => e.textContent), '0 códigos corrigidos, 1 recusado.');
+    await turma.close();
+  });
+
   it('keeps the caption quiet while the timeline plays, saying where it starts and where it stops', async () => {
     const pagina = await abre(navegador, '');
     await pagina.select('#velocidade', '64');

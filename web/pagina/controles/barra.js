@@ -55,7 +55,7 @@ export function ligaBarra(painel) {
     tempo.max = total;
     tempo.value = reproducao.acoesFeitas();
     tempo.disabled = ocupado;
-    $('posicao').textContent =
+    const posicao =
       vista.acao < 0 || vista.repeticao === null
         ? t('posicao.inicio', { total })
         : t('posicao.passo', {
@@ -64,6 +64,9 @@ export function ligaBarra(painel) {
             quadro: vista.quadro + 1,
             quadros: vista.repeticao.quadros.length,
           });
+    $('posicao').textContent = posicao;
+    // The slider says where the timeline is, not a bare count of actions.
+    tempo.setAttribute('aria-valuetext', posicao);
     const teto = reproducao.teto();
     const noFim = reproducao.noFim();
     $('anterior').disabled = ocupado || vista.acao < 0;

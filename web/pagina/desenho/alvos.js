@@ -16,7 +16,7 @@
 import { COLUNA, RAIO, BAIXO_DO_ROTULO, xDe, yDe } from './plano.js';
 import { elemento } from './svg.js';
 import { naFila } from './entrada.js';
-import { foca } from '../foco.js';
+import { foca, mantemEmVista } from '../foco.js';
 
 const VAGA_RAIO = 10; // a target's circle
 const VAGA_ABAIXO = 90; // how far below its parent's centre
@@ -67,34 +67,45 @@ export class Alvos {
     return { x: pai.x + (lado === 'esquerda' ? -COLUNA / 2 : COLUNA / 2), y: pai.y + VAGA_ABAIXO, pai };
   }
 
+  /* Draws the targets where they stand now. A target drawn before keeps
+   * its element (only its shapes are drawn anew), so that one focused
+   * keeps the focus, and is not announced again. */
   desenha() {
     // A target measures at least ALVO_PX across on screen, whatever the zoom.
     const alcance = Math.max(VAGA_RAIO + 4, ALVO_PX / 2 / this.vista.escala());
-    // A target focused keeps the focus when the targets are drawn again.
     const focado = this.elementos.find((e) => e === document.activeElement);
+    const antes = new Map(this.elementos.map((g) => [g.dataset.vaga, g]));
+    const descricao = this.vista.entrada.descricao();
     const alvos = [];
     for (const { vaga, rotulo } of this.alvos) {
       const lugar = this.lugar(vaga);
       if (lugar === null) continue;
-      const tabindex = vaga === this.focavel ? '0' : '-1';
-      const g = elemento('g', { class: 'vaga', tabindex, role: 'button' });
+      const g = antes.get(vaga) || elemento('g', { class: 'vaga', role: 'button' });
+      antes.delete(vaga);
       g.dataset.vaga = vaga;
+      g.setAttribute('tabindex', vaga === this.focavel ? '0' : '-1');
       g.setAttribute('aria-label', rotulo);
-      const descricao = this.vista.entrada.descricao();
       if (descricao !== null) g.setAttribute('aria-describedby', descricao);
+      else g.removeAttribute('aria-describedby');
+      const formas = [];
       if (lugar.pai !== null) {
         const y1 = lugar.pai.y + (this.vista.detalhe === 'tudo' ? BAIXO_DO_ROTULO : RAIO);
-        g.append(elemento('line', { x1: lugar.pai.x, y1, x2: lugar.x, y2: lugar.y - VAGA_RAIO }));
+        formas.push(elemento('line', { x1: lugar.pai.x, y1, x2: lugar.x, y2: lugar.y - VAGA_RAIO }));
       }
-      g.append(
+      formas.push(
         elemento('circle', { class: 'alcance', cx: lugar.x, cy: lugar.y, r: alcance }),
         elemento('circle', { class: 'alvo', cx: lugar.x, cy: lugar.y, r: VAGA_RAIO }),
       );
+      g.replaceChildren(...formas);
+      if (!g.isConnected) this.g.append(g);
       alvos.push(g);
     }
+    for (const g of antes.values()) g.remove();
     this.elementos = alvos;
-    this.g.replaceChildren(...alvos);
-    if (focado !== undefined) foca(this.primeiro());
+    // The focused target stays in view where the picture moved it; gone,
+    // the focus goes to the one Tab reaches.
+    if (focado !== undefined && focado.isConnected) mantemEmVista(focado);
+    else if (focado !== undefined) foca(this.primeiro());
   }
 
   /* An arrow key on a target goes to the next one (the last to the first),

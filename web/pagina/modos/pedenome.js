@@ -18,7 +18,8 @@ async function abre(lido) {
   await painel.substitui([]);
   painel.estado.muda({ espera: lido });
   mostraNoFormulario('pratica', lido.pratica);
-  poeNaArea(t(pedidoDoNome(lido)));
+  // The name field, which takes the focus, is described by the same words.
+  poeNaArea(t(pedidoDoNome(lido)), { dito: false });
   painel.guardaLink();
   painel.reproducao.mostraFim();
   foca($('nome'));

@@ -153,8 +153,10 @@ async function pedeSerie() {
   const { espera, nome } = painel.estado.le();
   if (espera !== null) {
     const lido = leNome(nome);
-    $('erro-pratica').textContent = lido.erro ? Textos.valor(lido.erro) : lido.nome === '' ? t('turma.semNome') : '';
-    if (lido.erro || lido.nome === '') return;
+    const recusa = lido.erro ? Textos.valor(lido.erro) : lido.nome === '' ? t('turma.semNome') : '';
+    $('erro-pratica').textContent = recusa;
+    $('nome').setAttribute('aria-invalid', recusa === '' ? 'false' : 'true');
+    if (recusa !== '') return;
     painel.novaEntrada();
     await painel.abre({ ...espera, nome: lido.nome });
     return;

@@ -81,6 +81,7 @@ async function corrigeCodigo(texto) {
 /* Grades every line of texto, adding the good ones to the table. */
 async function corrigeTexto(texto) {
   const erros = [];
+  $('turma-corrigidos').textContent = '';
   if (texto.length > MAXIMO_TEXTO) {
     erros.push(t('turma.textoLongo', { maximo: MAXIMO_TEXTO }));
     mostraErros(erros);
@@ -88,11 +89,17 @@ async function corrigeTexto(texto) {
   }
   const todas = texto.split(/\r?\n/).map((l, i) => [i + 1, l.trim()]);
   const com = todas.filter(([, l]) => l !== '');
+  let corrigidos = 0;
   for (const [numero, codigo] of com.slice(0, MAXIMO_LINHAS)) {
     const { linha, erro } = await corrigeCodigo(codigo);
     if (erro) erros.push(t('turma.linha', { numero, erro: Textos.valor(erro) }));
-    else linhas.push(linha);
+    else {
+      linhas.push(linha);
+      corrigidos++;
+    }
   }
+  // Said once, besides the refused lines: how many were graded.
+  $('turma-corrigidos').textContent = t('turma.corrigidos', { corrigidos, recusados: erros.length });
   if (com.length > MAXIMO_LINHAS)
     erros.push(t('turma.demais', { maximo: MAXIMO_LINHAS, resto: com.length - MAXIMO_LINHAS }));
   mostraErros(erros);

@@ -419,6 +419,8 @@ export const en = {
   'turma.naoCabem': "the answers do not fit the code's set",
   'turma.textoLongo': ({ maximo }) => `text too long (more than ${n(maximo)} characters): nothing was read`,
   'turma.linha': ({ numero, erro }) => `Line ${n(numero)} refused: ${erro}.`,
+  'turma.corrigidos': ({ corrigidos, recusados }) =>
+    `${pl(corrigidos, 'code graded', 'codes graded')}${recusados > 0 ? `, ${pl(recusados, 'refused', 'refused')}` : ''}.`,
   'turma.demais': ({ maximo, resto }) =>
     `Only the first ${n(maximo)} codes were read; ${pl(resto, 'code was', 'codes were')} left out.`,
   'turma.nome': 'Name',

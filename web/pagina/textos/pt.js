@@ -412,6 +412,8 @@ export const pt = {
   'turma.naoCabem': 'as respostas não cabem na série do código',
   'turma.textoLongo': ({ maximo }) => `texto longo demais (mais de ${n(maximo)} caracteres): nada foi lido`,
   'turma.linha': ({ numero, erro }) => `Linha ${n(numero)} recusada: ${erro}.`,
+  'turma.corrigidos': ({ corrigidos, recusados }) =>
+    `${pl(corrigidos, 'código corrigido', 'códigos corrigidos')}${recusados > 0 ? `, ${pl(recusados, 'recusado', 'recusados')}` : ''}.`,
   'turma.demais': ({ maximo, resto }) =>
     `Só os primeiros ${n(maximo)} códigos foram lidos; ${pl(resto, 'código ficou', 'códigos ficaram')} de fora.`,
   'turma.nome': 'Nome',
