@@ -464,6 +464,20 @@ describe('every learner', () => {
     await turma.close();
   });
 
+  it("tells each worksheet tree by its shape: the root first, each node's parent and side", async () => {
+    const pagina = await abre(navegador, 'folha:11,1');
+    const [nome, chaves] = await pagina.$eval('#folha svg', (svg) => [
+      svg.getAttribute('aria-label'),
+      [...svg.querySelectorAll('circle')].length,
+    ]);
+    const nos = nome.split('; ');
+    assert.equal(nos.length, chaves);
+    assert.match(nos[0], /^\d+: altura \d+, raiz/);
+    for (const n of nos.slice(1)) assert.match(n, /^\d+: altura \d+, filho (esquerdo|direito) de \d+/, n);
+    assert.ok(!/fb/.test(nome), nome);
+    await pagina.close();
+  });
+
   it('keeps the caption quiet while the timeline plays, saying where it starts and where it stops', async () => {
     const pagina = await abre(navegador, '');
     await pagina.select('#velocidade', '64');

@@ -11,6 +11,7 @@ import { geraSerie, sessaoDaSerie } from '../pratica/modelo.js';
 import { emPalavras } from '../pratica/palavras.js';
 import { RAIO, medidas, xDe, yDe } from '../desenho/plano.js';
 import { elemento, SVG } from '../desenho/svg.js';
+import { arvoreEmPalavras } from '../desenho/texto.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
@@ -50,13 +51,23 @@ function desenhoDaArvore(forma) {
     h.textContent = `H(${n.altura})`;
     svg.append(chave, h);
   }
-  svg.setAttribute(
-    'aria-label',
-    emOrdem(forma)
-      .map((n) => `${n.chave} H(${n.altura})`)
-      .join(', '),
-  );
+  svg.setAttribute('aria-label', arvoreDita(forma));
   return svg;
+}
+
+/* The tree in words, as the sheet shows it: each node, from the root down
+ * in reading order, with its height and its place (its parent and side),
+ * the shape a reader can rebuild; no factor, which the sheet leaves out. */
+function arvoreDita(forma) {
+  const ditos = [];
+  const junta = (itens) => {
+    for (const { texto, filhos } of itens) {
+      ditos.push(texto);
+      junta(filhos);
+    }
+  };
+  junta(arvoreEmPalavras(forma, {}, new Set(emOrdem(forma).map((n) => n.chave))));
+  return ditos.join('; ');
 }
 
 const enunciado = (p) =>
