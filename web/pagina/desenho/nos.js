@@ -382,6 +382,8 @@ export class NosEArestas {
     for (const id of this.saindo) this.removeNo(id);
     this.saindo = [];
     this.posicionaArestas();
+    // A node that glided into view has its labels and its name there.
+    this.atualizaRotulos();
   }
 
   /* Shows the nodes a large tree draws ({ n, ordem, nivel, pai } each),
