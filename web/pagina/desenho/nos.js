@@ -23,7 +23,7 @@ import { Textos } from '../textos.js';
 import { alturaCerta, alturaDe, fatorDe } from '../forma.js';
 import { RAIO, LINHA_1, LINHA_2, tamanhoDe, xDe, yDe, alturasDaAresta } from './plano.js';
 import { classesDestacadas } from './destaques.js';
-import { nomeDoNo, nomesDosNos } from './texto.js';
+import { marcasPorNo, nomeAoLado, nomeDoNo } from './texto.js';
 import { elemento } from './svg.js';
 
 const MARGEM_DOS_ROTULOS = 0.25; // labels are made this far beyond the view, in views
@@ -89,6 +89,10 @@ export class NosEArestas {
       classe: 'no',
       texto: '',
       nome: null,
+      n: null,
+      pai: null,
+      sujo: true,
+      saindo: false,
     };
     this.nos.set(id, v);
     return v;
@@ -202,6 +206,7 @@ export class NosEArestas {
     const classe = `no${this.destacados.get(id) || ''}${v.fantasma ? ' fantasma' : ''}`;
     if (classe !== v.classe) {
       v.classe = classe;
+      v.sujo = true; // its highlights are in its name
       v.no.setAttribute('class', classe);
     }
   }
@@ -227,6 +232,9 @@ export class NosEArestas {
    * highlight brought up to date; placing it is the caller's. */
   poeNo(n, ordem, nivel) {
     const v = this.nos.get(n.id) || this.criaNo(n.id);
+    // The shape's node it shows, for its name, to be worded anew.
+    v.n = n;
+    v.sujo = true;
     this.rotula(v, n, ordem, nivel);
     this.classe(n.id, v);
     return v;
@@ -269,6 +277,7 @@ export class NosEArestas {
       const v = this.nos.get(id);
       this.tiraAresta(id);
       if (anima) {
+        v.saindo = true;
         v.no.setAttribute('class', 'no saindo');
         movimentos.push({ v, de: [v.x, v.y, v.opacidade], para: [v.x, v.y, 0] });
         this.saindo.push(id);
@@ -407,6 +416,7 @@ export class NosEArestas {
     this.desenhados = new WeakMap();
     for (const v of this.nos.values()) {
       v.chave = null;
+      v.sujo = true;
       if (v.rotulos !== null) this.escreveRotulos(v);
     }
   }
@@ -471,28 +481,38 @@ export class NosEArestas {
     const m = MARGEM_DOS_ROTULOS;
     const [x0, x1] = [v.x - m * v.w, v.x + (1 + m) * v.w];
     const [y0, y1] = [v.y - m * v.h, v.y + (1 + m) * v.h];
-    const aNomear = new Set();
-    for (const [id, no] of this.nos) {
+    const aNomear = [];
+    for (const no of this.nos.values()) {
       const perto = no.x >= x0 && no.x <= x1 && no.y >= y0 && no.y <= y1;
       const ver = this.vista.detalhe !== 'pontos' && perto;
       if (ver && no.rotulos === null) this.criaRotulos(no);
       else if (!ver && no.rotulos !== null) this.tiraRotulos(no);
-      if (perto || no.no === document.activeElement) aNomear.add(id);
+      if ((perto || no.no === document.activeElement) && !no.saindo) {
+        if (no.nome === null || no.sujo) aNomear.push(no);
+      } else {
+        this.poeNome(no, null);
+      }
     }
     this.nomeia(aNomear);
   }
 
   /* ---- Names: what a screen reader says of each node ------------------------------ */
 
-  /* Names the nodes ids in words for the step on screen (desenho/texto.js),
-   * in one pass over its shape; every other node, and one leaving, is
-   * hidden from a screen reader until it comes into view or takes the
-   * focus. */
-  nomeia(ids) {
-    const { forma, quadro } = this.vista;
-    const destaque = quadro === null ? {} : quadro.destaque;
-    const nomes = nomesDosNos(forma, destaque, this.ocultos, (id) => ids.has(id));
-    for (const [id, v] of this.nos) this.poeNome(v, nomes.get(id) ?? null);
+  /* Names the nodes of nos (drawn, in view, not named for this step yet)
+   * in words for the step on screen (desenho/texto.js), each from its
+   * shape's node and its parent's, as drawn. A node out of view, or
+   * leaving, is hidden from a screen reader until it comes into view or
+   * takes the focus; a node keeps its name until a step changes what it
+   * shows (sujo). */
+  nomeia(nos) {
+    if (nos.length === 0) return;
+    const { quadro } = this.vista;
+    const marcas = marcasPorNo(quadro === null ? {} : quadro.destaque);
+    for (const v of nos) {
+      const pai = v.pai === null ? null : this.nos.get(v.pai);
+      this.poeNome(v, nomeAoLado(v.n, pai ? pai.n : null, marcas, this.ocultos));
+      v.sujo = false;
+    }
   }
 
   /* Names one node (the one taking the focus), wherever it is. */

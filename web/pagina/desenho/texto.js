@@ -27,7 +27,7 @@ export function descricao(q) {
 }
 
 /* The highlights of a step by node: id -> the kinds' names, table order. */
-function marcasPorNo(destaque) {
+export function marcasPorNo(destaque) {
   const marcas = new Map();
   for (const [id, nome] of destacados(destaque)) marcas.set(id, [...(marcas.get(id) || []), nome]);
   return marcas;
@@ -62,20 +62,12 @@ export function nomeDoNo(forma, id, destaque, semFator = new Set()) {
   return palavrasDoNo(n, pai, lado, marcasPorNo(destaque).get(id) || [], semFator);
 }
 
-/* The names in words of the nodes of forma that quer(id) wants, in a step
- * with destaque, in one pass over the tree: id -> name. */
-export function nomesDosNos(forma, destaque, semFator, quer) {
-  const marcas = marcasPorNo(destaque);
-  const nomes = new Map();
-  // Iterative, for a tree of any depth: [node, parent, side].
-  const pilha = forma === null ? [] : [[forma, null, null]];
-  while (pilha.length > 0) {
-    const [n, pai, lado] = pilha.pop();
-    if (quer(n.id)) nomes.set(n.id, palavrasDoNo(n, pai, lado, marcas.get(n.id) || [], semFator));
-    if (n.dir !== null) pilha.push([n.dir, n, 'dir']);
-    if (n.esq !== null) pilha.push([n.esq, n, 'esq']);
-  }
-  return nomes;
+/* The name in words of node n of a step with destaque, its parent pai
+ * (null for the root) known: as nomeDoNo, without looking n up. marcas:
+ * marcasPorNo(destaque), made once for many nodes. */
+export function nomeAoLado(n, pai, marcas, semFator = new Set()) {
+  const lado = pai !== null && pai.esq === n ? 'esq' : 'dir';
+  return palavrasDoNo(n, pai, lado, marcas.get(n.id) || [], semFator);
 }
 
 /* The tree of a step as a nested list in reading order (a node, then its

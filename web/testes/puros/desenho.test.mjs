@@ -6,7 +6,14 @@
 
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { arvoreEmPalavras, descricao, desenhoDeitado, nomeDoNo, nomesDosNos } from '../../pagina/desenho/texto.js';
+import {
+  arvoreEmPalavras,
+  descricao,
+  desenhoDeitado,
+  marcasPorNo,
+  nomeAoLado,
+  nomeDoNo,
+} from '../../pagina/desenho/texto.js';
 import { classesDestacadas, focoDe, idsDoPasso, itensDaLegenda } from '../../pagina/desenho/destaques.js';
 import { naFila, vizinho } from '../../pagina/desenho/entrada.js';
 import { daCopia, idDoFantasma, no } from '../../pagina/forma.js';
@@ -101,15 +108,20 @@ describe('the drawing', () => {
       assert.equal(nomeDoNo(null, '30', {}), null);
     });
 
-    it('names many nodes in one pass, as one by one, only those asked for', () => {
+    it('names a node beside its parent as it names it looked up', () => {
       const forma = no(20, 2, no(10, 1, null, no(15, 0)), no(30, 0));
       const destaque = { caminho: ['20', '10'], novo: '15' };
-      const todos = nomesDosNos(forma, destaque, new Set([30]), () => true);
-      assert.deepEqual([...todos.keys()].sort(), ['10', '15', '20', '30']);
-      for (const [id, nome] of todos) assert.equal(nome, nomeDoNo(forma, id, destaque, new Set([30])));
-      assert.equal(todos.get('30'), '30: altura 0, filho direito de 20, folha');
-      assert.deepEqual([...nomesDosNos(forma, destaque, new Set(), (id) => id === '15').keys()], ['15']);
-      assert.equal(nomesDosNos(null, {}, new Set(), () => true).size, 0);
+      const marcas = marcasPorNo(destaque);
+      const semFator = new Set([30]);
+      for (const [n, pai] of [
+        [forma, null],
+        [forma.esq, forma],
+        [forma.esq.dir, forma.esq],
+        [forma.dir, forma],
+      ]) {
+        assert.equal(nomeAoLado(n, pai, marcas, semFator), nomeDoNo(forma, n.id, destaque, semFator));
+      }
+      assert.equal(nomeAoLado(forma.dir, forma, marcas, semFator), '30: altura 0, filho direito de 20, folha');
     });
 
     it('lists the tree in reading order, each node with its children inside', () => {
