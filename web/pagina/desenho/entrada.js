@@ -5,8 +5,8 @@
  * to node (in key order, to the parent, to a child, with Shift to the left
  * or the right child), Home and End to the first and the last key, Escape
  * back to the picture; hovering over or focusing a node shows its labels
- * in a tooltip when the zoom hides them (the picture's nodes are named in
- * words by their layer, desenho/nos.js).
+ * in a tooltip when the zoom hides them (what a screen reader says of a node
+ * is desenho/nomes.js's).
  *
  * One node at a time can be reached with Tab: the step's node, or the
  * root; the arrows reach the rest.
@@ -157,7 +157,7 @@ export class Entrada {
     svg.addEventListener('focusin', (ev) => {
       const g = noDe(ev);
       if (!g) return;
-      arvore.nos.nomeiaUm(g.dataset.id);
+      arvore.nos.nomes.nomeiaUm(g.dataset.id, arvore.ocultos);
       this.mostraDica(g);
     });
     svg.addEventListener('focusout', (ev) => {
@@ -283,7 +283,7 @@ export class Entrada {
   escolhe(escolha) {
     this.escolha = escolha;
     this.svg.classList.toggle('escolhendo', escolha !== null);
-    this.arvore.nos.definePapel(escolha !== null ? 'button' : 'img', this.descricao());
+    this.arvore.nos.nomes.definePapel(escolha !== null ? 'button' : 'img', this.descricao());
   }
 
   /* The id of what the mode asks, while it asks, or null. */

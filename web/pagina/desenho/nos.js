@@ -23,7 +23,7 @@ import { Textos } from '../textos.js';
 import { alturaCerta, alturaDe, fatorDe } from '../forma.js';
 import { RAIO, LINHA_1, LINHA_2, tamanhoDe, xDe, yDe, alturasDaAresta } from './plano.js';
 import { classesDestacadas } from './destaques.js';
-import { marcasPorNo, nomeAoLado, nomeDoNo } from './texto.js';
+import { Nomes } from './nomes.js';
 import { elemento } from './svg.js';
 
 const MARGEM_DOS_ROTULOS = 0.25; // labels are made this far beyond the view, in views
@@ -50,10 +50,8 @@ export class NosEArestas {
     this.saindo = [];
     // The keys whose factor is hidden in the step on screen.
     this.ocultos = new Set();
-    // What a node is to a screen reader: a picture ('img'), or, while a
-    // mode asks the learner to pick one, a button.
-    this.papel = 'img';
-    this.descricao = null;
+    // What a screen reader says of each node (desenho/nomes.js).
+    this.nomes = new Nomes(vista, this.nos);
   }
 
   /* Whether the nodes show their keys alone, or are dots: then no label
@@ -71,7 +69,7 @@ export class NosEArestas {
   criaNo(id) {
     // Hidden from a screen reader until it is named.
     const no = elemento('circle', { r: RAIO, tabindex: '-1', class: 'no', 'aria-hidden': 'true' });
-    this.daPapel(no);
+    this.nomes.daPapel(no);
     no.dataset.id = id;
     this.gNos.append(no);
     const v = {
@@ -490,63 +488,10 @@ export class NosEArestas {
       if ((perto || no.no === document.activeElement) && !no.saindo) {
         if (no.nome === null || no.sujo) aNomear.push(no);
       } else {
-        this.poeNome(no, null);
+        this.nomes.poe(no, null);
       }
     }
-    this.nomeia(aNomear);
-  }
-
-  /* ---- Names: what a screen reader says of each node ------------------------------ */
-
-  /* Names the nodes of nos (drawn, in view, not named for this step yet)
-   * in words for the step on screen (desenho/texto.js), each from its
-   * shape's node and its parent's, as drawn. A node out of view, or
-   * leaving, is hidden from a screen reader until it comes into view or
-   * takes the focus; a node keeps its name until a step changes what it
-   * shows (sujo). */
-  nomeia(nos) {
-    if (nos.length === 0) return;
-    const { quadro } = this.vista;
-    const marcas = marcasPorNo(quadro === null ? {} : quadro.destaque);
-    for (const v of nos) {
-      const pai = v.pai === null ? null : this.nos.get(v.pai);
-      this.poeNome(v, nomeAoLado(v.n, pai ? pai.n : null, marcas, this.ocultos));
-      v.sujo = false;
-    }
-  }
-
-  /* Names one node (the one taking the focus), wherever it is. */
-  nomeiaUm(id) {
-    const v = this.nos.get(id);
-    const { forma, quadro } = this.vista;
-    if (v) this.poeNome(v, nomeDoNo(forma, id, quadro === null ? {} : quadro.destaque, this.ocultos));
-  }
-
-  poeNome(v, nome) {
-    if (nome === v.nome) return;
-    v.nome = nome;
-    if (nome === null) {
-      v.no.removeAttribute('aria-label');
-      v.no.setAttribute('aria-hidden', 'true');
-    } else {
-      v.no.setAttribute('aria-label', nome);
-      v.no.removeAttribute('aria-hidden');
-    }
-  }
-
-  /* Every node becomes papel to a screen reader: 'img', or 'button' while
-   * a mode asks the learner to pick one, described then by the element
-   * descricao names (what the mode asks; null for none). */
-  definePapel(papel, descricao = null) {
-    this.papel = papel;
-    this.descricao = descricao;
-    for (const v of this.nos.values()) this.daPapel(v.no);
-  }
-
-  daPapel(no) {
-    no.setAttribute('role', this.papel);
-    if (this.descricao === null) no.removeAttribute('aria-describedby');
-    else no.setAttribute('aria-describedby', this.descricao);
+    this.nomes.nomeia(aNomear, this.ocultos);
   }
 
   /* Lights the nodes ids while something outside the picture points at
