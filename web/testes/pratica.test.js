@@ -234,7 +234,13 @@ describe('practice', () => {
         const certa = resposta === caso.certa;
         assert.equal(depois.certa, certa ? 'sim' : 'nao', `answer ${resposta}`);
         assert.ok(depois.retorno.startsWith(certa ? 'Certo!' : 'Não.'), depois.retorno);
-        assert.ok(depois.retorno.includes(caso.explica), `${depois.retorno}\n  lacks\n${caso.explica}`);
+        // The explanation is told once: by the feedback, or by the step's
+        // caption beside it.
+        const legenda = await pagina.$eval('#explicacao-passo', (e) => e.textContent);
+        for (const frase of caso.explica.split(/(?<=\.)\s+/)) {
+          const vezes = [depois.retorno, legenda].filter((texto) => texto.includes(frase)).length;
+          assert.equal(vezes, 1, `${frase}\n  in\n${depois.retorno}\n  and\n${legenda}`);
+        }
         assert.equal(await pagina.$$eval('#proxima', (b) => b.length), 1);
         assert.deepEqual(pagina.erros, []);
         await pagina.close();

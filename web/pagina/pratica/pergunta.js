@@ -116,9 +116,10 @@ function opcoesDaPergunta(painel, p, estado, rotulo, como) {
 
 /* What the learner is told after an answer, sentence by sentence
  * ({ classe, texto }): in an exam, that it was kept; in practice, right or
- * wrong, the right answer and why, theirs when wrong, and, after a retry,
- * which answer counts. None before an answer. */
-function frasesDoRetorno(p, estado, como) {
+ * wrong, the right answer and why (but what naLegenda, the caption shown
+ * beside, says already), theirs when wrong, and, after a retry, which
+ * answer counts. None before an answer. */
+function frasesDoRetorno(p, estado, como, naLegenda = new Set()) {
   if (estado.ultima === null) return [];
   if (como.prova)
     return [{ classe: '', texto: t('turma.registrada', { resposta: emPalavras(p.tipo, estado.ultima) }) }];
@@ -127,7 +128,11 @@ function frasesDoRetorno(p, estado, como) {
     { classe: `veredito ${certo ? 'certo' : 'errado'}`, texto: t(certo ? 'pratica.certo' : 'pratica.errado') },
     {
       classe: '',
-      texto: [t('pratica.certa', { resposta: emPalavras(p.tipo, p.certa) }), ...p.explica.map(Textos.valor)].join(' '),
+      // What the step's caption beside it says already is not said again.
+      texto: [
+        t('pratica.certa', { resposta: emPalavras(p.tipo, p.certa) }),
+        ...p.explica.map(Textos.valor).filter((frase) => !naLegenda.has(frase)),
+      ].join(' '),
     },
   ];
   if (!certo) frases.push({ classe: '', texto: t('pratica.sua', { resposta: emPalavras(p.tipo, estado.ultima) }) });
@@ -143,10 +148,10 @@ function frasesDoRetorno(p, estado, como) {
 /* What follows an answer: its sentences (frasesDoRetorno), "try again" in
  * practice, then "next", or the summary after the last question. Returns
  * the element and its "next" button (null before an answer). */
-function retornoDaPergunta(p, estado, como) {
+function retornoDaPergunta(p, estado, como, naLegenda) {
   const retorno = document.createElement('div');
   retorno.className = 'retorno';
-  for (const { classe, texto } of frasesDoRetorno(p, estado, como)) {
+  for (const { classe, texto } of frasesDoRetorno(p, estado, como, naLegenda)) {
     const frase = document.createElement('p');
     if (classe) frase.className = classe;
     frase.textContent = texto;
@@ -179,6 +184,9 @@ function avisoDaProva(aviso) {
 
 /* Draws question p in the panel (see above). Returns the question's
  * element and its "next" button, if it has one yet. */
+/* The sentences of step q's caption, as shown. */
+const legendaDe = (q) => new Set([Textos.valor(q.titulo), Textos.valor(q.explicacao)]);
+
 export function desenhaPergunta(painel, p, estado, como) {
   const e = document.createElement('div');
   e.className = 'pergunta';
@@ -224,7 +232,7 @@ export function desenhaPergunta(painel, p, estado, como) {
   }
   e.append(erro);
   if (estado.primeira !== null && !como.prova) e.dataset.certa = corrige(p, estado.primeira) ? 'sim' : 'nao';
-  const { retorno, proxima } = retornoDaPergunta(p, estado, como);
+  const { retorno, proxima } = retornoDaPergunta(p, estado, como, legendaDe(painel.reproducao.quadroAtual()));
   e.append(retorno);
   poeNaArea(e);
   return { e, proxima };
