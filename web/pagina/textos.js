@@ -58,11 +58,34 @@ function recusa(r) {
   });
 }
 
+/* The module's own messages, which the texts of any language may quote:
+ * they are Portuguese, whatever the page's language. */
+const DO_MODULO = /(Valor duplicado!!|valor não existe!!)/;
+
+/* Writes texto in e, as textContent does, each quote of the module's
+ * messages inside it marked Portuguese where the page is in another
+ * language (a screen reader then says it as Portuguese). */
+function escreve(e, texto) {
+  if (idioma === 'pt' || !DO_MODULO.test(texto)) {
+    e.textContent = texto;
+    return;
+  }
+  e.replaceChildren(
+    ...texto.split(DO_MODULO).map((parte, i) => {
+      if (i % 2 === 0) return parte;
+      const citado = document.createElement('span');
+      citado.lang = LANG.pt;
+      citado.textContent = parte;
+      return citado;
+    }),
+  );
+}
+
 /* Fills every element that names a text, and the document's language. */
 function poeNaPagina(raiz = document) {
   document.documentElement.lang = LANG[idioma];
   document.title = t('pagina.titulo');
-  for (const e of raiz.querySelectorAll('[data-t]')) e.textContent = t(e.dataset.t);
+  for (const e of raiz.querySelectorAll('[data-t]')) escreve(e, t(e.dataset.t));
   for (const [atributo, nome] of [
     ['data-t-title', 'title'],
     ['data-t-aria-label', 'aria-label'],
@@ -80,4 +103,16 @@ function define(novo) {
 /* A date as the current language writes it. */
 const data = (d) => new Intl.DateTimeFormat(LANG[idioma], { dateStyle: 'long' }).format(d);
 
-export const Textos = { IDIOMAS, PADRAO, TABELAS, t, valor, recusa, data, poeNaPagina, define, atual: () => idioma };
+export const Textos = {
+  IDIOMAS,
+  PADRAO,
+  TABELAS,
+  t,
+  valor,
+  recusa,
+  data,
+  escreve,
+  poeNaPagina,
+  define,
+  atual: () => idioma,
+};

@@ -540,6 +540,8 @@ describe('every learner', () => {
       ]) {
         partes[nome] = await lingua(seletor);
       }
+      // The module's messages quoted in the help: Portuguese in English.
+      partes.citados = await pagina.$$eval('#ajuda [lang]', (es) => es.map((e) => `${e.lang} ${e.textContent}`));
       assert.deepEqual(partes, {
         page: idioma === 'pt' ? 'pt-BR' : 'en',
         Português: 'pt-BR',
@@ -547,6 +549,7 @@ describe('every learner', () => {
         transcript: 'pt-BR',
         source: 'en',
         "the caption's code": 'en',
+        citados: idioma === 'pt' ? [] : ['pt-BR Valor duplicado!!', 'pt-BR valor não existe!!'],
       });
       await pagina.close();
     });

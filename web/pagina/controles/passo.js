@@ -63,8 +63,8 @@ export function ligaPasso(painel) {
    * it cannot follow. */
   function escreveLegenda(q) {
     $('legenda').setAttribute('aria-live', reproducao.tocando || calada ? 'off' : 'polite');
-    $('titulo-passo').textContent = Textos.valor(q.titulo);
-    $('explicacao-passo').textContent = Textos.valor(q.explicacao);
+    Textos.escreve($('titulo-passo'), Textos.valor(q.titulo));
+    Textos.escreve($('explicacao-passo'), Textos.valor(q.explicacao));
   }
 
   function mostraQuadro(duracao) {

@@ -98,7 +98,8 @@ function opcoesDaPergunta(painel, p, estado, rotulo, como) {
   opcoes.setAttribute('role', 'group');
   opcoes.setAttribute('aria-label', rotulo);
   for (const o of p.opcoes) {
-    const b = botao(Textos.valor(o.rotulo), () => como.aoResponder(o.resposta));
+    const b = botao('', () => como.aoResponder(o.resposta));
+    Textos.escreve(b, Textos.valor(o.rotulo));
     b.dataset.resposta = o.resposta;
     // A choice that is a line the module prints is in the module's language.
     if (typeof o.rotulo === 'string' && /[a-z]/i.test(o.rotulo)) b.lang = 'pt-BR';
@@ -154,7 +155,7 @@ function retornoDaPergunta(p, estado, como, naLegenda) {
   for (const { classe, texto } of frasesDoRetorno(p, estado, como, naLegenda)) {
     const frase = document.createElement('p');
     if (classe) frase.className = classe;
-    frase.textContent = texto;
+    Textos.escreve(frase, texto);
     retorno.append(frase);
   }
   if (estado.ultima === null && !p.erro) return { retorno, proxima: null };
