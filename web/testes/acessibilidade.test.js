@@ -163,6 +163,26 @@ async function gravaAnuncios(pagina) {
 }
 const ditos = (pagina) => pagina.evaluate(() => window.anuncios.filter(([, texto]) => texto !== ''));
 
+/* The page of link with a setting of the learner's: set on the page before
+ * it opens (pagina, through Chromium's protocol or a script of the
+ * learner's), or, in Firefox, by the preferences of a browser of its own
+ * (firefox; null where Firefox has none, absent where the page's way serves
+ * both). Resolves to { pagina, fecha }, or null. */
+async function comAjuste(navegador, link, { pagina: ajusta, firefox }, largura = 1200, altura = 900) {
+  if (process.env.AVL_NAVEGADOR === 'firefox' && firefox !== undefined) {
+    if (firefox === null) return null;
+    const proprio = await abreNavegador(firefox);
+    const pagina = await abre(proprio, link, largura, altura);
+    return { pagina, fecha: () => proprio.close() };
+  }
+  const pagina = await navegador.newPage();
+  await pagina.setViewport({ width: largura, height: altura });
+  await ajusta(pagina);
+  await pagina.goto(`file://${PAGINA}#${link}`);
+  await pagina.waitForFunction(() => document.body.dataset.pronta !== undefined);
+  return { pagina, fecha: () => pagina.close() };
+}
+
 const mudadas = (antes, depois) => Object.keys(depois).filter((k) => antes[k] !== depois[k]);
 
 describe('every learner', () => {
@@ -305,18 +325,26 @@ describe('every learner', () => {
     await tarefas.close();
   });
 
-  // The system's colours forced, and more contrast asked for: set through
-  // Chromium's own protocol, which Firefox's driver does not offer.
-  for (const [nome, preferencia] of [
-    ['forced colours', { name: 'forced-colors', value: 'active' }],
-    ['more contrast', { name: 'prefers-contrast', value: 'more' }],
+  // The system's colours forced (in Firefox, as its "never the page's
+  // colours" does), and more contrast asked for (Chromium only).
+  for (const [nome, preferencia, firefox] of [
+    ['forced colours', { name: 'forced-colors', value: 'active' }, { 'browser.display.document_color_use': 2 }],
+    ['more contrast', { name: 'prefers-contrast', value: 'more' }, null],
   ]) {
     it(`keeps the picture legible with ${nome}: labels, outlines and edges against its background`, async (t) => {
-      if (process.env.AVL_NAVEGADOR === 'firefox') return t.skip('set only through Chromium');
-      const pagina = await abre(navegador, 'i:30,10,20;passo:3,7');
-      const normal = await pagina.$eval('#arvore .arestas line', (l) => getComputedStyle(l).strokeWidth);
-      const cdp = await pagina.createCDPSession();
-      await cdp.send('Emulation.setEmulatedMedia', { features: [preferencia] });
+      const link = 'i:30,10,20;passo:3,7';
+      const usual = await abre(navegador, link);
+      const normal = await usual.$eval('#arvore .arestas line', (l) => getComputedStyle(l).strokeWidth);
+      await usual.close();
+      const ajustada = await comAjuste(navegador, link, {
+        pagina: async (p) => {
+          const cdp = await p.createCDPSession();
+          await cdp.send('Emulation.setEmulatedMedia', { features: [preferencia] });
+        },
+        firefox,
+      });
+      if (ajustada === null) return t.skip('set only through Chromium');
+      const { pagina, fecha } = ajustada;
       const lido = await pagina.evaluate(() => {
         const estilo = (e) => getComputedStyle(e);
         return {
@@ -352,13 +380,21 @@ describe('every learner', () => {
           if (classe !== 'lado' && classe !== 'velha')
             assert.ok(contraste(fill, lido.fundo) >= 7, `.${classe} ${fill}`);
       }
-      await pagina.close();
+      await fecha();
     });
   }
 
   // The learner's own text: the browser's font at twice its size (set as
   // a user does, through Chromium's protocol), or WCAG's text spacing (a
   // style of the learner's, as a bookmarklet puts it).
+  /* Puts a style sheet of the learner's on the page, once it is read. */
+  function poeEstilo(estilo) {
+    document.addEventListener('DOMContentLoaded', () => {
+      const e = document.createElement('style');
+      e.textContent = estilo;
+      document.head.append(e);
+    });
+  }
   const ESPACAMENTO =
     '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; }' +
     ' p { margin-bottom: 2em !important; }';
@@ -367,30 +403,28 @@ describe('every learner', () => {
       [1280, 720],
       [320, 568],
     ]) {
-      it(`keeps every control on screen and the picture large with the ${texto}, ${largura}x${altura}`, async (t) => {
-        if (texto === 'font at 200%' && process.env.AVL_NAVEGADOR === 'firefox')
-          return t.skip('set only through Chromium');
+      it(`keeps every control on screen and the picture large with the ${texto}, ${largura}x${altura}`, async () => {
         for (const link of ['i:30,10,20', 'pratica:7,2', 'construir:5,1']) {
           const usual = await abre(navegador, link, largura, altura);
           const antes = await usual.$eval('#arvore', (svg) => svg.getBoundingClientRect().width);
           await usual.close();
-          const pagina = await navegador.newPage();
-          await pagina.setViewport({ width: largura, height: altura });
-          if (texto === 'font at 200%') {
-            const cdp = await pagina.createCDPSession();
-            await cdp.send('Page.enable');
-            await cdp.send('Page.setFontSizes', { fontSizes: { standard: 32, fixed: 26 } });
-          } else {
-            await pagina.evaluateOnNewDocument((estilo) => {
-              document.addEventListener('DOMContentLoaded', () => {
-                const e = document.createElement('style');
-                e.textContent = estilo;
-                document.head.append(e);
-              });
-            }, ESPACAMENTO);
-          }
-          await pagina.goto(`file://${PAGINA}#${link}`);
-          await pagina.waitForFunction(() => document.body.dataset.pronta !== undefined);
+          const grande = texto === 'font at 200%';
+          const { pagina, fecha } = await comAjuste(
+            navegador,
+            link,
+            grande
+              ? {
+                  pagina: async (p) => {
+                    const cdp = await p.createCDPSession();
+                    await cdp.send('Page.enable');
+                    await cdp.send('Page.setFontSizes', { fontSizes: { standard: 32, fixed: 26 } });
+                  },
+                  firefox: { 'font.size.variable.x-western': 32, 'font.size.monospace.x-western': 26 },
+                }
+              : { pagina: (p) => p.evaluateOnNewDocument(poeEstilo, ESPACAMENTO) },
+            largura,
+            altura,
+          );
           const lido = await pagina.evaluate(() => ({
             largo: document.documentElement.scrollWidth,
             arvore: document.getElementById('arvore').getBoundingClientRect().width,
@@ -411,7 +445,7 @@ describe('every learner', () => {
           assert.ok(lido.largo <= largura, `${link}: the page is ${lido.largo} px wide`);
           assert.deepEqual(lido.fora, [], link);
           assert.ok(lido.arvore >= antes / 2, `${link}: the picture is ${lido.arvore} px wide, ${antes} usually`);
-          await pagina.close();
+          await fecha();
         }
       });
     }

@@ -36,7 +36,10 @@ function programa() {
   throw new Error(`${NAVEGADOR} not found: install it or set ${variavel}`);
 }
 
-async function abreNavegador() {
+/* Starts the browser the tests drive; preferencias, the Firefox
+ * preferences of a profile of its own (the system's colours forced, a
+ * font size), which Chromium sets per page through its protocol. */
+async function abreNavegador(preferencias = {}) {
   if (!fs.existsSync(PAGINA)) throw new Error(`${PAGINA} is missing: build the page first`);
   if (!(NAVEGADOR in PROGRAMAS)) throw new Error(`AVL_NAVEGADOR must be chromium or firefox, not ${NAVEGADOR}`);
   // Firefox is driven through WebDriver BiDi, with a profile of its own
@@ -47,7 +50,7 @@ async function abreNavegador() {
       browser: 'firefox',
       executablePath: programa(),
       headless: true,
-      extraPrefsFirefox: { 'ui.useOverlayScrollbars': 1 },
+      extraPrefsFirefox: { 'ui.useOverlayScrollbars': 1, ...preferencias },
     });
   }
   const args = [
