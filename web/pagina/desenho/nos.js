@@ -16,12 +16,14 @@
  *
  * The picture (desenho.js) owns the view; this layer asks it for the level
  * of detail (vista.detalhe: 'tudo', 'chaves' or 'pontos') and the view box
- * (vista.visao).
+ * (vista.visao). The edges (desenho/arestas.js) and what a screen reader
+ * says of each node (desenho/nomes.js) follow the nodes of this layer.
  */
 
 import { Textos } from '../textos.js';
 import { alturaCerta, alturaDe, fatorDe } from '../forma.js';
-import { RAIO, LINHA_1, LINHA_2, tamanhoDe, xDe, yDe, alturasDaAresta } from './plano.js';
+import { RAIO, LINHA_1, LINHA_2, tamanhoDe, xDe, yDe } from './plano.js';
+import { Arestas } from './arestas.js';
 import { classesDestacadas } from './destaques.js';
 import { Nomes } from './nomes.js';
 import { elemento } from './svg.js';
@@ -34,11 +36,10 @@ const suave = (t) => (t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t));
 export class NosEArestas {
   constructor(svg, vista) {
     this.vista = vista;
-    this.gArestas = svg.querySelector('.arestas');
     this.gNos = svg.querySelector('.nos');
     this.gRotulos = svg.querySelector('.rotulos');
     this.nos = new Map(); // id -> what the node's elements show
-    this.arestas = new Map(); // child's id -> its edge
+    this.arestas = new Arestas(svg, this.nos, () => !this.semRotulos()); // each node's edge to its parent
     this.destacados = new Map(); // id -> classes given by the step on screen
     this.apontados = []; // the nodes lit by aponta
     // Where each node object was drawn, and in which frame: a subtree drawn
@@ -244,7 +245,7 @@ export class NosEArestas {
     const tinhaFoco = v.no === document.activeElement;
     v.no.remove();
     this.tiraRotulos(v);
-    this.tiraAresta(id);
+    this.arestas.tira(id);
     this.nos.delete(id);
     if (tinhaFoco) this.vista.entrada.noSaiu();
   }
@@ -273,7 +274,7 @@ export class NosEArestas {
     const saem = this.saemDe(anterior, vistos);
     for (const id of saem) {
       const v = this.nos.get(id);
-      this.tiraAresta(id);
+      this.arestas.tira(id);
       if (anima) {
         v.saindo = true;
         v.no.setAttribute('class', 'no saindo');
@@ -287,7 +288,7 @@ export class NosEArestas {
       const v = this.nos.get(id);
       if (v && !vistos.has(id) && !saem.includes(id)) this.classe(id, v);
     }
-    this.ligaMudados(forma, vistos);
+    this.arestas.ligaMudados(forma, vistos);
     if (anima) this.desliza(movimentos, duracao);
   }
 
@@ -347,33 +348,17 @@ export class NosEArestas {
     return saem;
   }
 
-  /* The edges that touch a node placed anew: its own, and its children's. */
-  ligaMudados(forma, vistos) {
-    this.ligaAoPai(vistos);
-    const pilha = forma === null ? [] : [forma];
-    while (pilha.length > 0) {
-      const n = pilha.pop();
-      if (!vistos.has(n.id)) continue;
-      for (const f of [n.esq, n.dir]) {
-        if (f === null) continue;
-        if (!vistos.has(f.id)) this.poeAresta(f.id, n.id);
-        pilha.push(f);
-      }
-    }
-  }
-
   /* Glides the nodes of movimentos for duracao milliseconds, their edges
    * following. */
   desliza(movimentos, duracao) {
     const comeco = performance.now();
-    const arestas = [...this.arestas.values()];
     const passo = (agora) => {
       const t = Math.min(1, (agora - comeco) / duracao);
       const s = suave(t);
       for (const { v, de, para } of movimentos) {
         this.coloca(v, de[0] + (para[0] - de[0]) * s, de[1] + (para[1] - de[1]) * s, de[2] + (para[2] - de[2]) * s);
       }
-      for (const a of arestas) this.posicionaAresta(a);
+      this.arestas.posicionaTodas();
       if (t < 1) this.animacao = requestAnimationFrame(passo);
       else this.terminaAnimacao();
     };
@@ -388,7 +373,7 @@ export class NosEArestas {
     this.movimentos = [];
     for (const id of this.saindo) this.removeNo(id);
     this.saindo = [];
-    this.posicionaArestas();
+    this.arestas.posicionaTodas();
     // A node that glided into view has its labels and its name there.
     this.atualizaRotulos();
   }
@@ -405,7 +390,7 @@ export class NosEArestas {
       vistos.add(n.id);
     }
     for (const id of [...this.nos.keys()]) if (!vistos.has(id)) this.removeNo(id);
-    this.ligaAoPai(vistos);
+    this.arestas.ligaAoPai(vistos);
   }
 
   /* Forgets what every node shows, so that the next step writes all anew
@@ -419,54 +404,10 @@ export class NosEArestas {
     }
   }
 
-  /* ---- Edges ---------------------------------------------------------------------- */
-
-  posicionaAresta(a) {
-    const p = this.nos.get(a.pai);
-    const f = this.nos.get(a.filho);
-    if (!p || !f) return;
-    const [y1, y2] = alturasDaAresta(p, f, !this.semRotulos());
-    if (a.x1 === p.x && a.y1 === y1 && a.x2 === f.x && a.y2 === y2) return;
-    Object.assign(a, { x1: p.x, y1, x2: f.x, y2 });
-    a.linha.setAttribute('x1', p.x.toFixed(1));
-    a.linha.setAttribute('y1', y1.toFixed(1));
-    a.linha.setAttribute('x2', f.x.toFixed(1));
-    a.linha.setAttribute('y2', y2.toFixed(1));
-  }
-
+  /* The edges placed where their nodes stand now (the level of detail
+   * changed where they start). */
   posicionaArestas() {
-    for (const a of this.arestas.values()) this.posicionaAresta(a);
-  }
-
-  /* Each node of ids gets its edge up to its parent (the root none). */
-  ligaAoPai(ids) {
-    for (const id of ids) {
-      const v = this.nos.get(id);
-      if (v.pai === null) this.tiraAresta(id);
-      else this.poeAresta(id, v.pai);
-    }
-  }
-
-  /* The edge from a node up to its parent, made or moved as needed. */
-  poeAresta(filho, pai) {
-    let a = this.arestas.get(filho);
-    if (!a) {
-      a = { linha: elemento('line'), pai: null, filho, chavePai: null, chaveFilho: null };
-      this.gArestas.append(a.linha);
-      this.arestas.set(filho, a);
-    }
-    a.pai = pai;
-    const [chavePai, chaveFilho] = [this.nos.get(pai).chave, this.nos.get(filho).chave];
-    if (a.chavePai !== chavePai) a.linha.dataset.pai = a.chavePai = chavePai;
-    if (a.chaveFilho !== chaveFilho) a.linha.dataset.filho = a.chaveFilho = chaveFilho;
-    this.posicionaAresta(a);
-  }
-
-  tiraAresta(filho) {
-    const a = this.arestas.get(filho);
-    if (!a) return;
-    a.linha.remove();
-    this.arestas.delete(filho);
+    this.arestas.posicionaTodas();
   }
 
   /* ---- Labels in view, lit nodes, the exported copy ------------------------------ */
@@ -511,15 +452,6 @@ export class NosEArestas {
       const v = this.nos.get(no.dataset.id);
       if (v) this.criaRotulos({ ...v, no, rotulos: null }, camada);
     }
-    // The copy's edges are drawn anew from the edges themselves, each with
-    // its labelled ends.
-    const linhas = [...this.arestas.values()].map((a) => {
-      const linha = a.linha.cloneNode(false);
-      const [y1, y2] = alturasDaAresta(this.nos.get(a.pai), this.nos.get(a.filho), true);
-      linha.setAttribute('y1', y1.toFixed(1));
-      linha.setAttribute('y2', y2.toFixed(1));
-      return linha;
-    });
-    copia.querySelector('.arestas').replaceChildren(...linhas);
+    copia.querySelector('.arestas').replaceChildren(...this.arestas.daCopia());
   }
 }
