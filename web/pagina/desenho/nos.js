@@ -48,7 +48,7 @@ export class NosEArestas {
     this.vez = 0; // the frame being drawn
     this.animacao = 0;
     this.movimentos = [];
-    this.saindo = [];
+    this.saindo = new Set(); // the ids of the nodes fading out
     // The keys whose factor is hidden in the step on screen.
     this.ocultos = new Set();
     // What a screen reader says of each node (desenho/nomes.js).
@@ -91,7 +91,6 @@ export class NosEArestas {
       n: null,
       pai: null,
       sujo: true,
-      saindo: false,
     };
     this.nos.set(id, v);
     return v;
@@ -276,10 +275,9 @@ export class NosEArestas {
       const v = this.nos.get(id);
       this.arestas.tira(id);
       if (anima) {
-        v.saindo = true;
         v.no.setAttribute('class', 'no saindo');
         movimentos.push({ v, de: [v.x, v.y, v.opacidade], para: [v.x, v.y, 0] });
-        this.saindo.push(id);
+        this.saindo.add(id);
       } else {
         this.removeNo(id);
       }
@@ -359,8 +357,14 @@ export class NosEArestas {
         this.coloca(v, de[0] + (para[0] - de[0]) * s, de[1] + (para[1] - de[1]) * s, de[2] + (para[2] - de[2]) * s);
       }
       this.arestas.posicionaTodas();
-      if (t < 1) this.animacao = requestAnimationFrame(passo);
-      else this.terminaAnimacao();
+      if (t < 1) {
+        this.animacao = requestAnimationFrame(passo);
+        return;
+      }
+      this.terminaAnimacao();
+      // A node that glided into view has its labels and its name there; a
+      // glide cut short by the next step leaves that to the step.
+      this.atualizaRotulos();
     };
     this.movimentos = movimentos;
     this.animacao = requestAnimationFrame(passo);
@@ -368,14 +372,12 @@ export class NosEArestas {
 
   /* Puts every gliding node at its end at once. */
   terminaAnimacao() {
-    if (this.movimentos.length === 0 && this.saindo.length === 0) return;
+    if (this.movimentos.length === 0 && this.saindo.size === 0) return;
     for (const { v, para } of this.movimentos) this.coloca(v, para[0], para[1], para[2]);
     this.movimentos = [];
     for (const id of this.saindo) this.removeNo(id);
-    this.saindo = [];
+    this.saindo = new Set();
     this.arestas.posicionaTodas();
-    // A node that glided into view has its labels and its name there.
-    this.atualizaRotulos();
   }
 
   /* Shows the nodes a large tree draws ({ n, ordem, nivel, pai } each),
@@ -421,12 +423,12 @@ export class NosEArestas {
     const [x0, x1] = [v.x - m * v.w, v.x + (1 + m) * v.w];
     const [y0, y1] = [v.y - m * v.h, v.y + (1 + m) * v.h];
     const aNomear = [];
-    for (const no of this.nos.values()) {
+    for (const [id, no] of this.nos) {
       const perto = no.x >= x0 && no.x <= x1 && no.y >= y0 && no.y <= y1;
       const ver = this.vista.detalhe !== 'pontos' && perto;
       if (ver && no.rotulos === null) this.criaRotulos(no);
       else if (!ver && no.rotulos !== null) this.tiraRotulos(no);
-      if ((perto || no.no === document.activeElement) && !no.saindo) {
+      if ((perto || no.no === document.activeElement) && !this.saindo.has(id)) {
         if (no.nome === null || no.sujo) aNomear.push(no);
       } else {
         this.nomes.poe(no, null);
