@@ -29,6 +29,15 @@ import { foca } from '../foco.js';
 const { t } = Textos;
 const GIROS = ['LL', 'RR', 'LR', 'RL'];
 
+/* What a move's outcome says, in the panel and once to a screen reader:
+ * right, the module's move made for the learner (lance, in words), or
+ * wrong and why (motivo). */
+function ditoDoRetorno(retorno) {
+  if (retorno.certo) return t('construir.certo');
+  if (retorno.mostrado) return t('construir.mostrado.qual', { lance: Textos.valor(retorno.lance) });
+  return t('construir.errado', { motivo: Textos.valor(retorno.motivo) });
+}
+
 /* The task's place on the page, over painel's timeline and picture. */
 export function criaTarefa(painel) {
   const { reproducao, arvore } = painel;
@@ -137,11 +146,7 @@ export function criaTarefa(painel) {
     const r = document.createElement('p');
     r.className = 'retorno';
     if (retorno !== null) {
-      r.textContent = retorno.certo
-        ? t('construir.certo')
-        : retorno.mostrado
-          ? t('construir.mostrado.qual', { lance: Textos.valor(retorno.lance) })
-          : t('construir.errado', { motivo: Textos.valor(retorno.motivo) });
+      r.textContent = ditoDoRetorno(retorno);
       r.classList.add(retorno.certo ? 'certo' : 'errado');
     }
     e.append(r);
@@ -216,9 +221,7 @@ export function criaTarefa(painel) {
     }
     mostra(reproducao.duracaoDoPasso() * 0.7);
     // The step's caption says the rest, in its own announcement.
-    anuncia(
-      retorno.certo ? t('construir.certo') : t('construir.mostrado.qual', { lance: Textos.valor(retorno.lance) }),
-    );
+    anuncia(ditoDoRetorno(retorno));
   }
 
   /* Judges a move; a right one is applied, a wrong one counted and told. */
@@ -232,7 +235,7 @@ export function criaTarefa(painel) {
     } else {
       ativa.erros++;
       ativa.retorno = { motivo: juizo.motivo };
-      anuncia(t('construir.errado', { motivo: Textos.valor(juizo.motivo) }));
+      anuncia(ditoDoRetorno(ativa.retorno));
       desenha();
     }
     devolveFoco(antes, naBarra, juizo.certo);
