@@ -183,11 +183,11 @@ function avisoDaProva(aviso) {
   return e;
 }
 
-/* Draws question p in the panel (see above). Returns the question's
- * element and its "next" button, if it has one yet. */
 /* The sentences of step q's caption, as shown. */
 const legendaDe = (q) => new Set([Textos.valor(q.titulo), Textos.valor(q.explicacao)]);
 
+/* Draws question p in the panel (see above). Returns the question's
+ * element and its "next" button, if it has one yet. */
 export function desenhaPergunta(painel, p, estado, como) {
   const e = document.createElement('div');
   e.className = 'pergunta';
