@@ -175,11 +175,7 @@ async function comAjuste(navegador, link, { pagina: ajusta, firefox }, largura =
     const pagina = await abre(proprio, link, largura, altura);
     return { pagina, fecha: () => proprio.close() };
   }
-  const pagina = await navegador.newPage();
-  await pagina.setViewport({ width: largura, height: altura });
-  await ajusta(pagina);
-  await pagina.goto(`file://${PAGINA}#${link}`);
-  await pagina.waitForFunction(() => document.body.dataset.pronta !== undefined);
+  const pagina = await abre(navegador, link, largura, altura, ajusta);
   return { pagina, fecha: () => pagina.close() };
 }
 
@@ -453,13 +449,12 @@ describe('every learner', () => {
 
   it('gives the focus once, and says the words a field is described by only through it', async () => {
     const focos = async (link) => {
-      const pagina = await navegador.newPage();
-      await pagina.evaluateOnNewDocument(() => {
-        window.focados = [];
-        document.addEventListener('focusin', (ev) => window.focados.push(ev.target.getAttribute('aria-label')), true);
-      });
-      await pagina.goto(`file://${PAGINA}#${link}`);
-      await pagina.waitForFunction(() => document.body.dataset.pronta !== undefined);
+      const pagina = await abre(navegador, link, 1200, 900, (p) =>
+        p.evaluateOnNewDocument(() => {
+          window.focados = [];
+          document.addEventListener('focusin', (ev) => window.focados.push(ev.target.getAttribute('aria-label')), true);
+        }),
+      );
       await new Promise((r) => setTimeout(r, 200));
       return pagina;
     };
@@ -548,7 +543,6 @@ describe('every learner', () => {
       await calma.close();
       return; // a browser whose driver cannot ask for it
     }
-    await calma.evaluate(() => localStorage.clear()).catch(() => {});
     const com = await abre(navegador, '');
     await com.evaluate(() => localStorage.removeItem('arvore-avl-toca-sozinho'));
     await com.close();

@@ -98,8 +98,10 @@ function INSTALA_LEITURA() {
 }
 
 /* Opens the page (with a link fragment, if given) and waits until the
- * module is loaded. Collects the page's errors in pagina.erros. */
-async function abre(navegador, fragmento = '', largura = 1200, altura = 900) {
+ * module is loaded. Collects the page's errors in pagina.erros. prepara,
+ * if given, sets the page up before it opens (a setting of the learner's,
+ * a recorder). */
+async function abre(navegador, fragmento = '', largura = 1200, altura = 900, prepara = null) {
   const pagina = await navegador.newPage();
   pagina.erros = [];
   pagina.on('pageerror', (e) => pagina.erros.push(String(e)));
@@ -108,6 +110,7 @@ async function abre(navegador, fragmento = '', largura = 1200, altura = 900) {
   });
   await pagina.setViewport({ width: largura, height: altura });
   await pagina.evaluateOnNewDocument(INSTALA_LEITURA);
+  if (prepara !== null) await prepara(pagina);
   await pagina.goto(`file://${PAGINA}${fragmento ? `#${fragmento}` : ''}`);
   await pagina.waitForFunction(() => document.body.dataset.pronta !== undefined);
   return pagina;
