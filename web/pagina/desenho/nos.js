@@ -1,6 +1,6 @@
 /*
- * desenho/nos.js: the picture's nodes and edges, redrawn by difference and
- * glided between two steps.
+ * desenho/nos.js: the picture's nodes, their labels and, through them,
+ * their edges, redrawn by difference and glided between two steps.
  *
  * A node is one circle, carrying its classes and data; its labels are a
  * group of their own, above all circles, made only while they can be read:
