@@ -6,14 +6,17 @@
  * table.
  *
  * A code reads "AVL1-PAYLOAD-CHECK": PAYLOAD is the base64url of the UTF-8
- * JSON [seed, level, mode, name, answers, start, handed in, attempt] (mode
- * "p" for practice, "x" for an exam, followed by "c" when the set was the
- * learner's own, made from the seed and the name; an answer not given is
- * null; the times in whole seconds since 1970, UTC, and the attempt, the
+ * JSON [seed, level, mode, name, answers, start, handed in, attempt, id]
+ * (mode "p" for practice, "x" for an exam, followed by "c" when the set was
+ * the learner's own, made from the seed and the name; an answer not given
+ * is null; the times in whole seconds since 1970, UTC, and the attempt, the
  * number of times this set's exam was started in that browser, null where
- * they are not known; codes of five fields, from before the times, are
- * read with all three null), CHECK the FNV-1a hash of PAYLOAD in 8 hex
- * digits, so that a code cut short or mistyped is told from a good one.
+ * they are not known; id the learner's identifier at a school, a student
+ * number or an e-mail, "" when none was typed), CHECK the FNV-1a hash of
+ * PAYLOAD in 8 hex digits, so that a code cut short or mistyped is told
+ * from a good one. Older codes read too: of eight fields (no id), and of
+ * five, from before the times, with all three null; an exam always carried
+ * its times, so a five-field code of an exam is refused.
  * Anyone can make a code that passes the check; it only ever carries
  * answers, and the class view grades them again on the module.
  */
@@ -23,6 +26,7 @@ import { T } from './textos.js';
 export const MAXIMO_NOME = 80; // characters of a learner's name (the field's own limit)
 export const MAXIMO_CODIGO = 4000; // characters of one code
 export const MAXIMO_RESPOSTA = 400; // characters of one answer in a code
+export const MAXIMO_ID = 80; // characters of a learner's identifier (the field's own limit)
 const PREFIXO = 'AVL1';
 
 /* FNV-1a, 32 bits, over the UTF-8 bytes of texto. */
@@ -50,6 +54,20 @@ export function leNome(texto) {
   return { nome };
 }
 
+/* A learner's identifier as the page keeps it (trimmed, "" for none), or
+ * { erro } when too long. */
+export function leIdentificador(texto) {
+  const id = texto.trim();
+  if ([...id].length > MAXIMO_ID) return { erro: T('turma.idLongo', { maximo: MAXIMO_ID }) };
+  return { id };
+}
+
+/* A name or an identifier as it is compared, wherever two are: one Unicode
+ * form (NFC, so that "João" typed with a combining accent is the same
+ * name), its spaces run together and trimmed, and case-folded. What is
+ * shown stays as typed. */
+export const comparavel = (texto) => texto.normalize('NFC').trim().replace(/\s+/gu, ' ').toLowerCase();
+
 const base64url = (bytes) =>
   btoa(String.fromCharCode(...bytes))
     .replace(/\+/g, '-')
@@ -66,8 +84,9 @@ function deBase64url(texto) {
 export const modoDe = ({ prova, cada }) => `${prova ? 'x' : 'p'}${cada ? 'c' : ''}`;
 
 /* The code of a learner's result: { semente, nivel, prova, cada, nome,
- * respostas, inicio, entregue, tentativa }, semente the teacher's, the
- * times in seconds (each of the last three may be left out: null). */
+ * respostas, inicio, entregue, tentativa, id }, semente the teacher's, the
+ * times in seconds (each of them and the attempt may be left out: null;
+ * the identifier: ""). */
 export function codifica({
   semente,
   nivel,
@@ -78,6 +97,7 @@ export function codifica({
   inicio = null,
   entregue = null,
   tentativa = null,
+  id = '',
 }) {
   const dados = [
     semente,
@@ -88,6 +108,7 @@ export function codifica({
     inicio,
     entregue,
     tentativa,
+    id,
   ];
   const carga = base64url(new TextEncoder().encode(JSON.stringify(dados)));
   return `${PREFIXO}-${carga}-${fnv(carga).toString(16).padStart(8, '0')}`;
@@ -112,8 +133,8 @@ export function decodifica(texto) {
   } catch (e) {
     return { erro: T('turma.codigoMalFormado') };
   }
-  if (!Array.isArray(dados) || (dados.length !== 5 && dados.length !== 8)) return { erro: T('turma.codigoMalFormado') };
-  const [semente, nivel, modo, nome, respostas, inicio = null, entregue = null, tentativa = null] = dados;
+  if (!Array.isArray(dados) || ![5, 8, 9].includes(dados.length)) return { erro: T('turma.codigoMalFormado') };
+  const [semente, nivel, modo, nome, respostas, inicio = null, entregue = null, tentativa = null, id = ''] = dados;
   const bom =
     inteiro(semente, 0, 0xffffffff) &&
     inteiro(nivel, 1, 3) &&
@@ -126,9 +147,12 @@ export function decodifica(texto) {
     respostas.every((r) => r === null || (typeof r === 'string' && r.length <= MAXIMO_RESPOSTA)) &&
     tempo(inicio) &&
     tempo(entregue) &&
-    (inicio === null || entregue === null || inicio <= entregue) &&
-    (tentativa === null || inteiro(tentativa, 1, 1000000));
+    (tentativa === null || inteiro(tentativa, 1, 1000000)) &&
+    typeof id === 'string' &&
+    [...id].length <= MAXIMO_ID;
   if (!bom) return { erro: T('turma.codigoMalFormado') };
+  // A hand-in before its start is read, and flagged where it is graded.
+  if (modo[0] === 'x' && dados.length === 5) return { erro: T('turma.provaSemTempos') };
   return {
     resultado: {
       semente,
@@ -140,6 +164,7 @@ export function decodifica(texto) {
       inicio,
       entregue,
       tentativa,
+      id,
     },
   };
 }
@@ -160,6 +185,6 @@ function campo(valor, separador) {
 export const csv = (linhas, separador = ',') =>
   '\uFEFF' + linhas.map((linha) => linha.map((v) => campo(v, separador)).join(separador)).join('\r\n') + '\r\n';
 
-/* A time in seconds since 1970 as its UTC date and minute,
- * "2026-12-21 14:05 UTC", the same in every language. */
-export const emUTC = (segundos) => `${new Date(segundos * 1000).toISOString().slice(0, 16).replace('T', ' ')} UTC`;
+/* A time in seconds since 1970 as its UTC date and second,
+ * "2026-12-21 14:05:09 UTC", the same in every language. */
+export const emUTC = (segundos) => `${new Date(segundos * 1000).toISOString().slice(0, 19).replace('T', ' ')} UTC`;

@@ -140,7 +140,7 @@ describe('an exam a teacher can trust', () => {
     assert.doesNotMatch(fim.texto, /[✓✗]|Resposta certa|certa\)|errada\)/);
     assert.match(
       fim.texto,
-      /Prova da série 42, nível 1 · Ana João · começada \d{4}-\d\d-\d\d \d\d:\d\d UTC, entregue /,
+      /Prova da série 42, nível 1 · Ana João · começada \d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC, entregue /,
     );
     // The code's file keeps the name's letters whole.
     assert.equal((await baixado(pagina, 'baixa-codigo')).nome, 'avl-resultado-42-1-Ana-João.txt');
@@ -342,8 +342,8 @@ describe('the class view of a set', () => {
     );
     // A name handed in twice is shown twice, each with its own times.
     assert.deepEqual(linhas, [
-      ['Bia', '42,1,x', 'sim', ['42', '1', 'prova', '2026-12-21 00:00 UTC', '2026-12-21 00:15 UTC', '1']],
-      ['Bia', '42,1,x', 'sim', ['42', '1', 'prova', '2026-12-21 00:30 UTC', '2026-12-21 00:45 UTC', '2']],
+      ['Bia', '42,1,x', 'sim', ['42', '1', 'prova', '2026-12-21 00:00:00 UTC', '2026-12-21 00:15:00 UTC', '1']],
+      ['Bia', '42,1,x', 'sim', ['42', '1', 'prova', '2026-12-21 00:30:00 UTC', '2026-12-21 00:45:00 UTC', '2']],
     ]);
     assert.equal(
       await vista42.$eval('#tabela-turma caption', (c) => c.textContent.split(' · ')[0]),
@@ -390,7 +390,7 @@ describe('the class view of a set', () => {
         linhas.map((l) => l[0]),
         ['Silva, João', 'Zé "Z"; o segundo', "'=1+1", 'Иван Петров'],
       );
-      assert.deepEqual(linhas[0].slice(1, 9), ['7', '1', 'prática', '—', '2026-12-21 00:00 UTC', '—', '0', '10']);
+      assert.deepEqual(linhas[0].slice(1, 9), ['7', '1', 'prática', '—', '2026-12-21 00:00:00 UTC', '—', '0', '10']);
     }
     await vista7.close();
   });

@@ -2,7 +2,9 @@
  * pratica/guarda.js: an exam's progress, kept in the browser's own storage
  * (handed in as armazem: localStorage, or null where the page has none),
  * never in the link, so that editing the link cannot change an answer
- * given. One entry an exam, keyed by its set and the learner's name:
+ * given. One entry an exam, keyed by its set and the learner's name as
+ * names are compared (comparavel: "joão" typed in either Unicode form, or
+ * capitalized, is the same learner):
  *   { inicio, entregue, tentativa, respostas }
  * the times in whole seconds since 1970 (UTC; entregue null until it is
  * handed in), tentativa the number of times this set's exam was started
@@ -17,13 +19,18 @@
  */
 
 import { T } from '../textos.js';
-import { MAXIMO_RESPOSTA, modoDe } from '../codigo.js';
+import { MAXIMO_RESPOSTA, comparavel, modoDe } from '../codigo.js';
 
 const PREFIXO = 'arvore-avl-prova:';
 const PREFIXO_DAS_TENTATIVAS = 'arvore-avl-tentativas:';
 
 /* The key of an exam's entry: its set and the learner's name. */
 export const chaveDaProva = ({ semente, nivel, prova, cada, nome }) =>
+  `${PREFIXO}${JSON.stringify([semente, nivel, modoDe({ prova, cada }), comparavel(nome)])}`;
+
+/* The key pages wrote before names were compared in one form: the name as
+ * typed. An exam begun under it is taken over once, at its opening. */
+const chaveAntiga = ({ semente, nivel, prova, cada, nome }) =>
   `${PREFIXO}${JSON.stringify([semente, nivel, modoDe({ prova, cada }), nome])}`;
 
 const chaveDasTentativas = ({ semente, nivel, prova, cada }) =>
@@ -84,12 +91,18 @@ function escreve(armazem, chave, texto) {
  * attempt could not be written. */
 export function abreProva(armazem, serie, agora, total, valida) {
   const chave = chaveDaProva(serie);
-  const lido = armazem === null ? null : le(armazem, chave);
+  let lido = armazem === null ? null : le(armazem, chave);
   if (lido === null) return { registro: novo(agora, 1), aviso: 'semArmazem' };
   let aviso = null;
+  const antiga = chaveAntiga(serie);
+  if (lido.texto === null && antiga !== chave) lido = le(armazem, antiga) || lido;
   if (lido.texto !== null) {
     const { registro, erro } = leRegistro(lido.texto, total);
-    if (registro && valida(registro.respostas)) return { registro, aviso: null };
+    if (registro && valida(registro.respostas)) {
+      // Kept under the key read now; where it cannot be, its next write will.
+      escreve(armazem, chave, lido.texto);
+      return { registro, aviso: null };
+    }
     aviso = { erro: erro || T('prova.guardada.naoCabem') };
   }
   // A new attempt: the set's count in this browser goes up by one.

@@ -362,6 +362,9 @@ export const en = {
   'turma.codigoLongo': 'code too long',
   'turma.codigoMalFormado': 'not a result code',
   'turma.codigoConferencia': 'the code does not check: it was cut short or changed',
+  'turma.idLongo': ({ maximo }) => `identifier too long (more than ${n(maximo)} characters)`,
+  'turma.provaSemTempos':
+    'an exam code without times or attempt: exams always carry them; this one was made by hand or changed',
   'turma.pedeNome':
     'This set is made for each learner: type your name in the "Your name" field and press Enter to start yours.',
   'turma.semNome': 'Type your name to start your set.',

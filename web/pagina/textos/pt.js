@@ -354,6 +354,9 @@ export const pt = {
   'turma.codigoLongo': 'código longo demais',
   'turma.codigoMalFormado': 'não é um código de resultado',
   'turma.codigoConferencia': 'o código não confere: foi cortado ou alterado',
+  'turma.idLongo': ({ maximo }) => `identificador longo demais (mais de ${n(maximo)} caracteres)`,
+  'turma.provaSemTempos':
+    'código de prova sem horários nem tentativa: as provas sempre os trazem; este foi feito à mão ou alterado',
   'turma.pedeNome':
     'Esta série é feita para cada um: escreva o seu nome no campo «Seu nome» e tecle Enter para começar a sua.',
   'turma.semNome': 'Escreva o seu nome para começar a sua série.',

@@ -10,10 +10,13 @@ import {
   csv,
   decodifica,
   emUTC,
+  comparavel,
+  leIdentificador,
   leNome,
   modoDe,
   sementeDoNome,
   MAXIMO_CODIGO,
+  MAXIMO_ID,
   MAXIMO_NOME,
   MAXIMO_RESPOSTA,
 } from '../../pagina/codigo.js';
@@ -28,6 +31,7 @@ const RESULTADO = {
   inicio: 1797811200,
   entregue: 1797812100,
   tentativa: 2,
+  id: 'ana.ze@escola.example',
 };
 
 describe("a class's practice", () => {
@@ -38,14 +42,31 @@ describe("a class's practice", () => {
     assert.equal(sementeDoNome(42, ''), 42);
     assert.deepEqual(leNome(' Zé '), { nome: 'Zé' });
     assert.equal(leNome('x'.repeat(MAXIMO_NOME + 1)).erro.k, 'turma.nomeLongo');
+    assert.deepEqual(leIdentificador(' 2024-017 '), { id: '2024-017' });
+    assert.equal(leIdentificador('x'.repeat(MAXIMO_ID + 1)).erro.k, 'turma.idLongo');
+  });
+
+  it('compares names in one form, whatever the keyboard made of them', () => {
+    const nfc = 'Silva, Jo\u00e3o';
+    const nfd = 'Silva, Joa\u0303o';
+    const iguais = [
+      [nfc, nfd],
+      [nfc, '  silva,   JOÃO '],
+      ['Ǆemal', 'ǆemal'],
+      ['Иванова Мария', 'иванова  мария'],
+    ];
+    for (const [a, b] of iguais) assert.equal(comparavel(a), comparavel(b), `${a} / ${b}`);
+    assert.notEqual(comparavel('Silva, João'), comparavel('Silva, Joao'));
+    // The set made for a name does not change with the form it was typed in.
+    assert.equal(sementeDoNome(42, nfc), sementeDoNome(42, nfd));
   });
 
   it('reads back the code it writes, any name and answers kept as they were', () => {
     const codigo = codifica(RESULTADO);
     assert.match(codigo, /^AVL1-[A-Za-z0-9_-]+-[0-9a-f]{8}$/);
     assert.deepEqual(decodifica(`  ${codigo}\n`), { resultado: RESULTADO });
-    // A practice code need not say when it started, nor which attempt.
-    const pratica = { ...RESULTADO, prova: false, inicio: null, tentativa: null };
+    // A practice code need not say when it started, nor which attempt, nor who.
+    const pratica = { ...RESULTADO, prova: false, inicio: null, tentativa: null, id: '' };
     assert.deepEqual(decodifica(codifica(pratica)), { resultado: pratica });
   });
 
@@ -87,9 +108,9 @@ describe("a class's practice", () => {
     assert.equal(decodifica(`AVL1-${'A'.repeat(MAXIMO_CODIGO - 14)}-00000000`).erro.k, 'turma.codigoConferencia');
   });
 
-  it('writes a time as its UTC minute, the same in every language', () => {
-    assert.equal(emUTC(0), '1970-01-01 00:00 UTC');
-    assert.equal(emUTC(1797811200 + 3600 * 13 + 60 * 7 + 59), '2026-12-21 13:07 UTC');
+  it('writes a time as its UTC second, the same in every language', () => {
+    assert.equal(emUTC(0), '1970-01-01 00:00:00 UTC');
+    assert.equal(emUTC(1797811200 + 3600 * 13 + 60 * 7 + 59), '2026-12-21 13:07:59 UTC');
   });
 
   it('refuses a code cut short, mistyped, tampered with, hostile or huge', () => {
@@ -116,13 +137,19 @@ describe("a class's practice", () => {
       [outra({ semente: 1 }), 'turma.codigoMalFormado'],
       [outra([-1, 1, 'p', 'Ana', []]), 'turma.codigoMalFormado'],
       [outra([1, 1, 'p', 'A'.repeat(MAXIMO_NOME + 1), []]), 'turma.codigoMalFormado'],
-      // Times: whole seconds, the start not after the hand-in; the attempt from 1.
-      [outra([1, 1, 'x', 'Ana', [], 20, 10, 1]), 'turma.codigoMalFormado'],
+      // Times: whole seconds; the attempt from 1.
       [outra([1, 1, 'x', 'Ana', [], 1.5, null, 1]), 'turma.codigoMalFormado'],
       [outra([1, 1, 'x', 'Ana', [], -1, null, 1]), 'turma.codigoMalFormado'],
       [outra([1, 1, 'x', 'Ana', [], '10', 20, 1]), 'turma.codigoMalFormado'],
       [outra([1, 1, 'x', 'Ana', [], 10, 20, 0]), 'turma.codigoMalFormado'],
       [outra([1, 1, 'x', 'Ana', [], 10, 20]), 'turma.codigoMalFormado'],
+      // An identifier: a text, up to its limit; nothing after it.
+      [outra([1, 1, 'x', 'Ana', [], 10, 20, 1, 7]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'x', 'Ana', [], 10, 20, 1, 'x'.repeat(MAXIMO_ID + 1)]), 'turma.codigoMalFormado'],
+      [outra([1, 1, 'x', 'Ana', [], 10, 20, 1, '', 0]), 'turma.codigoMalFormado'],
+      // An exam's code always carried its times.
+      [outra([1, 1, 'x', 'Ana', Array(10).fill('sim')]), 'turma.provaSemTempos'],
+      [outra([1, 1, 'xc', 'Ana', []]), 'turma.provaSemTempos'],
       [outra([1, 1, 'p', 7, []]), 'turma.codigoMalFormado'],
       [outra([1, 1, ['p'], 'Ana', []]), 'turma.codigoMalFormado'],
       [outra([1, 1, 'cp', 'Ana', []]), 'turma.codigoMalFormado'],
@@ -155,7 +182,12 @@ describe("a class's practice", () => {
       inicio: null,
       entregue: null,
       tentativa: null,
+      id: '',
     });
+    // And one from before the identifier; a hand-in before its start is
+    // read, to be flagged where it is graded.
+    const antigo = decodifica(outra([1, 1, 'x', 'Ana', [], 20, 10, 1])).resultado;
+    assert.deepEqual([antigo.inicio, antigo.entregue, antigo.id], [20, 10, '']);
   });
 
   it('writes CSV as RFC 4180 says, with nothing a spreadsheet would run', () => {

@@ -45,13 +45,25 @@ describe("an exam's progress", () => {
     registro.respostas.push('32 esquerda', '7');
     assert.equal(guardaProva(a, SERIE, registro), true);
     assert.deepEqual(abreProva(a, SERIE, 2000, 10, cabem), { registro, aviso: null });
-    // The key stays as pages before wrote it, so that an update of the page
-    // finds the exams begun before it.
-    assert.equal(chaveDaProva(SERIE), 'arvore-avl-prova:[42,1,"x","Ana"]');
-    // Another name, or the same name in another set or mode, is another exam.
+    // The same name in another Unicode form or case is the same exam;
+    // another name, or the same name in another set or mode, is another.
+    assert.equal(chaveDaProva({ ...SERIE, nome: 'ANA ' }), chaveDaProva(SERIE));
+    assert.equal(
+      chaveDaProva({ ...SERIE, nome: 'Silva, Jo\u00e3o' }),
+      chaveDaProva({ ...SERIE, nome: 'Silva, Joa\u0303o' }),
+    );
     for (const outra of [{ nome: 'Bia' }, { semente: 43 }, { cada: true }, { prova: false }]) {
       assert.notEqual(chaveDaProva({ ...SERIE, ...outra }), chaveDaProva(SERIE));
     }
+  });
+
+  it('takes over an exam a page before kept under the name as typed', () => {
+    const a = armazem();
+    const comoEra = { inicio: 1000, entregue: null, tentativa: 1, respostas: ['7'] };
+    a.itens.set('arvore-avl-prova:[42,1,"x","Ana"]', JSON.stringify(comoEra));
+    assert.deepEqual(abreProva(a, SERIE, 2000, 10, cabem), { registro: comoEra, aviso: null });
+    assert.deepEqual(abreProva(a, { ...SERIE, nome: 'ana' }, 3000, 10, cabem).registro, comoEra);
+    assert.deepEqual(JSON.parse(a.itens.get(chaveDaProva(SERIE))), comoEra);
   });
 
   it('keeps the first answer given, and the first hand-in, when two tabs hold the same exam', () => {
@@ -107,7 +119,7 @@ describe("an exam's progress", () => {
   it("counts the attempts at a set's exam in this browser, under any name", () => {
     const a = armazem();
     assert.equal(abreProva(a, SERIE, 1, 10, cabem).registro.tentativa, 1);
-    assert.equal(abreProva(a, { ...SERIE, nome: 'ana' }, 2, 10, cabem).registro.tentativa, 2);
+    assert.equal(abreProva(a, { ...SERIE, nome: 'Bia' }, 2, 10, cabem).registro.tentativa, 2);
     assert.equal(abreProva(a, SERIE, 3, 10, cabem).registro.tentativa, 1);
     a.itens.delete(chaveDaProva(SERIE));
     assert.equal(abreProva(a, SERIE, 4, 10, cabem).registro.tentativa, 3);
