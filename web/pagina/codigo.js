@@ -30,7 +30,7 @@ export const MAXIMO_ID = 80; // characters of a learner's identifier (the field'
 const PREFIXO = 'AVL1';
 
 /* FNV-1a, 32 bits, over the UTF-8 bytes of texto. */
-function fnv(texto) {
+export function fnv(texto) {
   let h = 0x811c9dc5;
   for (const byte of new TextEncoder().encode(texto)) {
     h ^= byte;

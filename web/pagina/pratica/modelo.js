@@ -18,7 +18,7 @@ import { Repeticao } from '../repeticao.js';
 import { ModuloAVL } from '../modulo.js';
 import { confere, emOrdem, preOrdem } from '../forma.js';
 import { Sessao } from '../sessao.js';
-import { sementeDoNome } from '../codigo.js';
+import { fnv, sementeDoNome } from '../codigo.js';
 
 export const POR_SERIE = 10; // exercises in a set of practice, of tasks or of an exam
 const TENTATIVAS = 4000; // candidate exercises tried per place before the need is relaxed
@@ -120,14 +120,16 @@ export function pergunta(sessao, i, tipo, exercicio = null) {
   // The step that shows a decision (the last one when the action never
   // came to it).
   const mostra = (decisao) => (decisao in fatos.passos ? fatos.passos[decisao] : fim);
-  // The keys of a tree asked about (no husk is left at the steps asked at).
-  const chaves = (forma) => emOrdem(forma).map((n) => n.chave);
   switch (tipo) {
     case 'onde': {
       base.certa = fatos.onde;
       base.retorno = mostra('onde');
+      // A set's insertions all turn, so each hangs below a leaf: the places
+      // offered are those, or a key's being named twice would tell.
       base.opcoes =
-        formaAntes === null ? [{ resposta: 'raiz', rotulo: T('pratica.opcao.raiz') }] : lugaresVazios(formaAntes);
+        formaAntes === null
+          ? [{ resposta: 'raiz', rotulo: T('pratica.opcao.raiz') }]
+          : lugaresVazios(formaAntes, exercicio !== null);
       base.opcoes.push({ resposta: 'duplicado', rotulo: T('pratica.opcao.duplicado') });
       break;
     }
@@ -143,15 +145,21 @@ export function pergunta(sessao, i, tipo, exercicio = null) {
       base.certa = String(fatos.sobe);
       base.ponto = pontos.sobe;
       base.retorno = mostra('sobe');
-      base.opcoes = chaves(formaAntes)
-        .filter((k) => k !== acao.chave)
-        .map((k) => ({ resposta: String(k), rotulo: String(k) }));
+      // The successor among keys near it (the removed one left out).
+      base.opcoes = chavesPerto(formaAntes, fatos.sobe, CHAVES_POR_SUCESSOR, (n) => n.chave !== acao.chave, acao.chave);
       break;
     case 'desbalanceado': {
       base.certa = fatos.desbalanceado === null ? 'nenhum' : String(fatos.desbalanceado);
       base.ponto = pontos.desbalanceado;
       base.retorno = mostra('desbalanceado');
-      base.opcoes = chaves(quadros[base.ponto - 1].forma).map((k) => ({ resposta: String(k), rotulo: String(k) }));
+      // The node among nodes near it; when none is out of balance, nodes
+      // near where the way back up starts.
+      const forma = quadros[base.ponto - 1].forma;
+      const centro =
+        fatos.desbalanceado === null
+          ? pontoDeSubida(forma, temSucessor(fatos) ? fatos.sobe : acao.chave, temSucessor(fatos))
+          : fatos.desbalanceado;
+      base.opcoes = chavesPerto(forma, centro, CHAVES_POR_NO, () => true, acao.chave);
       base.opcoes.push({ resposta: 'nenhum', rotulo: T('pratica.opcao.nenhum') });
       break;
     }
@@ -164,12 +172,12 @@ export function pergunta(sessao, i, tipo, exercicio = null) {
       // The way back up starts where the key went in, or where the node
       // that went out was (the successor's, for two children).
       const sucessor = temSucessor(fatos);
-      const forma = quadros[base.ponto - 1].forma;
       base.opcoes = opcoesDeRotacao(
-        forma,
+        quadros,
+        base.ponto,
         sucessor ? fatos.sobe : acao.chave,
         sucessor,
-        fatos.desbalanceado,
+        reparos,
         base.certa,
       );
       break;
@@ -234,12 +242,13 @@ function explicacao(tipo, quadros, p, fatos) {
   }
 }
 
-/* The empty slots of a tree, in key order: where a new key can hang. The
- * walk in key order gives them in that order already, a left slot of n
- * before n's right one. */
-function lugaresVazios(forma) {
+/* The empty slots of a tree (of its leaves only, when soFolhas), in key
+ * order: where a new key can hang. The walk in key order gives them in
+ * that order already, a left slot of n before n's right one. */
+function lugaresVazios(forma, soFolhas) {
   const opcoes = [];
   for (const n of emOrdem(forma)) {
+    if (soFolhas && (n.esq !== null || n.dir !== null)) continue;
     if (n.esq === null) opcoes.push({ no: n.chave, lado: 'esquerda' });
     if (n.dir === null) opcoes.push({ no: n.chave, lado: 'direita' });
   }
@@ -249,48 +258,188 @@ function lugaresVazios(forma) {
   }));
 }
 
-/* Plausible trace lines: each single and double case on the nearest
- * nodes of the way back up from where the key went in or out (and on the
- * unbalanced node, if farther), with the module's own lines and
- * "nenhuma" among them, each once. */
-function opcoesDeRotacao(forma, chave, sucessor, desbalanceado, certa) {
-  // After a two-children removal the successor's key sits in the node that
-  // lost its own, and the way up starts below it, to its right.
+/* The choices of a rotation question: the module's lines among wrong ones
+ * of the same shape, so that nothing in their form (their length, their
+ * number of lines, which keys they name and in what order, whether those
+ * are parent and child) tells them apart. Each wrong one is a mistake a
+ * learner makes: the mirror case, a double turn through the other child,
+ * or a turn at a node near the right one (its parent, a child, the next
+ * ones out), the right node's rank among those nodes' keys drawn at random
+ * (the same every time for the same exercise), so that it is not always
+ * the smallest of a right-right case. A turn at several levels is offered
+ * among every mix of each level's turn and its mirror (or the turn at the
+ * nearest node as deep), so that each level's right turn is in as many
+ * choices as its wrong one. "nenhuma" is always offered; when it is the
+ * answer, the others are single turns near where the key went in or out.
+ *
+ * The question is asked before step ponto of quadros; chave is the key
+ * whose walk gives the way back up (the successor's, after a two-children
+ * removal, whose way runs below it), reparos the module's turns
+ * (fatos.reparos) and certa its lines. */
+function opcoesDeRotacao(quadros, ponto, chave, sucessor, reparos, certa) {
+  const forma = quadros[ponto - 1].forma;
+  const sorteio = sorteadorDe(forma, chave);
+  const temFilho = (n) => n.esq !== null || n.dir !== null;
+  let erradas;
+  if (reparos.length <= 1) {
+    const [no, naHora, duplo] =
+      reparos.length === 0
+        ? [pontoDeSubida(forma, chave, sucessor), forma, false]
+        : [reparos[0].no, quadros[reparos[0].passo].forma, reparos[0].linhas.length === 2];
+    erradas = perto(naHora, no, NOS_POR_GIRO, temFilho, sorteio).flatMap(duplo ? duplasEm : simplesEm);
+  } else {
+    // Each level that turned, in the tree as it stood when the module
+    // found it out of balance (the levels below turned already): its turn
+    // and one wrong one as deep.
+    const pares = reparos.map((r) => {
+      const naHora = quadros[r.passo].forma;
+      const certaAqui = r.linhas.join('; ');
+      const mesmaProfundidade = porDistancia(naHora, r.no).filter(
+        (n) => profundidadeDe(naHora, n.chave) === profundidadeDe(naHora, r.no),
+      );
+      const errada = mesmaProfundidade
+        .flatMap(r.linhas.length === 2 ? duplasEm : simplesEm)
+        .find((l) => l !== certaAqui);
+      return errada === undefined ? [certaAqui] : [certaAqui, errada];
+    });
+    erradas = combinacoes(pares).map((ls) => ls.join('; '));
+  }
+  const respostas = [
+    ...new Set([...(certa === 'nenhuma' ? [] : [certa]), ...erradas.filter((e) => e !== 'nenhuma'), 'nenhuma']),
+  ];
+  // In an order drawn, "nenhuma" last: in key order, the right node would
+  // often be the smallest or the largest of a small tree.
+  return [...baralha(respostas.slice(0, -1), sorteio), 'nenhuma'].map((resposta) => ({
+    resposta,
+    rotulo: resposta === 'nenhuma' ? T('pratica.opcao.nenhuma') : resposta,
+  }));
+}
+
+const CHAVES_POR_SUCESSOR = 5; // keys offered for the successor
+const CHAVES_POR_NO = 5; // keys offered for the first node out of balance
+const NOS_POR_GIRO = 3; // nodes whose turns are offered for one level that turned
+
+/* Where the way back up of a key's walk would start turning, had it to:
+ * the lowest node of the walk that has a child (its first level that can
+ * turn), its parent where there is one; the root when none has. After a
+ * two-children removal the successor's key sits in the node that lost its
+ * own, and the walk runs on below it, to its right. */
+function pontoDeSubida(forma, chave, sucessor) {
   const caminho = [];
   for (let n = forma; n !== null && (sucessor || n.chave !== chave); n = chave < n.chave ? n.esq : n.dir)
     caminho.push(n);
-  const candidatos = caminho.reverse().slice(0, 3);
-  const alvo = caminho.find((n) => n.chave === desbalanceado);
-  if (alvo && !candidatos.includes(alvo)) candidatos.push(alvo);
-  const vistas = new Set();
-  const opcoes = [];
-  const poe = (resposta) => {
-    if (!vistas.has(resposta)) {
-      vistas.add(resposta);
-      opcoes.push({ resposta, rotulo: resposta === 'nenhuma' ? T('pratica.opcao.nenhuma') : resposta });
-    }
-  };
-  for (const n of candidatos) {
-    poe(`RotacaoLL: ${n.chave}`);
-    poe(`RotacaoRR: ${n.chave}`);
-    if (n.esq !== null) poe(`RotacaoRR: ${n.esq.chave}; RotacaoLL: ${n.chave}`);
-    if (n.dir !== null) poe(`RotacaoLL: ${n.dir.chave}; RotacaoRR: ${n.chave}`);
-  }
-  if (certa !== 'nenhuma') {
-    poe(certa);
-    const partes = certa.split('; ');
-    if (partes.length > 2) poe(partes.slice(0, -1).join('; '));
-  }
-  poe('nenhuma');
-  // The module's answer must not stand out by its place: key order of the
-  // first node named, then the text.
-  return opcoes.sort((a, b) => ordemDe(a.resposta) - ordemDe(b.resposta) || a.resposta.localeCompare(b.resposta));
+  const comFilhos = caminho.filter((n) => n.esq !== null || n.dir !== null);
+  return comFilhos.length === 0 ? forma.chave : comFilhos[Math.max(0, comFilhos.length - 2)].chave;
 }
 
-const ordemDe = (resposta) => {
-  const m = /: (-?\d+)/.exec(resposta);
-  return m ? Number(m[1]) : Infinity;
+/* The choices of a question on a node: the keys of centro and of nodes
+ * near it that serve (perto), in an order drawn for the action's key. */
+const chavesPerto = (forma, centro, quantos, serve, chave) => {
+  const sorteio = sorteadorDe(forma, chave);
+  return baralha(perto(forma, centro, quantos, serve, sorteio), sorteio).map((n) => ({
+    resposta: String(n.chave),
+    rotulo: String(n.chave),
+  }));
 };
+
+/* The depth of key chave in forma (the root's is 0). */
+function profundidadeDe(forma, chave) {
+  let d = 0;
+  for (let n = forma; n.chave !== chave; n = chave < n.chave ? n.esq : n.dir) d++;
+  return d;
+}
+
+/* Node centro of forma and up to quantos - 1 others that serve, the
+ * nearest to it in the tree (parent and children first), chosen so that
+ * centro's rank among their keys is drawn by sorteio from the ranks the
+ * tree allows: a choice's place among the others then says nothing. */
+function perto(forma, centro, quantos, serve, sorteio) {
+  const vizinhos = porDistancia(forma, centro).filter(serve);
+  const [n, ...outros] = vizinhos;
+  const menores = outros.filter((v) => v.chave < centro);
+  const maiores = outros.filter((v) => v.chave > centro);
+  const total = Math.min(quantos, vizinhos.length);
+  // centro's rank r: r smaller keys and total - 1 - r larger ones.
+  const menor = Math.max(0, total - 1 - maiores.length);
+  const maior = Math.min(total - 1, menores.length);
+  const r = menor + Math.floor(sorteio() * (maior - menor + 1));
+  return [n, ...menores.slice(0, r), ...maiores.slice(0, total - 1 - r)];
+}
+
+/* The nodes of forma from node centro outwards: centro, then by their
+ * distance to it along the tree's edges, nearer first. */
+function porDistancia(forma, centro) {
+  const pai = new Map();
+  const pilha = [forma];
+  let inicio = null;
+  while (pilha.length > 0) {
+    const n = pilha.pop();
+    if (n.chave === centro) inicio = n;
+    for (const f of [n.esq, n.dir]) {
+      if (f !== null) {
+        pai.set(f, n);
+        pilha.push(f);
+      }
+    }
+  }
+  const vistos = new Set([inicio]);
+  const fila = [inicio];
+  for (let i = 0; i < fila.length; i++) {
+    const n = fila[i];
+    for (const v of [pai.get(n), n.esq, n.dir]) {
+      if (v && !vistos.has(v)) {
+        vistos.add(v);
+        fila.push(v);
+      }
+    }
+  }
+  return fila;
+}
+
+/* The single turns at node n, both cases. */
+const simplesEm = (n) => [`RotacaoLL: ${n.chave}`, `RotacaoRR: ${n.chave}`];
+
+/* The double turns at node n through each child it has that has children
+ * (a leaf cannot turn), both ways: the child turned left (RotacaoRR) then
+ * n right (RotacaoLL), the left-right case, and its mirror, the case of a
+ * right child (a learner mixes them up). */
+const temFilhos = (n) => n !== null && (n.esq !== null || n.dir !== null);
+const duplasEm = (n) =>
+  [n.esq, n.dir]
+    .filter(temFilhos)
+    .flatMap((c) => [`RotacaoRR: ${c.chave}; RotacaoLL: ${n.chave}`, `RotacaoLL: ${c.chave}; RotacaoRR: ${n.chave}`]);
+
+/* Every way of taking one item from each list, in order. */
+const combinacoes = (listas) =>
+  listas.reduce((feitas, lista) => feitas.flatMap((f) => lista.map((x) => [...f, x])), [[]]);
+
+/* The items of lista in an order drawn by sorteio. */
+function baralha(lista, sorteio) {
+  const b = lista.slice();
+  for (let i = b.length - 1; i > 0; i--) {
+    const j = Math.floor(sorteio() * (i + 1));
+    [b[i], b[j]] = [b[j], b[i]];
+  }
+  return b;
+}
+
+/* The draws of a question on an action of chave on forma. */
+const sorteadorDe = (forma, chave) => sorteador(`${preOrdem(forma)}|${chave}`);
+
+/* Numbers in [0, 1) from a text, the same for the same text
+ * (mulberry32, seeded by the text's FNV-1a hash). */
+function sorteador(texto) {
+  let h = fnv(texto);
+  return () => {
+    h = (h + 0x6d2b79f5) >>> 0;
+    let x = Math.imul(h ^ (h >>> 15), 1 | h);
+    x = (x + Math.imul(x ^ (x >>> 7), 61 | x)) ^ x;
+    return ((x ^ (x >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+/* Whether a text reads as rotation lines, as the module prints them. */
+const LINHAS_DE_GIRO = /^Rotacao(LL|RR): -?\d+(; Rotacao(LL|RR): -?\d+)*$/;
 
 /* Reads a typed pre-order as the module's checks read it: { resposta }
  * (k:h words) or { recusa }. The trees asked about are never empty, so
@@ -307,10 +456,15 @@ export function lePreOrdem(texto) {
 export const corrige = (p, resposta) => !p.erro && resposta === p.certa;
 
 /* Whether resposta can be an answer to question p (any answer fits a
- * question beyond the set's end, which is refused elsewhere). */
-export const valida = (p, resposta) =>
-  p === undefined ||
-  (p.tipo === 'preordem' ? !lePreOrdem(resposta).recusa : p.opcoes.some((o) => o.resposta === resposta));
+ * question beyond the set's end, which is refused elsewhere). Rotation
+ * lines fit a rotation question even when they are not among its choices
+ * now: the choices of a page before this one, whose codes and kept exams
+ * still read, were others. */
+export function valida(p, resposta) {
+  if (p === undefined) return true;
+  if (p.tipo === 'preordem') return !lePreOrdem(resposta).recusa;
+  return p.opcoes.some((o) => o.resposta === resposta) || (p.tipo === 'rotacoes' && LINHAS_DE_GIRO.test(resposta));
+}
 
 /* Runs a candidate exercise on a scratch tree of the module: the replay of
  * its action, checked against the module. */

@@ -211,21 +211,13 @@ describe('a practice set', () => {
         ['10 esquerda', '10 direita', '30 direita', 'duplicado'],
         'Comparações: 20 < 30, 20 > 10.',
       ],
-      // Each case on the nearest nodes of the way up, by the first key named.
+      // A double turn: through each child that has children, both ways.
       [
         [30, 10],
         'insere',
         20,
         'rotacoes',
-        [
-          'RotacaoLL: 10',
-          'RotacaoRR: 10',
-          'RotacaoRR: 10; RotacaoLL: 30',
-          'RotacaoLL: 20; RotacaoRR: 10',
-          'RotacaoLL: 30',
-          'RotacaoRR: 30',
-          'nenhuma',
-        ],
+        ['RotacaoLL: 10; RotacaoRR: 30', 'RotacaoRR: 10; RotacaoLL: 30', 'nenhuma'],
         'O módulo imprimiu: RotacaoRR: 10, depois RotacaoLL: 30.',
       ],
       [[30, 10], 'insere', 20, 'desbalanceado', ['10', '20', '30', 'nenhum'], 'altura 1; a direita, -1 (vazia)'],
@@ -236,112 +228,32 @@ describe('a practice set', () => {
       // The first key of a tree: no comparison to tell, nothing to turn.
       [[], 'insere', 5, 'onde', ['raiz', 'duplicado'], ['Pendurado no lugar vazio da raiz.']],
       [[], 'insere', 5, 'desbalanceado', ['5', 'nenhum'], ['Nenhum nó ficou desbalanceado: nada girou.']],
+      // Nothing turns: single turns where the way up could first turn.
       [
         [10],
         'insere',
         20,
         'rotacoes',
-        ['RotacaoLL: 10', 'RotacaoRR: 10', 'RotacaoLL: 20; RotacaoRR: 10', 'nenhuma'],
+        ['RotacaoLL: 10', 'RotacaoRR: 10', 'nenhuma'],
         ['Nenhum nó ficou desbalanceado: nada girou.', 'O módulo imprimiu: nenhuma rotação.'],
       ],
-      // The way up begins to the right of the root, or four levels below
-      // the node out of balance, which is offered too; keys of two digits
-      // sort as numbers.
+      // The way up begins to the right of the root; a leaf cannot turn.
       [
         [10, 30],
         'insere',
         20,
         'rotacoes',
-        [
-          'RotacaoLL: 10',
-          'RotacaoRR: 10',
-          'RotacaoRR: 20; RotacaoLL: 30',
-          'RotacaoLL: 30',
-          'RotacaoLL: 30; RotacaoRR: 10',
-          'RotacaoRR: 30',
-          'nenhuma',
-        ],
+        ['RotacaoLL: 30; RotacaoRR: 10', 'RotacaoRR: 30; RotacaoLL: 10', 'nenhuma'],
         'O módulo imprimiu: RotacaoLL: 30, depois RotacaoRR: 10.',
       ],
-      [
-        [50, 20, 70, 10, 30, 60, 80, 5, 15, 25, 35],
-        'insere',
-        1,
-        'rotacoes',
-        [
-          'RotacaoRR: 1; RotacaoLL: 5',
-          'RotacaoLL: 5',
-          'RotacaoRR: 5',
-          'RotacaoRR: 5; RotacaoLL: 10',
-          'RotacaoLL: 10',
-          'RotacaoRR: 10',
-          'RotacaoRR: 10; RotacaoLL: 20',
-          'RotacaoLL: 15; RotacaoRR: 10',
-          'RotacaoLL: 20',
-          'RotacaoRR: 20',
-          'RotacaoRR: 20; RotacaoLL: 50',
-          'RotacaoLL: 30; RotacaoRR: 20',
-          'RotacaoLL: 50',
-          'RotacaoRR: 50',
-          'RotacaoLL: 70; RotacaoRR: 50',
-          'nenhuma',
-        ],
-        'O módulo imprimiu: RotacaoLL: 50.',
-      ],
-      // After two children, from the successor's place below the node; a
-      // single level's turn says why in the words of its step.
-      [
-        [40, 20, 60, 10, 30, 50, 70, 25, 35, 80],
-        'remove',
-        40,
-        'rotacoes',
-        [
-          'RotacaoRR: 20; RotacaoLL: 50',
-          'RotacaoLL: 50',
-          'RotacaoRR: 50',
-          'RotacaoLL: 60',
-          'RotacaoLL: 60; RotacaoRR: 50',
-          'RotacaoRR: 60',
-          'RotacaoLL: 70; RotacaoRR: 60',
-          'nenhuma',
-        ],
-        [
-          'No filho 70, do lado mais alto, a subárvore de fora (0) é mais alta que a de dentro (-1 (vazia)): caso RR, ' +
-            'uma rotação simples. Gira 60 à esquerda: o filho direito sobe e 60 desce à esquerda.',
-          'O módulo imprimiu: RotacaoRR: 60.',
-        ],
-      ],
-      // A removal's double turn: its heavy child is off the way up, and
-      // its first line alone is no choice of its own.
+      // A removal's double turn: its heavy child is off the way up.
       [
         [20, 10, 30, 25],
         'remove',
         10,
         'rotacoes',
-        ['RotacaoLL: 20', 'RotacaoRR: 20', 'RotacaoLL: 30; RotacaoRR: 20', 'nenhuma'],
+        ['RotacaoLL: 30; RotacaoRR: 20', 'RotacaoRR: 30; RotacaoLL: 20', 'nenhuma'],
         'O módulo imprimiu: RotacaoLL: 30, depois RotacaoRR: 20.',
-      ],
-      // Nothing turns four levels down: the three nearest levels only.
-      [
-        [50, 20, 70, 10, 30, 60, 80, 5, 15, 25, 35, 55, 65, 75, 85],
-        'insere',
-        27,
-        'rotacoes',
-        [
-          'RotacaoRR: 10; RotacaoLL: 20',
-          'RotacaoLL: 20',
-          'RotacaoRR: 20',
-          'RotacaoLL: 25',
-          'RotacaoRR: 25',
-          'RotacaoRR: 25; RotacaoLL: 30',
-          'RotacaoLL: 27; RotacaoRR: 25',
-          'RotacaoLL: 30',
-          'RotacaoLL: 30; RotacaoRR: 20',
-          'RotacaoRR: 30',
-          'RotacaoLL: 35; RotacaoRR: 30',
-          'nenhuma',
-        ],
-        'O módulo imprimiu: nenhuma rotação.',
       ],
       [
         [20, 10, 30],
@@ -361,11 +273,13 @@ describe('a practice set', () => {
         { tipo: acaoTipo, chaves: [chave] },
       ]);
       const p = pergunta(sessao, sessao.total - 1, tipo);
-      assert.deepEqual(
-        p.opcoes.map((o) => o.resposta),
-        opcoes,
-        tipo,
-      );
+      // Places in the tree's order; nodes and turns in an order drawn, the
+      // choice that says none last.
+      const sorteadas = ['rotacoes', 'desbalanceado', 'sobe'].includes(tipo);
+      const ultima = (lista) => (['nenhuma', 'nenhum'].includes(lista[lista.length - 1]) ? lista.slice(-1) : []);
+      const ordenadas = (lista) => [...lista.slice(0, lista.length - ultima(lista).length).sort(), ...ultima(lista)];
+      const vieram = p.opcoes.map((o) => o.resposta);
+      assert.deepEqual(sorteadas ? ordenadas(vieram) : vieram, sorteadas ? ordenadas(opcoes) : opcoes, tipo);
       const explica = p.explica.map(Textos.valor);
       if (Array.isArray(porque)) assert.deepEqual(explica, porque, tipo);
       else assert.ok(explica.join(' ').includes(porque), `${tipo}: ${explica}`);
@@ -386,7 +300,8 @@ describe('a practice set', () => {
     ]);
     try {
       Textos.define('en');
-      assert.deepEqual(rotulos('rotacoes').slice(-2), ['RotacaoRR: 30', 'none']);
+      assert.deepEqual(rotulos('rotacoes').slice(-1), ['none']);
+      assert.ok(rotulos('rotacoes').includes('RotacaoRR: 10; RotacaoLL: 30'));
     } finally {
       Textos.define('pt');
     }
@@ -402,7 +317,7 @@ describe('a practice set', () => {
     );
   });
 
-  it("offers, for a removal that turns at two levels, the module's lines but the last", async () => {
+  it("offers, for a removal that turns at two levels, every mix of each level's turn and a wrong one as deep", async () => {
     // Remove 40: 30 turns (LL), then 50 leans right on 70's inner side (RL).
     const sessao = new Sessao();
     await sessao.substitui([
@@ -411,7 +326,14 @@ describe('a practice set', () => {
     ]);
     const p = pergunta(sessao, sessao.total - 1, 'rotacoes');
     assert.equal(p.certa, 'RotacaoLL: 30; RotacaoLL: 70; RotacaoRR: 50');
-    assert.ok(p.opcoes.some((o) => o.resposta === 'RotacaoLL: 30; RotacaoLL: 70'));
+    // 30's mirror; at 50 (alone at its depth), the double through 20.
+    assert.deepEqual(p.opcoes.map((o) => o.resposta).sort(), [
+      'RotacaoLL: 30; RotacaoLL: 70; RotacaoRR: 50',
+      'RotacaoLL: 30; RotacaoRR: 20; RotacaoLL: 50',
+      'RotacaoRR: 30; RotacaoLL: 70; RotacaoRR: 50',
+      'RotacaoRR: 30; RotacaoRR: 20; RotacaoLL: 50',
+      'nenhuma',
+    ]);
   });
 
   it('relaxes each need to the plainer one when the generator never meets it', () => {

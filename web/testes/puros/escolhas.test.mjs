@@ -1,0 +1,140 @@
+/*
+ * The choices of a set's questions give nothing away by their form: a
+ * learner who guesses by a rule on how the choices look, over many sets
+ * made by the page's own question builder, does no better than chance.
+ *
+ * A rule reads the choices' texts, and of the tree only whether two keys
+ * are parent and child; it picks the choices it prefers, and guesses among
+ * them (so a rule that prefers the right one among k scores 1/k on that
+ * question); a rule that prefers none, or all, guesses among all. Its rate
+ * over the questions of a kind may pass chance's (each question's 1/n, n
+ * its choices) by at most MARGEM. Rules on heights, depths and the keys'
+ * values are left out: reading those is knowing the subject. A set's
+ * actions always turn, so the choices that say nothing happens ("none",
+ * "it is there already") are never right in a set: the guesser is taken
+ * to know it, and they are left out of the choices and of chance.
+ */
+
+import { describe, it, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { modulo } from './apoio.mjs';
+import { geraSerie, sessaoDaSerie } from '../../pagina/pratica/modelo.js';
+import { emOrdem } from '../../pagina/forma.js';
+
+const MARGEM = 0.05;
+const SEMENTES = 40; // sets of each level, practice and exam
+
+const NUNCA_NUMA_SERIE = new Set(['onde duplicado', 'desbalanceado nenhum', 'rotacoes nenhuma']);
+
+const linhas = (o) => o.resposta.split('; ');
+const chaves = (o) => (o.resposta.match(/-?\d+/g) || []).map(Number);
+const maiores = (f) => (opcoes) => {
+  const m = Math.max(...opcoes.map(f));
+  return opcoes.filter((o) => f(o) === m);
+};
+const menores = (f) => maiores((o) => -f(o));
+
+/* Each rule: (choices, question, tree's parents) → the choices it prefers. */
+const REGRAS = {
+  'the longest': maiores((o) => o.resposta.length),
+  'the shortest': menores((o) => o.resposta.length),
+  'the most lines': maiores((o) => linhas(o).length),
+  'the fewest lines': menores((o) => linhas(o).length),
+  'a number of lines no other has': (opcoes) =>
+    opcoes.filter((o) => opcoes.filter((x) => linhas(x).length === linhas(o).length).length === 1),
+  'the keys named most often': maiores((o) => o.vezes),
+  'the keys named least often': menores((o) => o.vezes),
+  'the lines most shared': maiores((o) => o.partilhadas),
+  'the first': (opcoes) => opcoes.slice(0, 1),
+  'the last': (opcoes) => opcoes.slice(-1),
+  'the middle one': (opcoes) => opcoes.slice((opcoes.length - 1) >> 1, (opcoes.length >> 1) + 1),
+  'a double whose keys are parent and child': (opcoes, p, pais) =>
+    opcoes.filter((o) => linhas(o).length === 2 && ehPar(chaves(o), pais)),
+  'lines whose keys are not parent and child': (opcoes, p, pais) =>
+    opcoes.filter((o) => linhas(o).length >= 2 && !ehPar(chaves(o).slice(0, 2), pais)),
+  'the key asked about': (opcoes, p) => opcoes.filter((o) => chaves(o).includes(p.chave)),
+  'not the key asked about': (opcoes, p) => opcoes.filter((o) => !chaves(o).includes(p.chave)),
+  'LL first': (opcoes) => opcoes.filter((o) => o.resposta.startsWith('RotacaoLL')),
+  'RR first': (opcoes) => opcoes.filter((o) => o.resposta.startsWith('RotacaoRR')),
+  'a key named twice': (opcoes) => opcoes.filter((o) => new Set(chaves(o)).size < chaves(o).length),
+  'left, not right': (opcoes) => opcoes.filter((o) => o.resposta.endsWith('esquerda')),
+};
+
+const ehPar = ([a, b], pais) => pais.get(a) === b || pais.get(b) === a;
+
+/* The parent of each key of a tree. */
+function paisDe(forma) {
+  const pais = new Map();
+  for (const n of emOrdem(forma)) {
+    for (const f of [n.esq, n.dir]) if (f !== null) pais.set(f.chave, n.chave);
+  }
+  return pais;
+}
+
+/* What a rule scores on one question: 1/k when it prefers k choices, the
+ * right one among them; a rule preferring none or all guesses among all. */
+function nota(regra, p, pais) {
+  const contagem = new Map();
+  for (const o of p.opcoes) for (const k of new Set(chaves(o))) contagem.set(k, (contagem.get(k) || 0) + 1);
+  const opcoes = p.opcoes.map((o) => ({
+    ...o,
+    vezes: chaves(o).reduce((s, k) => s + contagem.get(k), 0) / Math.max(1, chaves(o).length),
+    partilhadas: linhas(o).reduce((s, l) => s + p.opcoes.filter((x) => x !== o && linhas(x).includes(l)).length, 0),
+  }));
+  const escolhidas = regra(opcoes, p, pais);
+
+  const entre = escolhidas.length === 0 ? opcoes : escolhidas;
+  return entre.some((o) => o.resposta === p.certa) ? 1 / entre.length : 0;
+}
+
+describe("a set's choices", () => {
+  const porTipo = new Map();
+  before(async () => {
+    await modulo();
+    for (let semente = 0; semente < SEMENTES; semente++) {
+      for (const nivel of [1, 2, 3]) {
+        for (const prova of [false, true]) {
+          const { sessao, perguntas } = await sessaoDaSerie(geraSerie(1000 + semente, nivel, prova));
+          for (const p of perguntas) {
+            if (p.opcoes.length === 0) continue;
+            const opcoes = p.opcoes.filter((o) => !NUNCA_NUMA_SERIE.has(`${p.tipo} ${o.resposta}`));
+            assert.ok(!NUNCA_NUMA_SERIE.has(`${p.tipo} ${p.certa}`), `${p.tipo} ${p.certa}`);
+            const pais = paisDe(sessao.repeticao(p.acao).quadros[p.ponto - 1].forma);
+            if (!porTipo.has(p.tipo)) porTipo.set(p.tipo, []);
+            porTipo.get(p.tipo).push({ p: { ...p, opcoes }, pais });
+          }
+        }
+      }
+    }
+  });
+
+  it('are never beaten by a rule on their form by more than the margin', () => {
+    const falhas = [];
+    assert.deepEqual([...porTipo.keys()].sort(), ['desbalanceado', 'existe', 'onde', 'rotacoes', 'sobe']);
+    for (const [tipo, perguntas] of porTipo) {
+      const acaso = perguntas.reduce((s, { p }) => s + 1 / p.opcoes.length, 0) / perguntas.length;
+      for (const [nome, regra] of Object.entries(REGRAS)) {
+        const taxa = perguntas.reduce((s, { p, pais }) => s + nota(regra, p, pais), 0) / perguntas.length;
+        if (taxa > acaso + MARGEM)
+          falhas.push(`${tipo}: "${nome}" ${taxa.toFixed(3)} against chance ${acaso.toFixed(3)}`);
+      }
+    }
+    assert.deepEqual(falhas, []);
+  });
+
+  it("are each of the right answer's shape, a mistake a learner makes", () => {
+    for (const { p, pais } of porTipo.get('rotacoes')) {
+      const forma = linhas({ resposta: p.certa }).length;
+      for (const o of p.opcoes) assert.equal(linhas(o).length, forma, `${p.certa} / ${o.resposta}`);
+      const nomes = p.opcoes.map((o) => o.resposta);
+      if (forma === 1) {
+        // A single turn comes with its mirror, at each node named.
+        for (const o of nomes) assert.ok(nomes.includes(o.replace(/LL|RR/, (c) => (c === 'LL' ? 'RR' : 'LL'))), o);
+      }
+      if (forma === 2 && ehPar(chaves({ resposta: p.certa }), pais)) {
+        // A double turn: each choice names a node and one of its children.
+        for (const o of p.opcoes) assert.ok(ehPar(chaves(o), pais), o.resposta);
+      }
+    }
+  });
+});
