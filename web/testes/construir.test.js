@@ -65,8 +65,22 @@ describe('do it yourself', () => {
     ];
     for (const [seletor, motivo] of recusas) assert.equal((await lance(pagina, seletor)).retorno, motivo);
     assert.equal((await lance(pagina, vaga('10 direita'))).retorno, 'Certo.');
-    // The leaf hangs where the module put it, the climb shown up to 30.
+    // The leaf hangs where the module put it, the climb not begun: while the
+    // node out of balance is asked, every node of the way back up is drawn
+    // and named alike, its height not yet refreshed and no factor.
     assert.deepEqual(await pagina.$$eval('[data-vaga]', (v) => v.length), 0);
+    assert.deepEqual(
+      await pagina.$$eval('#arvore .no', (ns) =>
+        ns
+          .map((n) => [n.dataset.chave, n.dataset.velha || '', n.dataset.fb || '', /antiga/.test(n.ariaLabel || '')])
+          .sort(),
+      ),
+      [
+        ['10', 'sim', '', true],
+        ['20', '', '0', false],
+        ['30', 'sim', '', true],
+      ],
+    );
     const depois = [
       // A rotation too soon: why not yet, then what is asked.
       [

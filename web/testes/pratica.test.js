@@ -170,7 +170,7 @@ const CASOS = [
     tipo: 'rotacoes',
     antes: '30:1 10:0',
     certa: 'RotacaoRR: 10; RotacaoLL: 30',
-    erradas: ['RotacaoLL: 30', 'nenhuma'],
+    erradas: ['RotacaoLL: 10; RotacaoRR: 30', 'nenhuma'],
     explica:
       'caso LR, uma rotação dupla. 1ª rotação do caso LR (RR e depois LL): gira à esquerda o filho esquerdo 10; ' +
       'o neto sobe e o caso vira LL. O módulo chama cada rotação simples pelo caso que ela conserta: RotacaoRR gira ' +
@@ -184,7 +184,7 @@ const CASOS = [
     tipo: 'rotacoes',
     antes: '8:4 5:3 3:2 2:1 1:0 4:0 7:1 6:0 11:2 10:1 9:0 12:0',
     certa: 'RotacaoLL: 11; RotacaoLL: 8',
-    erradas: ['RotacaoLL: 11', 'RotacaoLL: 8'],
+    erradas: ['RotacaoRR: 11; RotacaoLL: 8', 'RotacaoLL: 11; RotacaoRR: 8'],
     explica: 'O módulo imprimiu: RotacaoLL: 11, depois RotacaoLL: 8.',
   },
   {
@@ -194,7 +194,7 @@ const CASOS = [
     tipo: 'rotacoes',
     antes: '50:2 30:1 20:0 40:0 70:0',
     certa: 'RotacaoLL: 50',
-    erradas: ['RotacaoRR: 30; RotacaoLL: 50', 'nenhuma'],
+    erradas: ['RotacaoRR: 50', 'RotacaoLL: 30', 'nenhuma'],
     explica: 'As duas subárvores de 30, o filho do lado mais alto, têm a mesma altura (0)',
   },
   {
@@ -295,7 +295,7 @@ describe('practice', () => {
 
   it('explains each rotation of a removal that turns at two levels, and keeps the choice marked', async () => {
     const pagina = await propria(navegador, 'i:8,5,11,3,7,10,12,2,4,6,9,1', ['chaves', '12', 'remove']);
-    const { depois } = await respondeAte(pagina, 'rotacoes', 'RotacaoLL: 11');
+    const { depois } = await respondeAte(pagina, 'rotacoes', 'RotacaoRR: 11; RotacaoLL: 8');
     assert.equal(depois.certa, 'nao');
     // Each level that turned, named by its line, with why its case.
     const onze = depois.retorno.indexOf('RotacaoLL: 11: No filho 10, do lado mais alto');
@@ -304,9 +304,9 @@ describe('practice', () => {
     const marcadas = await pagina.$$eval('.pergunta [data-resposta]', (bs) =>
       bs.filter((b) => b.querySelector('.marca')).map((b) => `${b.dataset.resposta} =${b.textContent}`),
     );
-    assert.deepEqual(marcadas, [
-      'RotacaoLL: 11 =RotacaoLL: 11 (a sua resposta)',
+    assert.deepEqual(marcadas.sort(), [
       'RotacaoLL: 11; RotacaoLL: 8 =RotacaoLL: 11; RotacaoLL: 8 (✓ a certa)',
+      'RotacaoRR: 11; RotacaoLL: 8 =RotacaoRR: 11; RotacaoLL: 8 (a sua resposta)',
     ]);
     await pagina.close();
   });

@@ -81,7 +81,8 @@ const armazenado = (pagina, serie) =>
         .map((k) => [k, JSON.parse(localStorage.getItem(k))]),
     serie,
   );
-const BIA = '[7,2,"x","Bia"]';
+// Kept under the name as names are compared: in one form, case-folded.
+const BIA = '[7,2,"x","bia"]';
 
 describe('an exam a teacher can trust', () => {
   let navegador;

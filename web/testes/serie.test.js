@@ -264,12 +264,19 @@ describe('a practice question on one screen', () => {
   it('lights the nodes a choice names while it is hovered or focused', async () => {
     const pagina = await abre(navegador, 'pratica:7,2');
     const acesos = () => pagina.$$eval('#arvore .no.apontado', (ns) => ns.map((n) => n.dataset.chave).sort());
-    await pagina.hover('.pergunta [data-resposta="RotacaoRR: 20; RotacaoLL: 34"]');
-    assert.deepEqual(await acesos(), ['20', '34']);
+    // The set's first question asks a double turn: every choice names a
+    // node and one of its children.
+    const [primeira, segunda] = await pagina.$$eval('.pergunta [data-resposta]', (bs) =>
+      bs.map((b) => b.dataset.resposta).filter((r) => r !== 'nenhuma'),
+    );
+    const chaves = (r) => r.match(/\d+/g).sort();
+    await pagina.hover(`.pergunta [data-resposta="${primeira}"]`);
+    assert.deepEqual(await acesos(), chaves(primeira));
+    assert.equal(chaves(primeira).length, 2);
     await pagina.hover('#titulo-passo');
     assert.deepEqual(await acesos(), []);
-    await pagina.focus('.pergunta [data-resposta="RotacaoLL: 14"]');
-    assert.deepEqual(await acesos(), ['14']);
+    await pagina.focus(`.pergunta [data-resposta="${segunda}"]`);
+    assert.deepEqual(await acesos(), chaves(segunda));
     await pagina.focus('.pergunta [data-resposta="nenhuma"]');
     assert.deepEqual(await acesos(), []);
     await pagina.close();

@@ -73,12 +73,29 @@ function lancesDoModulo(acao, registro, repeticao) {
   return lances;
 }
 
+/* Whether a move answers "which node is out of balance now, if any". */
+const pedeDesbalanceado = (lance) => lance.tipo === 'equilibrada' || lance.papel === 'desbalanceado';
+
+/* The step before the way back up goes on after step de: the last one
+ * before its next level's balance check (a refresh, or the check that
+ * finds a node out of balance), at or before ate. */
+function antesDaSubida(quadros, de, ate) {
+  for (let j = de + 1; j <= ate; j++) {
+    if (quadros[j].subida || quadros[j].destaque.desbalanceado !== undefined) return j - 1;
+  }
+  return ate - 1;
+}
+
 /* The task for action i of sessao: { acao, acaoTipo, chave, antes, erro,
  * lances, inicio }. Each move also says which step the picture shows once
  * it is made (ate: the step before the next move's, the last one for the
  * last move); inicio is the step shown before the first, the tree before
- * the action. erro, when the replay could not follow the module, is why
- * the task cannot be checked. */
+ * the action. Where the next move asks which node is out of balance (or
+ * that none is), the picture stops before the way back up goes on from
+ * this move: a step further, the levels the climb has passed, with their
+ * factors shown and their heights refreshed, would point at the one it
+ * stops at. erro, when the replay could not follow the module, is why the
+ * task cannot be checked. */
 export function tarefa(sessao, i) {
   const acao = sessao.acao(i);
   const repeticao = sessao.repeticao(i);
@@ -98,7 +115,10 @@ export function tarefa(sessao, i) {
   const lances = lancesDoModulo(acao, sessao.registro(i), repeticao);
   const fim = repeticao.quadros.length - 1;
   lances.forEach((l, k) => {
-    l.ate = k + 1 < lances.length ? lances[k + 1].passo - 1 : fim;
+    const seguinte = lances[k + 1];
+    if (seguinte === undefined) l.ate = fim;
+    else if (pedeDesbalanceado(seguinte)) l.ate = antesDaSubida(repeticao.quadros, l.passo, seguinte.passo);
+    else l.ate = seguinte.passo - 1;
   });
   return { ...base, lances };
 }
@@ -219,7 +239,9 @@ export function julga(t, k, lance) {
   if (lance.tipo === esperado.tipo && lance.valor === esperado.valor) return { certo: true };
   if (!respondeA(lance, perguntaDe(esperado))) return { certo: false, motivo: foraDeHora(esperado, t) };
   const papel = esperado.tipo === 'no' ? esperado.papel : null;
-  const mostrada = t.repeticao.quadros[k === 0 ? t.inicio : t.lances[k - 1].ate].forma;
+  // The tree as the module holds it right before its move: the heights the
+  // climb has refreshed by then, whatever the picture shows.
+  const naHora = t.repeticao.quadros[Math.max(0, esperado.passo - 1)].forma;
   let motivo = null;
   switch (esperado.tipo) {
     case 'vaga':
@@ -250,7 +272,7 @@ export function julga(t, k, lance) {
       } else {
         // The first node out of balance is asked, or that none is any more.
         motivo =
-          lance.tipo === 'equilibrada' ? T('construir.motivo.aindaHa') : porQueNaoDesbalanceado(mostrada, lance.valor);
+          lance.tipo === 'equilibrada' ? T('construir.motivo.aindaHa') : porQueNaoDesbalanceado(naHora, lance.valor);
       }
   }
   return { certo: false, motivo: motivo || oQueSePede(esperado, t) };
@@ -284,7 +306,8 @@ const NIVEIS = new Set(['insere_NO', 'remove_NO']);
  * check (a step of the climb, or the one that finds it out of balance);
  * its node's factor, read from children the climb may have refreshed
  * already, would otherwise answer "which node is out of balance" before
- * the climb gets there. */
+ * the climb gets there. The picture shows them all alike: no factor, and
+ * the height marked as not yet refreshed. */
 export function chavesSemFator(quadros, j) {
   const nivelDe = (q) => {
     const niveis = q.pilha.filter((f) => NIVEIS.has(f.funcao) && f.chave !== null);

@@ -172,12 +172,13 @@ export class NosEArestas {
   /* Takes the node's key, stored height and factor from the step; writes
    * its data and labels where they changed. A stored height that differs
    * from the one its children's give is old: the climb has not refreshed
-   * it yet. */
+   * it yet; so is a hidden one's (ocultos), whose level the climb has not
+   * reached. */
   rotula(v, n, ordem, nivel) {
     const oculto = this.ocultos.has(n.chave) && !n.fantasma;
     const fb = oculto ? null : fatorDe(n);
     const lado = oculto ? 0 : Math.sign(alturaDe(n.esq) - alturaDe(n.dir));
-    const velha = !n.fantasma && n.altura !== alturaCerta(n);
+    const velha = !n.fantasma && (oculto || n.altura !== alturaCerta(n));
     const g = v.no;
     if (v.ordem !== ordem) g.dataset.ordem = v.ordem = ordem;
     if (v.nivel !== nivel) g.dataset.nivel = v.nivel = nivel;

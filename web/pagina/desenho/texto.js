@@ -34,13 +34,14 @@ export function marcasPorNo(destaque) {
 }
 
 /* Node n in words, its parent pai (null for the root) on side lado: key;
- * stored height, said to be old where the climb has not refreshed it;
- * factor and its taller side, unless semFator hides it; place; leaf; and
- * what the step's highlights (nomes) mean for it. A leaving husk is named
- * as such. */
+ * stored height, said to be old where the climb has not refreshed it (or
+ * not reached it: semFator); factor and its taller side, unless semFator
+ * hides it; place; leaf; and what the step's highlights (nomes) mean for
+ * it. A leaving husk is named as such. */
 function palavrasDoNo(n, pai, lado, nomes, semFator) {
   if (n.fantasma) return t('descricao.fantasma', { chave: n.chave });
-  const partes = [t(n.altura === alturaCerta(n) ? 'no.altura' : 'no.alturaVelha', { altura: n.altura })];
+  const velha = semFator.has(n.chave) || n.altura !== alturaCerta(n);
+  const partes = [t(velha ? 'no.alturaVelha' : 'no.altura', { altura: n.altura })];
   if (!semFator.has(n.chave)) {
     const [e, d] = [alturaDe(n.esq), alturaDe(n.dir)];
     partes.push(t('no.fator', { fb: fatorDe(n), lado: e === d ? null : e > d ? 'esq' : 'dir' }));

@@ -113,10 +113,17 @@ export function pergunta(sessao, i, tipo, exercicio = null) {
     ponto: 1,
     retorno: fim,
     opcoes: [],
+    // Answers that fit the question besides its choices: ones the choices
+    // of a page before this one offered, which its codes and kept exams
+    // may hold (every place, every key of the tree).
+    cabem: [],
     certa: null,
   };
   if (base.erro) return base;
   const { fatos, pontos } = repeticao;
+  // The keys of a tree asked about, as answers name them (no husk is left
+  // at the steps asked at).
+  const chaves = (forma) => emOrdem(forma).map((n) => String(n.chave));
   // The step that shows a decision (the last one when the action never
   // came to it).
   const mostra = (decisao) => (decisao in fatos.passos ? fatos.passos[decisao] : fim);
@@ -131,6 +138,7 @@ export function pergunta(sessao, i, tipo, exercicio = null) {
           ? [{ resposta: 'raiz', rotulo: T('pratica.opcao.raiz') }]
           : lugaresVazios(formaAntes, exercicio !== null);
       base.opcoes.push({ resposta: 'duplicado', rotulo: T('pratica.opcao.duplicado') });
+      base.cabem = formaAntes === null ? [] : lugaresVazios(formaAntes, false).map((o) => o.resposta);
       break;
     }
     case 'existe':
@@ -147,6 +155,7 @@ export function pergunta(sessao, i, tipo, exercicio = null) {
       base.retorno = mostra('sobe');
       // The successor among keys near it (the removed one left out).
       base.opcoes = chavesPerto(formaAntes, fatos.sobe, CHAVES_POR_SUCESSOR, (n) => n.chave !== acao.chave, acao.chave);
+      base.cabem = chaves(formaAntes).filter((k) => k !== String(acao.chave));
       break;
     case 'desbalanceado': {
       base.certa = fatos.desbalanceado === null ? 'nenhum' : String(fatos.desbalanceado);
@@ -160,6 +169,7 @@ export function pergunta(sessao, i, tipo, exercicio = null) {
           ? pontoDeSubida(forma, temSucessor(fatos) ? fatos.sobe : acao.chave, temSucessor(fatos))
           : fatos.desbalanceado;
       base.opcoes = chavesPerto(forma, centro, CHAVES_POR_NO, () => true, acao.chave);
+      base.cabem = chaves(forma);
       base.opcoes.push({ resposta: 'nenhum', rotulo: T('pratica.opcao.nenhum') });
       break;
     }
@@ -456,14 +466,17 @@ export function lePreOrdem(texto) {
 export const corrige = (p, resposta) => !p.erro && resposta === p.certa;
 
 /* Whether resposta can be an answer to question p (any answer fits a
- * question beyond the set's end, which is refused elsewhere). Rotation
- * lines fit a rotation question even when they are not among its choices
- * now: the choices of a page before this one, whose codes and kept exams
- * still read, were others. */
+ * question beyond the set's end, which is refused elsewhere): one of its
+ * choices, or one a page before this one offered (p.cabem, or any rotation
+ * lines), so that the codes and kept exams made there still read. */
 export function valida(p, resposta) {
   if (p === undefined) return true;
   if (p.tipo === 'preordem') return !lePreOrdem(resposta).recusa;
-  return p.opcoes.some((o) => o.resposta === resposta) || (p.tipo === 'rotacoes' && LINHAS_DE_GIRO.test(resposta));
+  return (
+    p.opcoes.some((o) => o.resposta === resposta) ||
+    p.cabem.includes(resposta) ||
+    (p.tipo === 'rotacoes' && LINHAS_DE_GIRO.test(resposta))
+  );
 }
 
 /* Runs a candidate exercise on a scratch tree of the module: the replay of

@@ -10,6 +10,7 @@ import { Sessao } from '../../pagina/sessao.js';
 import { chavesSemFator, geraTarefas, julga, lanceEmPalavras, tarefa, vagasDe } from '../../pagina/construir/modelo.js';
 import { acaoDoExercicio, operacoesDe } from '../../pagina/pratica/modelo.js';
 import { emOrdem } from '../../pagina/forma.js';
+import { marcasPorNo, nomeDoNo } from '../../pagina/desenho/texto.js';
 import { Textos } from '../../pagina/textos.js';
 import { comModuloTrocado, modulo, semGiros } from './apoio.mjs';
 
@@ -26,6 +27,13 @@ async function tarefaDe(arvore, acao) {
 }
 
 const lances = (t) => t.lances.map((l) => [l.tipo, l.valor]);
+
+/* The depth of key chave in forma, the root's 0 (Infinity when absent). */
+function profundidadeEm(forma, chave) {
+  let d = 0;
+  for (let n = forma; n !== null; n = chave < n.chave ? n.esq : n.dir, d++) if (n.chave === chave) return d;
+  return Infinity;
+}
 const motivo = (t, k, tipo, valor = null) => {
   const r = julga(t, k, { tipo, valor });
   assert.equal(r.certo, false);
@@ -74,14 +82,15 @@ describe('a task to do oneself', () => {
       t.lances.forEach((l, k) => assert.deepEqual(julga(t, k, l), { certo: true }));
     }
     // Each move is shown at the step that makes it, and its picture runs on
-    // to the step before the next move's (the last one's to the end): the
+    // to the step before the next move's (the last one's to the end), but
+    // while the node out of balance is asked it stops before the climb: the
     // place hung (3), the climb's level (4), 30 out of balance (5), the two
     // turns (6, 7), the climb's stop (8), the summary (9).
     const t = await tarefaDe([30, 10], { tipo: 'insere', chaves: [20] });
     assert.deepEqual(
       t.lances.map((l) => [l.passo, l.ate]),
       [
-        [3, 4],
+        [3, 3],
         [5, 5],
         [6, 7],
         [8, 9],
@@ -249,12 +258,16 @@ describe('a task to do oneself', () => {
 
   it('hides, while a move is asked, the factor of every level the way back up has not reached', async () => {
     // Insert 5: it hangs under 10, 10 grows, 20 is the first out of balance
-    // (LL), and the climb stops there. What each move's picture hides:
+    // (LL), and the climb stops there. What each move's picture hides: while
+    // the node out of balance is asked, every level above the new leaf
+    // alike, the climb not begun; while its rotation is asked, those above
+    // it; then, after the turn, those above again.
     const casos = [
-      [[50, 30, 70, 20, 40, 80, 10], { tipo: 'insere', chaves: [5] }, [[], [20, 30, 50], [30, 50], [30, 50]]],
+      [[50, 30, 70, 20, 40, 80, 10], { tipo: 'insere', chaves: [5] }, [[], [10, 20, 30, 50], [30, 50], [30, 50]]],
       // Remove 80: 70 is left with no right child, 50 out of balance (LR
-      // on its left child 20's taller right), the climb reaching the root.
-      [[50, 20, 70, 10, 30, 80, 25], { tipo: 'remove', chaves: [80] }, [[], [50], [], []]],
+      // on its left child 20's taller right), the climb reaching the root;
+      // 80's own level is still in progress, its node gone.
+      [[50, 20, 70, 10, 30, 80, 25], { tipo: 'remove', chaves: [80] }, [[], [50, 70, 80], [], []]],
     ];
     for (const [arvore, acao, esperadas] of casos) {
       const t = await tarefaDe(arvore, acao);
@@ -266,6 +279,73 @@ describe('a task to do oneself', () => {
         JSON.stringify(acao),
       );
     }
+  });
+
+  it('singles out no node while it asks which one is out of balance, in what it draws, names or says', async () => {
+    // Over every such move of several sets: the nodes marked (no factor,
+    // the height not yet refreshed) are all marked alike, highlights and
+    // all, and they are the way back up from where the climb goes on,
+    // whatever the answer: the whole way for the first, the levels above
+    // the last turn after it. (A highlight off that way is the learner's
+    // own move: the new leaf, the child that moved up.)
+    Textos.define('pt');
+    let perguntas = 0;
+    for (const [semente, nivel] of [
+      [5, 1],
+      [7, 1],
+      [5, 2],
+      [11, 2],
+      [5, 3],
+      [13, 3],
+    ]) {
+      const exercicios = geraTarefas(semente, nivel);
+      const sessao = new Sessao();
+      await sessao.substitui(operacoesDe(exercicios), { parado: false, progresso: () => {} });
+      for (let e = 0; e < exercicios.length; e++) {
+        const t = tarefa(sessao, acaoDoExercicio(sessao, e));
+        const { quadros, fatos } = t.repeticao;
+        t.lances.forEach((lance, k) => {
+          if (lance.tipo !== 'equilibrada' && lance.papel !== 'desbalanceado') return;
+          perguntas++;
+          const j = t.lances[k - 1].ate;
+          const { forma, destaque } = quadros[j];
+          const semFator = chavesSemFator(quadros, j);
+          const marcas = marcasPorNo(destaque);
+          // The nodes that can be the answer: any but the key the task puts
+          // in (the learner's own move, marked new), above the last turn
+          // (below it, the node that turned is marked so).
+          const anterior = t.lances[k - 1].reparo;
+          const acima = anterior ? profundidadeEm(quadros[anterior.passo].forma, anterior.no) : Infinity;
+          const nos = emOrdem(forma).filter(
+            (n) => !n.fantasma && n.chave !== t.chave && profundidadeEm(forma, n.chave) < acima,
+          );
+          const sinal = (n) => {
+            const nome = Textos.valor(nomeDoNo(forma, n.id, destaque, semFator));
+            return JSON.stringify([/antiga/.test(nome), /fb|fator/.test(nome), marcas.get(n.id) || []]);
+          };
+          const marcados = nos.filter((n) => semFator.has(n.chave));
+          const onde = `level ${nivel}, seed ${semente}, task ${e}, move ${k}`;
+          // Alike: one mark for all of them, the highlights of the step
+          // included; the answer among them.
+          assert.equal(new Set(marcados.map(sinal)).size <= 1, true, onde);
+          if (lance.tipo === 'no')
+            assert.ok(
+              marcados.some((n) => n.chave === lance.valor),
+              onde,
+            );
+          // The way back up: every node the walk down compared, still in the
+          // tree, above the last level that turned.
+          const caminho = new Set(fatos.comparacoes.map((c) => c.no));
+          const esperados = nos.filter((n) => caminho.has(n.chave));
+          assert.deepEqual(
+            marcados.map((n) => n.chave),
+            esperados.map((n) => n.chave),
+            onde,
+          );
+        });
+      }
+    }
+    assert.ok(perguntas >= 60, `${perguntas} moves asked a node`);
   });
 
   it("takes exactly the module's move at each point of a set's tasks, and words a reason for every other", async () => {

@@ -95,13 +95,13 @@ describe('the drawing', () => {
       });
     }
 
-    it('on the right, hiding the factor a task asks for, and a leaving husk', () => {
+    it('on the right, hiding the factor a task asks for (the height then not yet refreshed), and a leaving husk', () => {
       const direita = no(10, 1, null, no(20, 0));
       assert.equal(nomeDoNo(direita, '10', {}), '10: altura 1, fb 1, mais alto à direita, raiz');
       const removendo = no(20, 1, no(10, 0), no(30, 1, no(20, 0, null, null, idDoFantasma(20)), null));
       assert.equal(
         nomeDoNo(removendo, '30', { girando: '30' }, new Set([30])),
-        '30: altura 1, filho direito de 20, acabou de girar',
+        '30: altura 1, antiga, ainda não refeita, filho direito de 20, acabou de girar',
       );
       assert.equal(nomeDoNo(removendo, idDoFantasma(20), {}), 'nó antigo de 20, que sai');
       assert.equal(nomeDoNo(removendo, '99', {}), null);
@@ -121,7 +121,10 @@ describe('the drawing', () => {
       ]) {
         assert.equal(nomeAoLado(n, pai, marcas, semFator), nomeDoNo(forma, n.id, destaque, semFator));
       }
-      assert.equal(nomeAoLado(forma.dir, forma, marcas, semFator), '30: altura 0, filho direito de 20, folha');
+      assert.equal(
+        nomeAoLado(forma.dir, forma, marcas, semFator),
+        '30: altura 0, antiga, ainda não refeita, filho direito de 20, folha',
+      );
     });
 
     it('lists the tree in reading order, each node with its children inside', () => {

@@ -483,6 +483,25 @@ describe('a practice set', () => {
     assert.equal(valida(preordem, ''), false);
     // Past the set's end anything fits: it is refused elsewhere.
     assert.ok(valida(undefined, 'qualquer coisa'));
+    // What the choices of a page before this one offered still fits, so
+    // that its codes read: any empty place, any key, any rotation lines.
+    const sessao = new Sessao();
+    await sessao.substitui([
+      { tipo: 'insere', chaves: [50, 30, 70, 20, 40, 60, 80, 10] },
+      { tipo: 'insere', chaves: [5] },
+    ]);
+    const naSerie = (tipo) => pergunta(sessao, sessao.total - 1, tipo, 0);
+    assert.ok(!naSerie('onde').opcoes.some((o) => o.resposta === '20 direita'));
+    for (const [tipo, antiga] of [
+      ['onde', '20 direita'],
+      ['desbalanceado', '80'],
+      ['rotacoes', 'RotacaoLL: 80; RotacaoRR: 40'],
+    ]) {
+      assert.ok(valida(naSerie(tipo), antiga), `${tipo} ${antiga}`);
+    }
+    assert.equal(valida(naSerie('onde'), '30 esquerda'), false);
+    assert.equal(valida(naSerie('desbalanceado'), '99'), false);
+    assert.equal(valida(naSerie('rotacoes'), 'RotacaoXY: 80'), false);
   });
 
   it("is not graded where the replay cannot follow the module's answer", async () => {
