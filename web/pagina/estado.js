@@ -11,6 +11,9 @@
  *   paineis             the panels the learner opened: { fonte, menu,
  *                       alternativa }
  *   nome                the learner's name, as typed or as a link gave it
+ *   identificador       the learner's identifier at a school (a student
+ *                       number or an e-mail), as typed or as a link gave
+ *                       it, "" for none
  *   espera              the set that waits for the learner's name (a link
  *                       read), or null
  *   minhas              which switch turns the learner's own next actions
@@ -28,7 +31,7 @@
  */
 
 /* The fields that may change: a panel's change is merged into paineis. */
-const CAMPOS = new Set(['modo', 'idioma', 'paineis', 'nome', 'espera', 'minhas', 'tocaSozinho']);
+const CAMPOS = new Set(['modo', 'idioma', 'paineis', 'nome', 'identificador', 'espera', 'minhas', 'tocaSozinho']);
 const aplica = (campo, antes, valor) => (campo === 'paineis' ? Object.freeze({ ...antes, ...valor }) : valor);
 
 /* Whether a field's new value is another: the panels compared one by one. */
@@ -45,6 +48,7 @@ export function criaEstado({ sessao, reproducao, idioma, paineis = {}, tocaSozin
     idioma,
     paineis: Object.freeze({ fonte: false, menu: false, alternativa: false, ...paineis }),
     nome: '',
+    identificador: '',
     espera: null,
     minhas: null,
     tocaSozinho,

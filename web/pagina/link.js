@@ -6,7 +6,8 @@
  *     a:N,SEMENTE l d),
  *   or a practice set, pratica:SEMENTE,NIVEL, with the first answer to each
  *     of its questions so far, respostas:R1|R2|...; for a class, cada (each
- *     learner's own set, from the seed and their name, nome:NOME), prova
+ *     learner's own set, from the seed and their name, nome:NOME, and an
+ *     identifier the learner may give, id:ID), prova
  *     (an exam: nothing graded until the end) and nota (the exam's score
  *     shown at its end);
  *     (an exam's answers are kept in the browser, never here);
@@ -28,7 +29,7 @@
 
 import { Textos, T } from './textos.js';
 import { MAXIMO_ACOES, tamanho } from './operacoes.js';
-import { leNome } from './codigo.js';
+import { leIdentificador, leNome } from './codigo.js';
 
 /* A fragment longer than this is refused before it is read. */
 export const MAXIMO_LINK = 1000000;
@@ -78,6 +79,7 @@ export function escreveLink({
   prova = false,
   nota = false,
   nome = '',
+  id = '',
   idioma = Textos.PADRAO,
   passo = null,
 }) {
@@ -109,6 +111,7 @@ export function escreveLink({
         if (ligado) itens.push(item);
       }
       if (nome !== '') itens.push(`nome:${encodeURIComponent(nome)}`);
+      if (id !== '') itens.push(`id:${encodeURIComponent(id)}`);
       const dadas = respostas.filter((r) => r !== undefined).map(encodeURIComponent);
       if (dadas.length > 0) itens.push(`respostas:${dadas.join('|')}`);
     }
@@ -183,6 +186,10 @@ function leItem(item, verifica) {
       const lido = leNome(valor);
       return lido.erro ? { erro: T('link.nome', { erro: lido.erro }) } : { nome: lido.nome };
     }
+    case 'id': {
+      const lido = leIdentificador(valor);
+      return lido.erro ? { erro: T('link.id', { erro: lido.erro }) } : { id: lido.id };
+    }
     case 'turma': {
       const serie = leSerie(valor, verifica);
       if (serie === null) return { erro: T('link.turma', { item }) };
@@ -206,7 +213,7 @@ function leItem(item, verifica) {
 
 /* Reads a fragment (without "#"). Returns { operacoes, passo, idioma,
  * pratica, gabarito, respostas, construir, feitas, turma, turmaSerie,
- * folha, cada, prova, nota, nome } (idioma, passo, pratica, construir,
+ * folha, cada, prova, nota, nome, id } (idioma, passo, pratica, construir,
  * turmaSerie and folha null when the link names none; turmaSerie, a
  * class's set, with its cada and prova), or { erro } naming what is wrong. */
 export function leLink(fragmento, verifica) {
@@ -227,6 +234,7 @@ export function leLink(fragmento, verifica) {
     prova: false,
     nota: false,
     nome: '',
+    id: '',
   };
   let total = 0;
   for (const cru of fragmento.split(';')) {
@@ -249,8 +257,8 @@ export function leLink(fragmento, verifica) {
   if (lido.pratica && lido.operacoes.length > 0) return { erro: T('link.praticaComOperacoes') };
   if (lido.construir && (lido.operacoes.length > 0 || lido.pratica)) return { erro: T('link.construirComOutros') };
   if (!lido.construir && lido.feitas.length > 0) return { erro: T('link.feitasSemConstruir') };
-  const daTurma = lido.cada || lido.prova || lido.nota || lido.nome !== '';
-  const daSerieDaTurma = lido.turmaSerie !== null && !lido.nota && lido.nome === '';
+  const daTurma = lido.cada || lido.prova || lido.nota || lido.nome !== '' || lido.id !== '';
+  const daSerieDaTurma = lido.turmaSerie !== null && !lido.nota && lido.nome === '' && lido.id === '';
   if (daTurma && (!lido.pratica || lido.gabarito) && !daSerieDaTurma) return { erro: T('link.turmaSemPratica') };
   if (lido.prova && lido.respostas.length > 0) return { erro: T('link.respostasNaProva') };
   const sozinhos = [lido.operacoes.length > 0, lido.pratica, lido.construir, lido.turma, lido.folha].filter(Boolean);

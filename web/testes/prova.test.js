@@ -338,7 +338,7 @@ describe('the class view of a set', () => {
         tr.dataset.nome,
         tr.dataset.serie,
         tr.dataset.repetido,
-        [...tr.cells].slice(1, 7).map((c) => c.textContent),
+        [...tr.cells].slice(2, 8).map((c) => c.textContent),
       ]),
     );
     // A name handed in twice is shown twice, each with its own times.
@@ -365,6 +365,19 @@ describe('the class view of a set', () => {
     const codigos = nomes.map((nome) =>
       codifica({ semente: 7, nivel: 1, prova: false, cada: false, nome, respostas: [], entregue: 1797811200 }),
     );
+    // The first name again, its accent typed apart, handed in a year ahead.
+    const adiante = 1797811200 + 365 * 86400;
+    codigos.push(
+      codifica({
+        semente: 7,
+        nivel: 1,
+        prova: false,
+        cada: false,
+        nome: 'Silva, Joa\u0303o',
+        respostas: [],
+        entregue: adiante,
+      }),
+    );
     const vista7 = await turma(navegador, 'turma', codigos);
     for (const [botao, separador, arquivo] of [
       ['exporta-turma', ',', 'avl-turma.csv'],
@@ -376,8 +389,9 @@ describe('the class view of a set', () => {
       const lido = Papa.parse(texto.slice(1), { delimiter: separador, newline: '\r\n', skipEmptyLines: true });
       assert.deepEqual(lido.errors, []);
       const [cabeca, ...linhas] = lido.data;
-      assert.deepEqual(cabeca.slice(0, 9), [
+      assert.deepEqual(cabeca.slice(0, 11), [
         'Nome',
+        'Identificador',
         'Série',
         'Nível',
         'Modo',
@@ -386,12 +400,32 @@ describe('the class view of a set', () => {
         'Tentativa',
         'Acertos',
         'Total',
+        'Alertas',
       ]);
+      // A name given twice keeps its mark, each row as typed.
       assert.deepEqual(
         linhas.map((l) => l[0]),
-        ['Silva, João', 'Zé "Z"; o segundo', "'=1+1", 'Иван Петров'],
+        [
+          'Silva, João (nome repetido)',
+          'Zé "Z"; o segundo',
+          "'=1+1",
+          'Иван Петров',
+          'Silva, Joa\u0303o (nome repetido)',
+        ],
       );
-      assert.deepEqual(linhas[0].slice(1, 9), ['7', '1', 'prática', '—', '2026-12-21 00:00:00 UTC', '—', '0', '10']);
+      assert.deepEqual(linhas[0].slice(1, 11), [
+        '—',
+        '7',
+        '1',
+        'prática',
+        '—',
+        '2026-12-21 00:00:00 UTC',
+        '—',
+        '0',
+        '10',
+        '',
+      ]);
+      assert.equal(linhas[4][10], 'entregue no futuro');
     }
     await vista7.close();
   });

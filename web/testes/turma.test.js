@@ -9,6 +9,7 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
+const Papa = require('papaparse');
 const {
   abreNavegador,
   abre,
@@ -114,6 +115,80 @@ describe("the teacher's side", () => {
     await vista.close();
   });
 
+  it('carries the identifier a learner types beside the name into the link and the code', async () => {
+    const pagina = await abre(navegador, 'pratica:42,1;cada', 1280, 900);
+    assert.equal(await pagina.$eval('#campo-identificador', (e) => e.checkVisibility()), true);
+    await pagina.type('#nome', 'Ana');
+    await pagina.type('#identificador', ' ana.lima@escola.example ');
+    await pagina.keyboard.press('Enter');
+    await pagina.waitForSelector('.pergunta');
+    assert.equal(
+      await pagina.evaluate(() => location.hash),
+      '#pratica:42,1;cada;nome:Ana;id:ana.lima%40escola.example',
+    );
+    await percorre(pagina);
+    const codigo = await pagina.$eval('#resumo', (r) => r.dataset.codigo);
+    const { decodifica } = await import(CODIGO);
+    assert.deepEqual((({ nome, id }) => ({ nome, id }))(decodifica(codigo).resultado), {
+      nome: 'Ana',
+      id: 'ana.lima@escola.example',
+    });
+    await pagina.close();
+  });
+
+  it('matches the codes to a class list, says who has not handed in, and exports the grades by identifier', async () => {
+    const base = { semente: 7, nivel: 1, prova: false, cada: false, respostas: [], entregue: 1797811200 };
+    const codigos = [
+      codifica({ ...base, nome: 'A. Lima', id: 'ANA@escola.example' }),
+      codifica({ ...base, nome: 'bia  reis' }),
+      codifica({ ...base, nome: 'Caio' }),
+    ];
+    const vista = await turma(navegador, 'turma', codigos);
+    await vista.click('#lista-da-turma summary');
+    const lista =
+      'First name,Last name,Email address\nAna,Lima,ana@escola.example\nBia,Reis,bia@escola.example\nDavi,Melo,davi@escola.example\n';
+    await vista.$eval('#lista-turma', (e, texto) => (e.value = texto), lista);
+    await vista.click('#usa-lista');
+    await vista.waitForSelector('#faltam li');
+    assert.deepEqual(
+      (await linhas(vista)).map((l) => [l.nome, l.lista]),
+      [
+        ['A. Lima', 'sim'],
+        ['bia  reis', 'sim'],
+        ['Caio', 'nao'],
+      ],
+    );
+    assert.deepEqual(await vista.$$eval('#faltam li', (li) => li.map((l) => l.textContent)), ['Davi Melo']);
+    assert.match(
+      await vista.$eval('#tabela-turma caption', (c) => c.textContent),
+      / · 1 código fora da lista · 1 aluno não entregou$/,
+    );
+    const { nome, texto } = await baixado(vista, 'exporta-notas');
+    assert.equal(nome, 'avl-notas.csv');
+    const lido = Papa.parse(texto.replace(/^\uFEFF/, ''), { newline: '\r\n', skipEmptyLines: true });
+    assert.deepEqual(lido.errors, []);
+    const acertos = (await linhas(vista)).map((l) => l.acertos);
+    assert.deepEqual(lido.data, [
+      ['Identificador', 'Nome', 'Nota (de 10)'],
+      ['ANA@escola.example', 'A. Lima', acertos[0]],
+      ['bia@escola.example', 'bia  reis', acertos[1]],
+    ]);
+    assert.equal(
+      await vista.$eval('#turma-corrigidos', (e) => e.textContent),
+      '1 código sem identificador ficou fora do arquivo de notas.',
+    );
+    // A list that cannot be read is refused whole; the one before stays.
+    await vista.$eval('#lista-turma', (e) => (e.value = 'Name,Email\n"Ana,ana@x\n'));
+    await vista.click('#usa-lista');
+    assert.equal(
+      await vista.$eval('#turma-corrigidos', (e) => e.textContent),
+      'Lista recusada: linha 2 da lista: aspas sem fechar.',
+    );
+    assert.deepEqual(await vista.$$eval('#faltam li', (li) => li.map((l) => l.textContent)), ['Davi Melo']);
+    assert.deepEqual(vista.erros, []);
+    await vista.close();
+  });
+
   it('refuses each bad code on its own line, takes the rest, and marks a name given twice', async () => {
     const bom = codifica({ semente: 7, nivel: 1, prova: false, cada: false, nome: 'Ana', respostas: [] });
     const [, carga] = bom.split('-');
@@ -208,22 +283,80 @@ describe("the teacher's side", () => {
     await vista.close();
   });
 
-  it("prints the class view's table alone, by the browser's own print too, each row whole on a page", async () => {
-    const codigos = ['Ana', 'Bia'].map((nome) =>
-      codifica({ semente: 7, nivel: 1, prova: false, cada: false, nome, respostas: [] }),
-    );
-    const vista = await turma(navegador, 'turma', codigos);
-    await comoImpresso(vista);
-    const impresso = await vista.evaluate(() => ({
-      visiveis: ['codigos', 'corrige', 'arquivos', 'imprime-turma', 'tabela-turma'].filter((id) =>
-        document.getElementById(id).checkVisibility(),
-      ),
-      quebra: [...document.querySelectorAll('#tabela-turma tr')].map((tr) => getComputedStyle(tr).breakInside),
-    }));
-    assert.deepEqual(impresso.visiveis, ['tabela-turma']);
-    assert.deepEqual(new Set(impresso.quebra), new Set(['avoid']));
-    await vista.close();
-  });
+  // A4's width inside the margins, at 96 px an inch: portrait and landscape.
+  for (const [largura, folha] of [
+    [718, 'portrait'],
+    [1047, 'landscape'],
+  ]) {
+    it(`prints the class view's table alone on A4 ${folha}, every column and every answer whole`, async () => {
+      const preordem = '59:2 41:1 25:0 47:0 76:1 95:0';
+      const respostas = ['98 esquerda', '41', 'RotacaoLL: 97', preordem];
+      const pratica = { semente: 7, nivel: 1, prova: false, cada: false, entregue: 1797812100 };
+      const exame = { semente: 7, nivel: 1, prova: true, cada: false, inicio: 1797811200 };
+      const codigos = [
+        codifica({
+          ...pratica,
+          nome: 'Silva, João Carlos de Albuquerque',
+          respostas,
+          id: 'joao.albuquerque@escola.example',
+        }),
+        codifica({ ...exame, nome: '=1+1', respostas: [], entregue: exame.inicio + 20, tentativa: 5000 }),
+        codifica({ ...pratica, nome: 'Bia', respostas: [] }),
+      ];
+      const vista = await turma(navegador, 'turma', codigos);
+      // With a class list: a column more, and who has not handed in.
+      await vista.$eval('#lista-turma', (e) => (e.value = 'Silva, João Carlos de Albuquerque\nBia\nCaio'));
+      await vista.click('#lista-da-turma summary');
+      await vista.click('#usa-lista');
+      await vista.waitForSelector('#faltam li');
+      await vista.setViewport({ width: largura, height: 900 });
+      await comoImpresso(vista);
+      const impresso = await vista.evaluate(() => {
+        const tabela = document.getElementById('tabela-turma');
+        const borda = tabela.getBoundingClientRect();
+        const celulas = [...tabela.querySelectorAll('th, td')];
+        return {
+          visiveis: [
+            'codigos',
+            'corrige',
+            'arquivos',
+            'imprime-turma',
+            'arvore',
+            'tabela-turma',
+            'turma-confianca',
+            'faltam',
+          ].filter((id) => document.getElementById(id).checkVisibility()),
+          quebra: [...tabela.querySelectorAll('tr')].map((tr) => getComputedStyle(tr).breakInside),
+          largura: [tabela.scrollWidth, tabela.parentElement.clientWidth, document.documentElement.scrollWidth],
+          foraDaFolha: celulas.filter((c) => c.getBoundingClientRect().right > borda.right + 1).length,
+          colunas: tabela.querySelectorAll('thead th').length,
+          recusados: document.getElementById('erros-turma').textContent,
+          // Each answer as it prints: what of it shows, sign and all.
+          respostas: [...tabela.querySelectorAll('tbody tr:first-child td.certo, tbody tr:first-child td.errado')].map(
+            (td) => td.innerText.trim(),
+          ),
+        };
+      });
+      assert.equal(impresso.recusados, '');
+      assert.deepEqual(impresso.visiveis, ['tabela-turma', 'turma-confianca', 'faltam']);
+      assert.deepEqual(new Set(impresso.quebra), new Set(['avoid']));
+      const [tabela, caixa, pagina] = impresso.largura;
+      assert.ok(tabela <= caixa && pagina <= largura, `${impresso.largura} in ${largura}`);
+      assert.equal(impresso.foraDaFolha, 0);
+      assert.equal(impresso.colunas, 11 + 10);
+      // Every answer given, whole, the long one too, after its sign.
+      assert.equal(impresso.respostas.length, 10);
+      assert.ok(
+        impresso.respostas.every((r) => /^[✓✗] |^—$/.test(r)),
+        impresso.respostas.join(' | '),
+      );
+      assert.ok(
+        impresso.respostas.some((r) => r.replace(/\s+/g, ' ').endsWith(preordem)),
+        impresso.respostas.join(' | '),
+      );
+      await vista.close();
+    });
+  }
 
   it('prints a worksheet: the questions with their trees and no answers, the key on a page of its own', async () => {
     const pagina = await abre(navegador, 'folha:42,1', 1000, 1400);

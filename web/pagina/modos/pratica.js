@@ -17,7 +17,7 @@
 import { T, Textos } from '../textos.js';
 import { poeNaArea } from '../area.js';
 import { agora, atualOuResumo, entraNaSerie, saiDaSerie, serieDoFormulario } from '../series.js';
-import { leNome } from '../codigo.js';
+import { leIdentificador, leNome } from '../codigo.js';
 import { chegouA, mostraDaSerie, tetoDa } from '../pratica/pergunta.js';
 import { mostraResumo } from '../pratica/resumo.js';
 import { ofereceMinhas } from '../pratica/minhas.js';
@@ -26,7 +26,7 @@ import { exerciciosDaSerie, operacoesDe, perguntasDe, respostasLidas, valida } f
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
 let painel = null;
-/* The set on screen: { semente, nivel, cada, prova (false), nota, nome,
+/* The set on screen: { semente, nivel, cada, prova (false), nota, nome, id,
  * gabarito, perguntas, respostas (the first answer to each), ultimas (the
  * last one, after a retry), atual, ultima (the last answer to the question
  * on screen), tentando (a retry asks it again), entregue (when its summary
@@ -45,6 +45,7 @@ async function abre(lido) {
     prova: false,
     nota: Boolean(lido.nota),
     nome: lido.nome || '',
+    id: lido.id || '',
     gabarito: Boolean(lido.gabarito),
   };
   const exercicios = exerciciosDaSerie(dados);
@@ -58,6 +59,7 @@ async function abre(lido) {
   const atual = dados.gabarito ? perguntas.length : Math.min(respostas.length, perguntas.length);
   serie = { ...dados, perguntas, respostas, ultimas: [], atual, ultima: null, tentando: false, entregue: null };
   if (serie.nome) painel.estado.muda({ nome: serie.nome });
+  if (serie.id) painel.estado.muda({ identificador: serie.id });
   // A finished set (or its key) opens on its summary.
   await entraNaSerie(painel, 'pratica', serie, () =>
     atualOuResumo(painel, serie.atual >= perguntas.length, mostraAtual, resume),
@@ -150,15 +152,17 @@ const perdeRespostas = () =>
 /* The practice form: a new set, or, when one waits for the learner's
  * name, that set with the name typed. */
 async function pedeSerie() {
-  const { espera, nome } = painel.estado.le();
+  const { espera, nome, identificador } = painel.estado.le();
   if (espera !== null) {
     const lido = leNome(nome);
+    const id = leIdentificador(identificador);
     const recusa = lido.erro ? Textos.valor(lido.erro) : lido.nome === '' ? t('turma.semNome') : '';
-    $('erro-pratica').textContent = recusa;
+    $('erro-pratica').textContent = recusa || (id.erro ? Textos.valor(id.erro) : '');
     $('nome').setAttribute('aria-invalid', recusa === '' ? 'false' : 'true');
-    if (recusa !== '') return;
+    $('identificador').setAttribute('aria-invalid', id.erro ? 'true' : 'false');
+    if (recusa !== '' || id.erro) return;
     painel.novaEntrada();
-    await painel.abre({ ...espera, nome: lido.nome });
+    await painel.abre({ ...espera, nome: lido.nome, id: id.id });
     return;
   }
   const lida = serieDoFormulario('pratica');
@@ -190,9 +194,9 @@ function fecha() {
  * answers so far (see link.js). */
 function link() {
   if (serie === null) return {};
-  const { cada, nota, nome } = serie;
+  const { cada, nota, nome, id } = serie;
   const pratica = { semente: serie.semente, nivel: serie.nivel };
-  return { pratica, gabarito: serie.gabarito, respostas: serie.respostas, cada, nota, nome };
+  return { pratica, gabarito: serie.gabarito, respostas: serie.respostas, cada, nota, nome, id };
 }
 
 /* Redraws what is on screen in the new language. */

@@ -19,7 +19,7 @@ import { abreProva, entregaProva, registraResposta } from '../pratica/guarda.js'
 import { acaoDoExercicio, exerciciosDaSerie, operacoesDe, pergunta, sessaoDaSerie, valida } from '../pratica/modelo.js';
 
 let painel = null;
-/* The exam on screen: { semente, nivel, cada, prova, nota, nome,
+/* The exam on screen: { semente, nivel, cada, prova, nota, nome, id,
  * exercicios, perguntas, respostas, ultimas, atual, ultima, registro (its
  * entry in the browser), aviso (what the browser could not keep), vista
  * (its question on screen, on the page's session, or null once handed
@@ -40,7 +40,15 @@ function armazem() {
  * the page only the exercise being asked. */
 async function abre(lido) {
   const { semente, nivel } = lido.pratica;
-  const dados = { semente, nivel, cada: Boolean(lido.cada), prova: true, nota: Boolean(lido.nota), nome: lido.nome };
+  const dados = {
+    semente,
+    nivel,
+    cada: Boolean(lido.cada),
+    prova: true,
+    nota: Boolean(lido.nota),
+    nome: lido.nome,
+    id: lido.id || '',
+  };
   const exercicios = exerciciosDaSerie(dados);
   const { perguntas } = await sessaoDaSerie(exercicios);
   const cabem = (respostas) => respostas.every((r, i) => valida(perguntas[i], r));
@@ -59,7 +67,7 @@ async function abre(lido) {
     aviso,
     vista: null,
   };
-  painel.estado.muda({ nome: serie.nome });
+  painel.estado.muda({ nome: serie.nome, identificador: serie.id });
   // Every answer given (a reload after the last one): it is handed in.
   await entraNaSerie(painel, 'pratica', serie, () =>
     registro.entregue === null && serie.atual < perguntas.length ? abreExercicio() : entrega(),
@@ -156,8 +164,8 @@ function fecha() {
  * answers, which are the browser's. */
 function link() {
   if (serie === null) return {};
-  const { cada, prova, nota, nome } = serie;
-  return { pratica: { semente: serie.semente, nivel: serie.nivel }, respostas: [], cada, prova, nota, nome };
+  const { cada, prova, nota, nome, id } = serie;
+  return { pratica: { semente: serie.semente, nivel: serie.nivel }, respostas: [], cada, prova, nota, nome, id };
 }
 
 function aoTrocarIdioma() {

@@ -11,15 +11,17 @@
  * graded, and any other is refused on its line, saying which set it is of.
  * Plain turma takes any codes, grouped by set.
  *
- * The table (#tabela-turma): a row a learner (tr[data-nome] with
- * data-acertos, data-total and data-serie, "SEED,LEVEL,MODE"; a name given
- * twice is shown twice, each row marked, each with its times), the set,
- * level, mode, start and hand-in times (UTC), a column a question (right or
- * wrong, and the answer), each kind's rate of right answers at the foot, and
- * the most-missed questions, each with a button that opens its exercise at
- * its step. It exports as CSV (#exporta-turma with commas,
- * #exporta-turma-pv with semicolons) with the same columns, and prints
- * under a heading that names the set and the date.
+ * The table (turma/tabela.js) has a row a learner (a name given twice is
+ * shown twice, each row marked), with the flags of what no honest attempt
+ * produces (turma/alertas.js), said above the table to be no proof; a
+ * class list, pasted or opened (turma/lista.js), matches each row to its
+ * learner, and names who has not handed in. The caption counts the flagged
+ * codes, those off the list and the learners missing. Below the table, the
+ * most-missed questions, each with a button that opens its exercise at its
+ * step. It exports as CSV (#exporta-turma with commas, #exporta-turma-pv
+ * with semicolons) with the same columns, as a grade file for a learning
+ * platform (#exporta-notas, turma/notas.js), and prints under a heading
+ * that names the set and the date.
  */
 
 import { Textos } from '../textos.js';
@@ -28,17 +30,22 @@ import { botao } from '../area.js';
 import { corrige, exerciciosDaSerie, respostasLidas, sessaoDaSerie, valida } from '../pratica/modelo.js';
 import { csv, decodifica, emUTC, modoDe, sementeDoNome } from '../codigo.js';
 import { foca } from '../foco.js';
+import { agora } from '../series.js';
+import { alertas, SEGUNDOS_POR_PERGUNTA } from '../turma/alertas.js';
+import { confere, leLista } from '../turma/lista.js';
+import { arquivoDeNotas } from '../turma/notas.js';
+import { alertasEmPalavras, desenhaTabela } from '../turma/tabela.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
 const MAXIMO_LINHAS = 500; // codes taken at once; the rest are refused, said so
 const MAXIMO_TEXTO = 2000000; // characters pasted or read at once
 const MAIS_ERRADAS = 3;
-const RESPOSTA_CURTA = 16; // longer answers in the table open from their start
 
 let painel = null;
 let daTurma = null; // the class's set, { semente, nivel, prova, cada }, or null: any set
-let linhas = []; // the learners graded: { nome, resultado, perguntas, respostas, acertos }
+let linhas = []; // the learners graded: { nome, resultado, exercicios, perguntas, respostas, acertos }
+let lista = null; // the class list in use: its learners (turma/lista.js), or null
 const series = new Map(); // a set's questions, by the set's own seed, level and kind: built once
 
 /* A set as a class sees it: "SEED,LEVEL,MODE". */
@@ -103,7 +110,7 @@ async function corrigeTexto(texto) {
   if (com.length > MAXIMO_LINHAS)
     erros.push(t('turma.demais', { maximo: MAXIMO_LINHAS, resto: com.length - MAXIMO_LINHAS }));
   mostraErros(erros);
-  desenhaTabela();
+  mostraTabela();
 }
 
 function mostraErros(erros) {
@@ -116,51 +123,24 @@ function mostraErros(erros) {
   );
 }
 
-/* An answer in a cell: right or wrong in a sign and a word, and the answer. */
+/* An answer in a cell: right or wrong in a sign, and the answer. */
 function celula(linha, i) {
   const p = linha.perguntas[i];
   const r = linha.respostas[i];
-  if (p === undefined) return { texto: '', certa: null };
-  if (r === undefined) return { texto: t('pratica.resumo.nada'), certa: false };
+  if (p === undefined) return undefined;
+  const titulo = t(`pratica.pergunta.${p.tipo}`, { chave: p.chave });
+  if (r === undefined) return { sinal: '', texto: t('pratica.resumo.nada'), certa: false, titulo };
   const certa = corrige(p, r);
-  return { texto: `${certa ? '✓' : '✗'} ${r}`, certa };
+  return { sinal: certa ? '✓' : '✗', texto: r, certa, titulo };
 }
 
-/* The columns that say whose work a row is and when: name, set, level,
- * mode, start and hand-in (UTC), the attempt in the learner's browser,
- * then the score. */
-const colunasDaLinha = () => [
-  t('turma.nome'),
-  t('turma.serie'),
-  t('turma.nivel'),
-  t('turma.modo'),
-  t('turma.inicio'),
-  t('turma.entrega'),
-  t('turma.tentativa'),
-  t('turma.acertos'),
-];
+/* A cell's answer as one text, its sign first. */
+const emTexto = (c) => (c === undefined ? '' : c.sinal === '' ? c.texto : `${c.sinal} ${c.texto}`);
 
 const quando = (segundos) => (segundos === null ? t('pratica.resumo.nada') : emUTC(segundos));
 
 /* The name a row shows: the learner's, or that the code named none. */
 const nomeNaLinha = (l) => (l.nome === '' ? t('turma.semNomeNaLinha') : l.nome);
-
-/* A row's fields before its answers: the learner's name (marked when given
- * twice) and set, the times, the score. */
-function camposDaLinha(l, repetido) {
-  const r = l.resultado;
-  const nome = nomeNaLinha(l);
-  return [
-    repetido ? `${nome} (${t('turma.repetido')})` : nome,
-    String(r.semente),
-    String(r.nivel),
-    t(`turma.modo.${modoDe(r)}`),
-    quando(r.inicio),
-    quando(r.entregue),
-    r.tentativa === null ? t('pratica.resumo.nada') : String(r.tentativa),
-    `${l.acertos}/${l.perguntas.length}`,
-  ];
-}
 
 /* The learners in the table's order: grouped by set, in the order their
  * sets first came, each in the order it came. */
@@ -176,70 +156,145 @@ function emOrdem() {
     .map(([, , l]) => l);
 }
 
-/* Whose names come more than once. */
-function repetidos() {
-  const contagem = new Map();
-  for (const l of linhas) contagem.set(l.nome, (contagem.get(l.nome) || 0) + 1);
-  return (nome) => contagem.get(nome) > 1;
+/* The rows as the table, its CSV and the grade file show them, in order:
+ * each learner's row (l) with its flags and its learner on the class list
+ * (pessoa, null when none or no list), and the list's learners that no
+ * code matched (faltam). */
+function emVista() {
+  const ordem = emOrdem();
+  const marcas = alertas(
+    ordem.map((l) => l.resultado),
+    agora(),
+  );
+  const { deQuem, faltam } =
+    lista === null
+      ? { deQuem: ordem.map(() => -1), faltam: [] }
+      : confere(
+          lista,
+          ordem.map((l) => ({ nome: l.nome, id: l.resultado.id })),
+        );
+  return {
+    vistas: ordem.map((l, i) => ({
+      l,
+      alertas: marcas[i],
+      pessoa: deQuem[i] < 0 ? null : lista[deQuem[i]],
+      deQuem: deQuem[i],
+    })),
+    faltam: faltam.map((i) => lista[i]),
+  };
+}
+
+/* The columns of a row before its answers: name, identifier, set, level,
+ * mode, start and hand-in (UTC), the attempt in the learner's browser, the
+ * score (in the CSV, right answers and total apart), the flags, and, with
+ * a class list, the learner on it. */
+const colunasDaLinha = (csvs) => [
+  t('turma.nome'),
+  t('turma.id'),
+  t('turma.serie'),
+  t('turma.nivel'),
+  t('turma.modo'),
+  t('turma.inicio'),
+  t('turma.entrega'),
+  t('turma.tentativa'),
+  t('turma.acertos'),
+  ...(csvs ? [t('turma.total')] : []),
+  t('turma.alertas'),
+  ...(lista === null ? [] : [t('turma.naLista')]),
+];
+
+/* A row's fields before its answers, as colunasDaLinha names them. */
+function camposDaLinha({ l, alertas: marcas, pessoa }, csvs) {
+  const r = l.resultado;
+  const nome = nomeNaLinha(l);
+  const repetido = marcas.includes('nomeRepetido');
+  return [
+    repetido ? `${nome} (${t('turma.repetido')})` : nome,
+    r.id === '' ? t('pratica.resumo.nada') : r.id,
+    String(r.semente),
+    String(r.nivel),
+    t(`turma.modo.${modoDe(r)}`),
+    quando(r.inicio),
+    quando(r.entregue),
+    r.tentativa === null ? t('pratica.resumo.nada') : String(r.tentativa),
+    ...(csvs ? [l.acertos, l.perguntas.length] : [`${l.acertos}/${l.perguntas.length}`]),
+    alertasEmPalavras(
+      marcas.filter((k) => k !== 'nomeRepetido'),
+      SEGUNDOS_POR_PERGUNTA,
+    ),
+    ...(lista === null ? [] : [pessoa === null ? t('turma.foraDaLista') : pessoa.nome]),
+  ];
 }
 
 /* The heading of the table and of its printout: the class's set, or that
- * the codes may be of any, and the date. */
-const cabecalho = () =>
-  `${daTurma === null ? t('turma.todas') : t('turma.daSerie', { serie: serieEmPalavras(daTurma) })} · ${Textos.data(new Date())}`;
-
-function desenhaTabela() {
-  const tabela = document.createElement('table');
-  tabela.id = 'tabela-turma';
-  tabela.createCaption().textContent = cabecalho();
-  const total = Math.max(0, ...linhas.map((l) => l.perguntas.length));
-  const cabeca = tabela.createTHead().insertRow();
-  for (const texto of [...colunasDaLinha(), ...Array.from({ length: total }, (_, i) => String(i + 1))]) {
-    const th = document.createElement('th');
-    th.textContent = texto;
-    cabeca.append(th);
+ * the codes may be of any, and the date; then what the teacher should
+ * look at: the codes flagged, those off the class list, the learners
+ * missing. */
+function cabecalho({ vistas, faltam }) {
+  const partes = [
+    daTurma === null ? t('turma.todas') : t('turma.daSerie', { serie: serieEmPalavras(daTurma) }),
+    Textos.data(new Date()),
+  ];
+  const comAlertas = vistas.filter((v) => v.alertas.length > 0).length;
+  if (comAlertas > 0) partes.push(t('turma.comAlertas', { n: comAlertas }));
+  if (lista !== null) {
+    const fora = vistas.filter((v) => v.pessoa === null).length;
+    if (fora > 0) partes.push(t('turma.foraDaListaConta', { n: fora }));
+    if (faltam.length > 0) partes.push(t('turma.faltamConta', { n: faltam.length }));
   }
-  const repetido = repetidos();
-  const corpo = tabela.createTBody();
-  for (const l of emOrdem()) {
-    const tr = corpo.insertRow();
-    Object.assign(tr.dataset, {
-      nome: l.nome,
-      acertos: String(l.acertos),
-      total: String(l.perguntas.length),
-      serie: chaveDaSerie(l.resultado),
-    });
-    if (repetido(l.nome)) tr.dataset.repetido = 'sim';
-    for (const campo of camposDaLinha(l, repetido(l.nome))) tr.insertCell().textContent = campo;
-    for (let i = 0; i < total; i++) {
-      const { texto, certa } = celula(l, i);
-      const td = tr.insertCell();
-      poeResposta(td, texto);
-      if (certa !== null) td.className = certa ? 'certo' : 'errado';
-      if (l.perguntas[i]) td.title = t(`pratica.pergunta.${l.perguntas[i].tipo}`, { chave: l.perguntas[i].chave });
-    }
-  }
-  const pe = tabela.createTFoot().insertRow();
-  const taxa = pe.insertCell();
-  taxa.colSpan = total + colunasDaLinha().length;
-  taxa.textContent = taxasPorTipo();
-  $('turma-tabela').replaceChildren(...(linhas.length === 0 ? [] : [tabela]));
-  $('mais-erradas').replaceChildren(...maisErradas());
-  for (const id of ['exporta-turma', 'exporta-turma-pv', 'imprime-turma']) $(id).disabled = linhas.length === 0;
+  return partes.join(' · ');
 }
 
-/* An answer's cell, one line: a long answer (a typed pre-order) shows its
- * start, and opens to the whole. */
-function poeResposta(td, texto) {
-  if (texto.length <= RESPOSTA_CURTA) {
-    td.textContent = texto;
+/* The most questions a graded set has. */
+const totalDeQuestoes = () => Math.max(0, ...linhas.map((l) => l.perguntas.length));
+
+function mostraTabela() {
+  const vista = emVista();
+  const total = totalDeQuestoes();
+  const tabela = desenhaTabela({
+    cabecalho: cabecalho(vista),
+    colunas: colunasDaLinha(false),
+    classes: ['', 'identificador', ...Array(7).fill(''), 'alertas', 'na-lista'],
+    total,
+    rodape: taxasPorTipo(),
+    linhas: vista.vistas.map((v) => ({
+      campos: camposDaLinha(v, false),
+      celulas: Array.from({ length: total }, (_, i) => celula(v.l, i)),
+      dados: {
+        nome: v.l.nome,
+        acertos: String(v.l.acertos),
+        total: String(v.l.perguntas.length),
+        serie: chaveDaSerie(v.l.resultado),
+        ...(v.alertas.includes('nomeRepetido') ? { repetido: 'sim' } : {}),
+        ...(v.alertas.length > 0 ? { alertas: v.alertas.join(' ') } : {}),
+        ...(lista === null ? {} : { lista: v.pessoa === null ? 'nao' : 'sim' }),
+      },
+    })),
+  });
+  $('turma-tabela').replaceChildren(...(linhas.length === 0 ? [] : [tabela]));
+  $('turma-confianca').hidden = linhas.length === 0;
+  mostraFaltam(vista.faltam);
+  $('mais-erradas').replaceChildren(...maisErradas());
+  for (const id of ['exporta-turma', 'exporta-turma-pv', 'imprime-turma', 'exporta-notas']) {
+    $(id).disabled = linhas.length === 0;
+  }
+}
+
+/* Who on the class list has not handed in, by name. */
+function mostraFaltam(faltam) {
+  if (faltam.length === 0) {
+    $('faltam').replaceChildren();
     return;
   }
-  const inteira = document.createElement('details');
-  const inicio = document.createElement('summary');
-  inicio.textContent = `${texto.slice(0, RESPOSTA_CURTA - 1)}…`;
-  inteira.append(inicio, texto);
-  td.append(inteira);
+  const h = document.createElement('h3');
+  h.textContent = t('turma.faltam', { n: faltam.length });
+  const ul = document.createElement('ul');
+  for (const p of faltam) {
+    const li = document.createElement('li');
+    li.textContent = p.nome === '' ? p.idsEscritos.join(', ') : p.nome;
+    ul.append(li);
+  }
+  $('faltam').replaceChildren(h, ul);
 }
 
 /* Each kind of question's rate of right answers, over the whole class. */
@@ -309,20 +364,59 @@ function abreExercicio(e, p) {
 
 /* The table as CSV, quoted as RFC 4180 says, its fields split by
  * separador: the table's columns, the score as right answers and total
- * apart, and the attempt. */
+ * apart. */
 function exporta(separador) {
-  const total = Math.max(0, ...linhas.map((l) => l.perguntas.length));
+  const total = totalDeQuestoes();
   const tabela = [
-    [...colunasDaLinha(), t('turma.total'), ...Array.from({ length: total }, (_, i) => String(i + 1))],
-    ...emOrdem().map((l) => [
-      ...camposDaLinha(l, false).slice(0, -1),
-      l.acertos,
-      l.perguntas.length,
-      ...Array.from({ length: total }, (_, i) => celula(l, i).texto),
+    [...colunasDaLinha(true), ...Array.from({ length: total }, (_, i) => String(i + 1))],
+    ...emVista().vistas.map((v) => [
+      ...camposDaLinha(v, true),
+      ...Array.from({ length: total }, (_, i) => emTexto(celula(v.l, i))),
     ]),
   ];
   const nome = separador === ';' ? 'avl-turma-ponto-e-virgula.csv' : 'avl-turma.csv';
   painel.baixa(csv(tabela, separador), nome, 'text/csv;charset=utf-8');
+}
+
+/* The grade file for a learning platform: a code a line, by identifier,
+ * the score out of the set's total; says how many codes had none. */
+function exportaNotas() {
+  const { vistas } = emVista();
+  const comId = vistas.map((v) => ({ nome: v.l.nome, id: v.l.resultado.id, acertos: v.l.acertos }));
+  const { tabela, semId } = arquivoDeNotas(
+    comId,
+    lista || [],
+    vistas.map((v) => v.deQuem),
+    [t('turma.notas.id'), t('turma.notas.nome'), t('turma.notas.nota', { total: totalDeQuestoes() })],
+  );
+  $('turma-corrigidos').textContent = semId > 0 ? t('turma.notas.semId', { n: semId }) : '';
+  painel.baixa(csv(tabela), 'avl-notas.csv', 'text/csv;charset=utf-8');
+}
+
+/* Takes a class list's text: matched at once to the codes graded; one
+ * that cannot be read is refused whole, saying why, and the list before
+ * it stays. */
+function usaLista(texto) {
+  const { pessoas, erro } = leLista(texto);
+  if (erro) {
+    $('turma-corrigidos').textContent = t('turma.lista.recusada', { erro: Textos.valor(erro) });
+    return;
+  }
+  lista = pessoas.length === 0 ? null : pessoas;
+  $('turma-corrigidos').textContent = lista === null ? '' : t('turma.lista.lida', { n: lista.length });
+  if (linhas.length > 0) mostraTabela();
+}
+
+async function leArquivoDaLista(arquivo) {
+  if (arquivo.size > MAXIMO_TEXTO) {
+    $('turma-corrigidos').textContent = t('turma.lista.recusada', {
+      erro: t('turma.textoLongo', { maximo: MAXIMO_TEXTO }),
+    });
+    return;
+  }
+  const texto = await arquivo.text();
+  $('lista-turma').value = texto;
+  usaLista(texto);
 }
 
 /* ---- The view ------------------------------------------------------------------------- */
@@ -335,8 +429,12 @@ const abre = ({ turmaSerie }) => painel.abreSemSessao(() => abreVista(turmaSerie
 function abreVista(serie) {
   daTurma = serie;
   linhas = [];
+  lista = null;
+  $('lista-turma').value = '';
   $('turma-tabela').replaceChildren();
+  $('faltam').replaceChildren();
   $('mais-erradas').replaceChildren();
+  $('turma-confianca').hidden = true;
   mostraErros([]);
   mostraDaTurma();
   foca($('codigos'));
@@ -377,13 +475,18 @@ function inicia(p) {
   });
   $('exporta-turma').addEventListener('click', () => exporta(','));
   $('exporta-turma-pv').addEventListener('click', () => exporta(';'));
+  $('exporta-notas').addEventListener('click', exportaNotas);
   $('imprime-turma').addEventListener('click', () => window.print());
+  $('usa-lista').addEventListener('click', () => usaLista($('lista-turma').value));
+  $('arquivo-lista').addEventListener('change', (ev) => {
+    if (ev.target.files.length > 0) leArquivoDaLista(ev.target.files[0]);
+  });
 }
 
 /* Redraws the table in the new language. */
 function aoTrocarIdioma() {
   mostraDaTurma();
-  if (linhas.length > 0) desenhaTabela();
+  if (linhas.length > 0) mostraTabela();
 }
 
 export const Turma = {

@@ -109,7 +109,7 @@ function quemFez(serie, nome, gabarito) {
   const { registro } = serie;
   return [
     t(serie.prova ? 'prova.resumo.serie' : 'pratica.resumo.serie', { semente: serie.semente, nivel: serie.nivel }),
-    ...(nome && !gabarito ? [nome] : []),
+    ...(nome && !gabarito ? [serie.id ? `${nome} (${serie.id})` : nome] : []),
     serie.prova
       ? t('prova.tempos', {
           inicio: emUTC(registro.inicio),
@@ -125,10 +125,11 @@ function quemFez(serie, nome, gabarito) {
  * practice set's summary). */
 function codigoDoResultado(serie, nome) {
   const { semente, nivel, prova, cada, respostas } = serie;
+  const id = serie.id || '';
   const tempos = prova
     ? { inicio: serie.registro.inicio, entregue: serie.registro.entregue, tentativa: serie.registro.tentativa }
     : { entregue: serie.entregue };
-  return codifica({ semente, nivel, prova, cada, nome, respostas, ...tempos });
+  return codifica({ semente, nivel, prova, cada, nome, respostas, id, ...tempos });
 }
 
 /* The result file's name: the set and the learner's name, its letters kept. */

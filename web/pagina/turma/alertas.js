@@ -14,8 +14,10 @@
  *   tentativa     an attempt number no browser would reach;
  *   nomeRepetido  a name (as names are compared) another code has too;
  *   idRepetido    an identifier another code has too, under another name;
- *   copia         the same set, answers and times as another code, under
- *                 another name: a code copied and renamed.
+ *   copia         the same set, answers, start, hand-in and attempt as another
+ *                 exam's code, under another name: a code copied and
+ *                 renamed (practice codes, with no start, can agree by
+ *                 chance).
  */
 
 import { comparavel, sementeDoNome } from '../codigo.js';
@@ -40,7 +42,9 @@ export function alertas(resultados, agora) {
   };
   const nomes = quem((r) => (comparavel(r.nome) === '' ? null : comparavel(r.nome)));
   const ids = quem((r) => (comparavel(r.id) === '' ? null : comparavel(r.id)));
-  const copias = quem((r) => JSON.stringify([serieDe(r), r.respostas, r.inicio, r.entregue, r.tentativa]));
+  const copiaDe = (r) =>
+    r.inicio === null ? null : JSON.stringify([serieDe(r), r.respostas, r.inicio, r.entregue, r.tentativa]);
+  const copias = quem(copiaDe);
   const outroNome = (lista, r) => lista.some((n) => n !== comparavel(r.nome));
   return resultados.map((r) => {
     const lista = [];
@@ -54,8 +58,7 @@ export function alertas(resultados, agora) {
     if (r.tentativa !== null && r.tentativa > MAXIMO_DE_TENTATIVAS) lista.push('tentativa');
     if (comparavel(r.nome) !== '' && nomes.get(comparavel(r.nome)).length > 1) lista.push('nomeRepetido');
     if (comparavel(r.id) !== '' && outroNome(ids.get(comparavel(r.id)), r)) lista.push('idRepetido');
-    const copia = JSON.stringify([serieDe(r), r.respostas, r.inicio, r.entregue, r.tentativa]);
-    if (outroNome(copias.get(copia), r)) lista.push('copia');
+    if (copiaDe(r) !== null && outroNome(copias.get(copiaDe(r)), r)) lista.push('copia');
     return lista;
   });
 }

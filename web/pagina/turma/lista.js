@@ -13,7 +13,7 @@
  *     and any identifier columns ("E-mail", "Email address", "ID number",
  *     "Número de identificação", "Matrícula", "Username"...).
  * A learner's names are the name as written and, given first and last
- * apart, "First Last" and "Last, First"; a code matches a learner by its
+ * apart, "First Last", "Last, First" and "Last First"; a code matches a learner by its
  * identifier, where both have one, or else by its name, each as names are
  * compared (comparavel).
  */
@@ -92,7 +92,10 @@ function doCsv(texto, separador) {
   return corpo.map((campos) => {
     const de = (i) => (i >= 0 && i < campos.length ? campos[i].trim() : '');
     const [primeiro, ultimo] = [de(prenome), de(sobrenome)];
-    const separados = primeiro !== '' && ultimo !== '' ? [`${primeiro} ${ultimo}`, `${ultimo}, ${primeiro}`] : [];
+    const separados =
+      primeiro !== '' && ultimo !== ''
+        ? [`${primeiro} ${ultimo}`, `${ultimo}, ${primeiro}`, `${ultimo} ${primeiro}`]
+        : [];
     const nome = de(inteiro) || separados[0] || primeiro || ultimo;
     return pessoa(nome, [de(inteiro), ...separados, primeiro && !ultimo ? primeiro : ''], ids.map(de));
   });

@@ -12,13 +12,14 @@ const novo = () => criaEstado({ sessao: 's', reproducao: 'r', idioma: 'pt' });
 
 describe("the page's state", () => {
   it('starts with no mode, name, set waiting or switch on, playing new operations, and every panel closed', () => {
-    const { modo, idioma, nome, espera, minhas, tocaSozinho, paineis } = novo().le();
+    const { modo, idioma, nome, identificador, espera, minhas, tocaSozinho, paineis } = novo().le();
     assert.deepEqual(
-      { modo, idioma, nome, espera, minhas, tocaSozinho, paineis: { ...paineis } },
+      { modo, idioma, nome, identificador, espera, minhas, tocaSozinho, paineis: { ...paineis } },
       {
         modo: null,
         idioma: 'pt',
         nome: '',
+        identificador: '',
         espera: null,
         minhas: null,
         tocaSozinho: true,

@@ -31,6 +31,7 @@ const VAZIO = {
   prova: false,
   nota: false,
   nome: '',
+  id: '',
 };
 
 describe('the link', () => {
@@ -82,6 +83,11 @@ describe('the link', () => {
       [
         'pratica:5,2;cada;nome:Ana;respostas:sim',
         { pratica: { semente: 5, nivel: 2 }, cada: true, nome: 'Ana', respostas: ['sim'] },
+      ],
+      // And the learner's identifier, an e-mail's "@" escaped.
+      [
+        'pratica:5,2;prova;nome:Ana;id:ana%40escola.example',
+        { pratica: { semente: 5, nivel: 2 }, prova: true, nome: 'Ana', id: 'ana@escola.example' },
       ],
       // A class's own set, with the mode its learners used.
       [
@@ -168,6 +174,8 @@ describe('the link', () => {
       // An exam's answers are the browser's: a link cannot give them.
       ['pratica:1,1;prova;nome:Ana;respostas:sim', 'link.respostasNaProva'],
       ['pratica:1,1;nome:' + 'x'.repeat(81), 'link.nome'],
+      ['pratica:1,1;prova;nome:Ana;id:' + 'x'.repeat(81), 'link.id'],
+      ['id:ana', 'link.turmaSemPratica'],
       ['turma;i:1', 'link.turmaSo'],
       ['folha:1,1;pratica:1,1', 'link.turmaSo'],
       ['folha:1,4', 'link.pratica'],

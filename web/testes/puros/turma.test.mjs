@@ -73,6 +73,9 @@ describe("a class's codes flagged", () => {
       [],
       [],
     ]);
+    // Practice codes carry no start: two can agree by chance.
+    const pratica = { ...PROVA, prova: false, inicio: null, tentativa: null };
+    assert.deepEqual(alertas([pratica, { ...pratica, nome: 'Bia' }], AGORA), [[], []]);
   });
 });
 
@@ -95,13 +98,13 @@ describe('a class list', () => {
       [
         'First name,Last name,ID number,Email address\nJoão,Silva,17,JOAO@escola.example\n"Maria ""Mia""",Souza,,mia@x.example\n',
         [
-          ['João Silva', ['joão silva', 'silva, joão'], ['17', 'JOAO@escola.example']],
-          ['Maria "Mia" Souza', ['maria "mia" souza', 'souza, maria "mia"'], ['mia@x.example']],
+          ['João Silva', ['joão silva', 'silva, joão', 'silva joão'], ['17', 'JOAO@escola.example']],
+          ['Maria "Mia" Souza', ['maria "mia" souza', 'souza, maria "mia"', 'souza maria "mia"'], ['mia@x.example']],
         ],
       ],
       [
         'Nome;Sobrenome;Endereço de email\nAna;Lima;ana@x.example\n',
-        [['Ana Lima', ['ana lima', 'lima, ana'], ['ana@x.example']]],
+        [['Ana Lima', ['ana lima', 'lima, ana', 'lima ana'], ['ana@x.example']]],
       ],
       ['Nome completo\tMatrícula\nBia Reis\tA-9\n', [['Bia Reis', ['bia reis'], ['A-9']]]],
     ];
