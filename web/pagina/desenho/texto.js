@@ -36,13 +36,14 @@ export function marcasPorNo(destaque) {
 /* Node n in words, its parent pai (null for the root) on side lado: key;
  * stored height, said to be old where the climb has not refreshed it (or
  * not reached it: semFator); factor and its taller side, unless semFator
- * hides it; place; leaf; and what the step's highlights (nomes) mean for
- * it. A leaving husk is named as such. */
-function palavrasDoNo(n, pai, lado, nomes, semFator) {
+ * hides it (or comFator is false: a question about the factors); place;
+ * leaf; and what the step's highlights (nomes) mean for it. A leaving husk
+ * is named as such. */
+function palavrasDoNo(n, pai, lado, nomes, semFator, comFator = true) {
   if (n.fantasma) return t('descricao.fantasma', { chave: n.chave });
   const velha = semFator.has(n.chave) || n.altura !== alturaCerta(n);
   const partes = [t(velha ? 'no.alturaVelha' : 'no.altura', { altura: n.altura })];
-  if (!semFator.has(n.chave)) {
+  if (comFator && !semFator.has(n.chave)) {
     const [e, d] = [alturaDe(n.esq), alturaDe(n.dir)];
     partes.push(t('no.fator', { fb: fatorDe(n), lado: e === d ? null : e > d ? 'esq' : 'dir' }));
   }
@@ -73,15 +74,16 @@ export function nomeAoLado(n, pai, marcas, semFator = new Set()) {
 
 /* The tree of a step as a nested list in reading order (a node, then its
  * left child's list, then its right child's): [{ id, texto, filhos }], []
- * for an empty tree. */
-export function arvoreEmPalavras(forma, destaque, semFator = new Set()) {
+ * for an empty tree; with comFatores false, no node's factor. */
+export function arvoreEmPalavras(forma, destaque, semFator = new Set(), comFatores = true) {
   const marcas = marcasPorNo(destaque);
   const raiz = [];
   // Iterative, for a tree of any depth: [node, parent, side, the list it goes in].
   const pilha = forma === null ? [] : [[forma, null, null, raiz]];
   while (pilha.length > 0) {
     const [n, pai, lado, lista] = pilha.pop();
-    const item = { id: n.id, texto: palavrasDoNo(n, pai, lado, marcas.get(n.id) || [], semFator), filhos: [] };
+    const texto = palavrasDoNo(n, pai, lado, marcas.get(n.id) || [], semFator, comFatores);
+    const item = { id: n.id, texto, filhos: [] };
     lista.push(item);
     if (n.dir !== null) pilha.push([n.dir, n, 'dir', item.filhos]);
     if (n.esq !== null) pilha.push([n.esq, n, 'esq', item.filhos]);

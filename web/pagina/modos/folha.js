@@ -66,7 +66,7 @@ function arvoreDita(forma) {
       junta(filhos);
     }
   };
-  junta(arvoreEmPalavras(forma, {}, new Set(emOrdem(forma).map((n) => n.chave))));
+  junta(arvoreEmPalavras(forma, {}, new Set(), false));
   return ditos.join('; ');
 }
 
