@@ -8,6 +8,7 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const path = require('node:path');
 const { abreNavegador, abre, comNome, faz, PAGINA } = require('./pagina.js');
 
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
@@ -33,7 +34,28 @@ const MODOS = [
   ['a tree of a thousand keys', `i:${Array.from({ length: 1000 }, (_, i) => (i * 7919) % 1000).join(',')}`],
   ['the text alternative open', { link: 'i:30,10,20', prepara: (p) => p.click('#alternativa summary') }],
   ['the source open', { link: 'i:30,10,20;passo:3,7', prepara: (p) => p.click('#mostra-fonte') }],
+  // The class view with its table: flags, a class list, who is missing.
+  ['the class view with its table', { link: 'turma', prepara: preparaTurma }],
 ];
+
+/* Codes graded against a class list: one flagged, one off the list, one
+ * learner missing, a long answer. */
+async function preparaTurma(pagina) {
+  const { codifica } = await import(path.join(__dirname, '..', 'pagina', 'codigo.js'));
+  const base = { semente: 7, nivel: 1, prova: false, cada: false, entregue: 1797811200 };
+  const respostas = ['98 esquerda', '41', 'RotacaoLL: 97', '59:2 41:1 25:0 47:0 76:1 95:0'];
+  const codigos = [
+    codifica({ ...base, nome: 'Ana Lima', respostas, id: 'ana@x' }),
+    codifica({ ...base, nome: 'Caio', respostas: [], entregue: 4102444800 }),
+  ];
+  await pagina.$eval('#codigos', (e, texto) => (e.value = texto), codigos.join('\n'));
+  await pagina.click('#corrige');
+  await pagina.waitForSelector('#tabela-turma');
+  await pagina.$eval('#lista-da-turma', (d) => (d.open = true));
+  await pagina.$eval('#lista-turma', (e) => (e.value = 'Ana Lima\nBia Reis'));
+  await pagina.$eval('#usa-lista', (b) => b.click());
+  await pagina.waitForSelector('#faltam li');
+}
 const TAMANHOS = [
   [1280, 720],
   [390, 844],
