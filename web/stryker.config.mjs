@@ -23,8 +23,8 @@ process.env.AVL_MODULO_NODE ??= path.join(WEB, '..', 'build-web', 'web', 'avl_mo
 
 /* The modules that need no page: the link, the shape, the replay, the
  * session, the timeline, the page's state, the practice's and the tasks'
- * models, the exam's storage, the codes, the drawing's placement, view
- * and text. */
+ * models, the exam's storage, the codes, the class view's flags, class
+ * list and grade file, the drawing's placement, view and text. */
 const PUROS = [
   'pagina/link.js',
   'pagina/forma.js',
@@ -37,6 +37,9 @@ const PUROS = [
   'pagina/pratica/modelo.js',
   'pagina/pratica/guarda.js',
   'pagina/construir/modelo.js',
+  'pagina/turma/alertas.js',
+  'pagina/turma/lista.js',
+  'pagina/turma/notas.js',
   'pagina/desenho/plano.js',
   'pagina/desenho/visao.js',
   'pagina/desenho/texto.js',

@@ -23,28 +23,24 @@ import { comparavel, MAXIMO_ID, MAXIMO_NOME } from '../codigo.js';
 
 export const MAXIMO_DA_LISTA = 2000; // learners in one list
 
-const NOME = ['nome', 'name', 'nome completo', 'full name', 'aluno', 'aluna', 'estudante', 'student', 'learner'];
-const PRENOME = ['first name', 'firstname', 'given name', 'prenome', 'primeiro nome'];
-const SOBRENOME = ['last name', 'lastname', 'surname', 'family name', 'sobrenome', 'último nome'];
+// The columns' names, as compared, of the platforms' exports (Moodle's in
+// English and Portuguese, Google Classroom's, Canvas's) and of lists kept
+// by hand.
+const NOME = ['nome', 'name', 'nome completo', 'full name', 'aluno', 'student'];
+const PRENOME = ['first name'];
+const SOBRENOME = ['last name', 'surname', 'sobrenome'];
 const IDENTIFICADOR = [
-  'e-mail',
-  'email',
   'email address',
   'endereço de email',
-  'endereço de e-mail',
+  'e-mail',
+  'email',
   'id number',
-  'idnumber',
-  'id',
   'número de identificação',
-  'numero de identificacao',
+  'id',
   'matrícula',
-  'matricula',
-  'identificador',
-  'student id',
   'student number',
   'username',
   'nome de usuário',
-  'usuário',
 ];
 
 const coluna = (cabecalho, nomes) => cabecalho.findIndex((c) => nomes.includes(comparavel(c)));
@@ -97,7 +93,7 @@ function doCsv(texto, separador) {
         ? [`${primeiro} ${ultimo}`, `${ultimo}, ${primeiro}`, `${ultimo} ${primeiro}`]
         : [];
     const nome = de(inteiro) || separados[0] || primeiro || ultimo;
-    return pessoa(nome, [de(inteiro), ...separados, primeiro && !ultimo ? primeiro : ''], ids.map(de));
+    return pessoa(nome, [de(inteiro), ...separados, separados.length === 0 ? primeiro || ultimo : ''], ids.map(de));
   });
 }
 

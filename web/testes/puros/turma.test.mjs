@@ -28,21 +28,35 @@ const PROVA = {
 
 describe("a class's codes flagged", () => {
   it('for what no honest attempt produces, and only for that', () => {
+    // Exams carried their times from 21 December 2026 on.
+    assert.equal(new Date(PROVAS_DESDE * 1000).toISOString(), '2026-12-21T00:00:00.000Z');
     const casos = [
       [{}, []],
       // A practice code: no start, no attempt; its hand-in alone is checked.
       [{ prova: false, inicio: null, tentativa: null }, []],
       [{ prova: false, inicio: null, tentativa: null, entregue: AGORA + 3600 }, ['futuro']],
       // A clock a few minutes ahead is no fault.
-      [{ entregue: AGORA + 240 }, []],
-      [{ entregue: AGORA + 400 }, ['futuro']],
-      [{ inicio: AGORA - 100, entregue: AGORA - 200 }, ['antesDoInicio']],
-      [{ inicio: PROVAS_DESDE - 60, entregue: PROVAS_DESDE + 600 }, ['cedo']],
+      [{ entregue: AGORA + 300 }, []],
+      [{ entregue: AGORA + 301 }, ['futuro']],
+      [{ inicio: AGORA - 100, entregue: AGORA - 101 }, ['antesDoInicio']],
+      [{ inicio: PROVAS_DESDE - 1, entregue: PROVAS_DESDE + 600 }, ['cedo']],
+      [{ inicio: PROVAS_DESDE, entregue: PROVAS_DESDE + 600 }, []],
+      // Handed in the second it began: too fast for ten answers, not for none.
+      [{ inicio: AGORA - 300, entregue: AGORA - 300 }, ['rapida']],
+      [{ inicio: AGORA - 300, entregue: AGORA - 300, respostas: [] }, []],
+      // An exam not handed in yet is checked for what it has.
+      [{ entregue: null, tentativa: 101 }, ['tentativa']],
+      [{ entregue: null, inicio: PROVAS_DESDE - 1 }, ['cedo']],
       // Ten answers in 49 seconds; in 50; two answers in 9.
       [{ inicio: AGORA - 349, entregue: AGORA - 300 }, ['rapida']],
       [{ inicio: AGORA - 350, entregue: AGORA - 300 }, []],
       [{ inicio: AGORA - 309, entregue: AGORA - 300, respostas: ['sim', undefined, 'nao'] }, ['rapida']],
+      // Questions left unanswered take no time.
+      [{ inicio: AGORA - 312, entregue: AGORA - 300, respostas: ['sim', undefined, 'nao'] }, []],
+      // A practice code is no exam: neither its start nor its pace is checked.
+      [{ prova: false, inicio: PROVAS_DESDE - 1, entregue: PROVAS_DESDE - 1 }, []],
       [{ tentativa: 100 }, []],
+      [{ tentativa: null }, []],
       [{ tentativa: 101 }, ['tentativa']],
       [{ entregue: AGORA + 3600, tentativa: 5000 }, ['futuro', 'tentativa']],
     ];
@@ -73,6 +87,9 @@ describe("a class's codes flagged", () => {
       [],
       [],
     ]);
+    // The same answers and times in another set are no copy.
+    const outra = { ...PROVA, nome: 'Bia', semente: 43 };
+    assert.deepEqual(alertas([PROVA, outra], AGORA), [[], []]);
     // Practice codes carry no start: two can agree by chance.
     const pratica = { ...PROVA, prova: false, inicio: null, tentativa: null };
     assert.deepEqual(alertas([pratica, { ...pratica, nome: 'Bia' }], AGORA), [[], []]);
@@ -107,6 +124,36 @@ describe('a class list', () => {
         [['Ana Lima', ['ana lima', 'lima, ana', 'lima ana'], ['ana@x.example']]],
       ],
       ['Nome completo\tMatrícula\nBia Reis\tA-9\n', [['Bia Reis', ['bia reis'], ['A-9']]]],
+      // Moodle in Portuguese, Google Classroom, Canvas, and lists by hand.
+      [
+        'Nome;Sobrenome;Número de identificação;Endereço de email\nAna;Lima;7;ana@x\n',
+        [['Ana Lima', ['ana lima', 'lima, ana', 'lima ana'], ['7', 'ana@x']]],
+      ],
+      [
+        'Last Name,First Name,Email Address\nLima,Ana,ana@x\n',
+        [['Ana Lima', ['ana lima', 'lima, ana', 'lima ana'], ['ana@x']]],
+      ],
+      ['Surname,First name\nLima,Ana\n', [['Ana Lima', ['ana lima', 'lima, ana', 'lima ana'], []]]],
+      ['Student,ID,Section\n"Lima, Ana",123,A\n', [['Lima, Ana', ['lima, ana'], ['123']]]],
+      ['Name,Username,E-mail\nAna,alima,ana@x\n', [['Ana', ['ana'], ['alima', 'ana@x']]]],
+      ['Aluno;Nome de usuário;Email\nAna;alima;ana@x\n', [['Ana', ['ana'], ['alima', 'ana@x']]]],
+      ['Full name,Student number\nAna Lima,2024-1\n', [['Ana Lima', ['ana lima'], ['2024-1']]]],
+      // A first name alone, with no last name column: not a header.
+      [
+        'First name\nAna\n',
+        [
+          ['First name', ['first name'], []],
+          ['Ana', ['ana'], []],
+        ],
+      ],
+      // A row with an empty last name keeps what it has.
+      [
+        'First name,Last name\nAna,\n,Lima\n',
+        [
+          ['Ana', ['ana'], []],
+          ['Lima', ['lima'], []],
+        ],
+      ],
     ];
     for (const [texto, esperado] of casos) {
       const { pessoas, erro } = leLista(texto);
@@ -118,10 +165,23 @@ describe('a class list', () => {
     }
   });
 
-  it('refuses a list it cannot read whole, saying where', () => {
-    assert.deepEqual(leLista('Name,Email\n"Ana,ana@x\n').erro, { k: 'turma.lista.malFormada', p: { linha: 2 } });
-    assert.equal(leLista(Array(2001).fill('Ana').join('\n')).erro.k, 'turma.lista.longa');
-    assert.deepEqual(leLista(`Ana\n${'x'.repeat(81)}\n`).erro, { k: 'turma.lista.nomeLongo', p: { linha: 2 } });
+  it('refuses a list it cannot read whole, saying where, and takes one up to its limits', () => {
+    const casos = [
+      ['Name,Email\n"Ana,ana@x\n', { k: 'turma.lista.malFormada', p: { linha: 2 } }],
+      [Array(2001).fill('Ana').join('\n'), { k: 'turma.lista.longa', p: { maximo: 2000 } }],
+      [`${'x'.repeat(81)}\nAna`, { k: 'turma.lista.nomeLongo', p: { linha: 1 } }],
+      [`Ana\tana@x\nBia\t${'x'.repeat(81)}`, { k: 'turma.lista.nomeLongo', p: { linha: 2 } }],
+      [`Name,Email\nAna,${'x'.repeat(81)}`, { k: 'turma.lista.nomeLongo', p: { linha: 2 } }],
+    ];
+    for (const [texto, erro] of casos) assert.deepEqual(leLista(texto).erro, erro, texto.slice(0, 30));
+    assert.equal(leLista(Array(2000).fill('Ana').join('\n')).pessoas.length, 2000);
+    const [longa] = leLista(`${'ç'.repeat(80)}\t${'x'.repeat(80)}`).pessoas;
+    assert.deepEqual([[...longa.nome].length, longa.idsEscritos[0].length], [80, 80]);
+    // Spaces around a field are not the field's; an empty field is no identifier.
+    assert.deepEqual(
+      leLista('Name , Email,ID number\n  Ana  , , 7 \n').pessoas.map((p) => [p.nome, p.idsEscritos]),
+      [['Ana', ['7']]],
+    );
   });
 
   it('matches each code to its learner by identifier, or else by name, and tells who is missing', () => {
