@@ -81,6 +81,8 @@ describe('do it yourself', () => {
         ['30', 'sim', '', true],
       ],
     );
+    // Nor does the timeline say how many steps the action has left.
+    assert.match(await pagina.$eval('#posicao', (p) => p.textContent), /· passo 4$/);
     const depois = [
       // A rotation too soon: why not yet, then what is asked.
       [
@@ -100,6 +102,7 @@ describe('do it yourself', () => {
     assert.equal((await lance(pagina, '[data-giro="LR"]')).retorno, 'Certo.');
     const feita = await lance(pagina, '[data-lance="equilibrada"]');
     assert.deepEqual([feita.feita, feita.erros], ['sim', '8']);
+    assert.match(await pagina.$eval('#posicao', (p) => p.textContent), /· passo \d+ de 10$/);
     // The module's tree after the action, heights as it stores them.
     assert.deepEqual((await figura(pagina)).nos, ['10@0,1 H(0) fb(0)', '20@1,0 H(1) fb(0)', '30@2,1 H(0) fb(0)']);
     assert.deepEqual(pagina.erros, []);

@@ -55,10 +55,14 @@ export function ligaBarra(painel) {
     tempo.max = total;
     tempo.value = reproducao.acoesFeitas();
     tempo.disabled = ocupado;
+    const teto = reproducao.teto();
+    // While a question or a move waits on this action, its number of steps
+    // is not said: how many are left would tell how far the climb goes.
+    const espera = teto !== null && teto.acao === vista.acao;
     const posicao =
       vista.acao < 0 || vista.repeticao === null
         ? t('posicao.inicio', { total })
-        : t('posicao.passo', {
+        : t(espera ? 'posicao.passoAte' : 'posicao.passo', {
             acao: vista.acao + 1,
             total,
             quadro: vista.quadro + 1,
@@ -67,7 +71,6 @@ export function ligaBarra(painel) {
     $('posicao').textContent = posicao;
     // The slider says where the timeline is, not a bare count of actions.
     tempo.setAttribute('aria-valuetext', posicao);
-    const teto = reproducao.teto();
     const noFim = reproducao.noFim();
     $('anterior').disabled = ocupado || vista.acao < 0;
     $('inicio').disabled = ocupado || vista.acao < 0;

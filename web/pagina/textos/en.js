@@ -59,6 +59,7 @@ export const en = {
   'reproducao.refazer': 'Redo',
   'reproducao.linhaDoTempo': 'timeline',
   'posicao.inicio': ({ total }) => `start · ${pl(total, 'action', 'actions')}`,
+  'posicao.passoAte': ({ acao, total, quadro }) => `action ${n(acao)} of ${n(total)} · step ${n(quadro)}`,
   'posicao.passo': ({ acao, total, quadro, quadros }) =>
     `action ${n(acao)} of ${n(total)} · step ${n(quadro)} of ${n(quadros)}`,
 

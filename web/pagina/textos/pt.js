@@ -60,6 +60,7 @@ export const pt = {
   'reproducao.refazer': 'Refazer',
   'reproducao.linhaDoTempo': 'linha do tempo',
   'posicao.inicio': ({ total }) => `início · ${pl(total, 'ação', 'ações')}`,
+  'posicao.passoAte': ({ acao, total, quadro }) => `ação ${n(acao)} de ${n(total)} · passo ${n(quadro)}`,
   'posicao.passo': ({ acao, total, quadro, quadros }) =>
     `ação ${n(acao)} de ${n(total)} · passo ${n(quadro)} de ${n(quadros)}`,
 
