@@ -18,11 +18,12 @@
 import { describe, it, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { modulo } from './apoio.mjs';
-import { geraSerie, sessaoDaSerie } from '../../pagina/pratica/modelo.js';
+import { geraSerie, sessaoDaSerie, valida } from '../../pagina/pratica/modelo.js';
 import { emOrdem } from '../../pagina/forma.js';
 
 const MARGEM = 0.05;
 const SEMENTES = 40; // sets of each level, practice and exam
+const LONGE = 3; // edges, at most, from the right node to a node whose turn is offered
 
 const NUNCA_NUMA_SERIE = new Set(['onde duplicado', 'desbalanceado nenhum', 'rotacoes nenhuma']);
 
@@ -99,9 +100,10 @@ describe("a set's choices", () => {
             if (p.opcoes.length === 0) continue;
             const opcoes = p.opcoes.filter((o) => !NUNCA_NUMA_SERIE.has(`${p.tipo} ${o.resposta}`));
             assert.ok(!NUNCA_NUMA_SERIE.has(`${p.tipo} ${p.certa}`), `${p.tipo} ${p.certa}`);
-            const pais = paisDe(sessao.repeticao(p.acao).quadros[p.ponto - 1].forma);
+            const { quadros, fatos } = sessao.repeticao(p.acao);
+            const pais = paisDe(quadros[p.ponto - 1].forma);
             if (!porTipo.has(p.tipo)) porTipo.set(p.tipo, []);
-            porTipo.get(p.tipo).push({ p: { ...p, opcoes }, pais });
+            porTipo.get(p.tipo).push({ p: { ...p, opcoes }, pais, reparos: fatos.reparos, todas: p.opcoes });
           }
         }
       }
@@ -135,6 +137,88 @@ describe("a set's choices", () => {
         // A double turn: each choice names a node and one of its children.
         for (const o of p.opcoes) assert.ok(ehPar(chaves(o), pais), o.resposta);
       }
+    }
+  });
+
+  it('offer, for one level that turned, its turns at three nodes near it, its rank among them drawn', () => {
+    const ranks = [0, 0, 0];
+    for (const { p, pais, reparos } of porTipo.get('rotacoes')) {
+      if (reparos.length !== 1) continue;
+      const duplo = reparos[0].linhas.length === 2;
+      // The node each choice turns: a single's key, a double's second.
+      const nos = [...new Set(p.opcoes.map((o) => chaves(o)[duplo ? 1 : 0]))];
+      const comFilho = new Set(pais.values());
+      assert.ok(nos.length <= 3 && nos.every((k) => comFilho.has(k)), `${p.certa}: ${nos}`);
+      if (!duplo) {
+        assert.equal(p.opcoes.length, 2 * nos.length);
+        assert.equal(nos.length, Math.min(3, comFilho.size));
+      }
+      // Near: the nearest nodes that have a child, a few edges away.
+      const distancia = (a, b) => {
+        const acima = (k) => [k, ...(pais.has(k) ? acima(pais.get(k)) : [])];
+        const [da, db] = [acima(a), acima(b)];
+        const comum = da.find((k) => db.includes(k));
+        return da.indexOf(comum) + db.indexOf(comum);
+      };
+      assert.ok(
+        nos.every((k) => distancia(k, reparos[0].no) <= LONGE),
+        `${p.certa}: ${nos}`,
+      );
+      if (nos.length === 3) ranks[[...nos].sort((a, b) => a - b).indexOf(reparos[0].no)]++;
+    }
+    const todas = ranks.reduce((a, b) => a + b, 0);
+    assert.ok(
+      ranks.every((r) => r > todas / 5),
+      `the right node's rank among three: ${ranks}`,
+    );
+  });
+
+  it("offer, for several levels that turned, each level's right turn in as many choices as a wrong one as deep", () => {
+    let vistas = 0;
+    for (const { p, pais, reparos } of porTipo.get('rotacoes')) {
+      if (reparos.length < 2) continue;
+      vistas++;
+      const profundidade = (k) => (pais.has(k) ? 1 + profundidade(pais.get(k)) : 0);
+      const niveis = (o) => {
+        const ls = o.resposta.split('; ');
+        let i = 0;
+        return reparos.map((r) => {
+          const parte = ls.slice(i, i + r.linhas.length);
+          i += r.linhas.length;
+          return parte.join('; ');
+        });
+      };
+      reparos.forEach((r, k) => {
+        const certa = r.linhas.join('; ');
+        const aqui = p.opcoes.map((o) => niveis(o)[k]);
+        const comACerta = aqui.filter((l) => l === certa).length;
+        assert.ok(comACerta === aqui.length || 2 * comACerta === aqui.length, `${p.certa}, level ${k}: ${aqui}`);
+        const no = (l) => Number(l.match(/-?\d+/g).pop());
+        for (const l of aqui) assert.equal(profundidade(no(l)), profundidade(r.no), `${p.certa}: ${l}`);
+      });
+    }
+    assert.ok(vistas >= 20, `${vistas} questions turned at several levels`);
+  });
+
+  it('offer the nodes and keys of a question near the answer, the removed key never', () => {
+    for (const tipo of ['desbalanceado', 'sobe']) {
+      for (const { p, todas } of porTipo.get(tipo)) {
+        const chavesOferecidas = p.opcoes.map((o) => o.resposta);
+        assert.ok(chavesOferecidas.length <= 5 && chavesOferecidas.includes(p.certa), `${tipo}: ${chavesOferecidas}`);
+        assert.equal(new Set(chavesOferecidas).size, chavesOferecidas.length);
+        if (tipo === 'sobe') {
+          assert.ok(!chavesOferecidas.includes(String(p.chave)));
+          assert.equal(valida(p, String(p.chave)), false);
+        } else {
+          assert.equal(todas[todas.length - 1].resposta, 'nenhum');
+          assert.ok(valida({ ...p, opcoes: todas }, 'nenhum'));
+        }
+      }
+    }
+    // A set's places are below its leaves.
+    for (const { p, pais } of porTipo.get('onde')) {
+      const comFilho = new Set(pais.values());
+      for (const o of p.opcoes) assert.ok(!comFilho.has(chaves(o)[0]), o.resposta);
     }
   });
 });

@@ -288,6 +288,40 @@ describe('a practice set', () => {
     }
   });
 
+  it('offers, when nothing turns, single turns at the node above where the climb begins and its nearest', async () => {
+    // 27 hangs right of 25: the climb would first turn at 30 (25's parent),
+    // offered with two of the nearest nodes that have a child (20 and 25,
+    // smaller keys; 50 and 70, larger), 30's rank among them drawn.
+    const sessao = new Sessao();
+    await sessao.substitui([
+      { tipo: 'insere', chaves: [50, 20, 70, 10, 30, 60, 80, 5, 15, 25, 35, 55, 65, 75, 85] },
+      { tipo: 'insere', chaves: [27] },
+    ]);
+    const p = pergunta(sessao, sessao.total - 1, 'rotacoes');
+    assert.equal(p.certa, 'nenhuma');
+    const nos = [...new Set(p.opcoes.slice(0, -1).map((o) => Number(o.resposta.split(': ')[1])))].sort((a, b) => a - b);
+    assert.ok(
+      [
+        [30, 50, 70],
+        [20, 30, 50],
+        [20, 25, 30],
+      ].some((esperados) => JSON.stringify(esperados) === JSON.stringify(nos)),
+      String(nos),
+    );
+    assert.equal(p.opcoes.length, 7);
+    // A single level's turn says why in the words of its step.
+    const remove = new Sessao();
+    await remove.substitui([
+      { tipo: 'insere', chaves: [40, 20, 60, 10, 30, 50, 70, 25, 35, 80] },
+      { tipo: 'remove', chaves: [40] },
+    ]);
+    assert.deepEqual(pergunta(remove, remove.total - 1, 'rotacoes').explica.map(Textos.valor), [
+      'No filho 70, do lado mais alto, a subárvore de fora (0) é mais alta que a de dentro (-1 (vazia)): caso RR, ' +
+        'uma rotação simples. Gira 60 à esquerda: o filho direito sobe e 60 desce à esquerda.',
+      'O módulo imprimiu: RotacaoRR: 60.',
+    ]);
+  });
+
   it("labels each choice in the learner's language", async () => {
     const sessao = new Sessao();
     await sessao.substitui([{ tipo: 'insere', chaves: [30, 10, 20] }]);
@@ -499,6 +533,18 @@ describe('a practice set', () => {
     ]) {
       assert.ok(valida(naSerie(tipo), antiga), `${tipo} ${antiga}`);
     }
+    // Rotation lines whole, no more, no less; "none" is one of the choices.
+    for (const [linhas, cabe] of [
+      ['RotacaoLL: 1; RotacaoRR: -2; RotacaoLL: 3', true],
+      ['nenhuma', true],
+      ['xRotacaoLL: 5', false],
+      ['RotacaoLL: 5 e mais', false],
+      ['RotacaoLL: 5;RotacaoRR: 6', false],
+    ]) {
+      assert.equal(valida(naSerie('rotacoes'), linhas), cabe, linhas);
+    }
+    assert.equal(valida(naSerie('desbalanceado'), 'RotacaoLL: 5'), false);
+    assert.ok(valida(naSerie('desbalanceado'), 'nenhum'));
     assert.equal(valida(naSerie('onde'), '30 esquerda'), false);
     assert.equal(valida(naSerie('desbalanceado'), '99'), false);
     assert.equal(valida(naSerie('rotacoes'), 'RotacaoXY: 80'), false);
