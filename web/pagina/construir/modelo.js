@@ -73,29 +73,22 @@ function lancesDoModulo(acao, registro, repeticao) {
   return lances;
 }
 
-/* Whether a move answers "which node is out of balance now, if any". */
-const pedeDesbalanceado = (lance) => lance.tipo === 'equilibrada' || lance.papel === 'desbalanceado';
-
-/* The step before the way back up goes on after step de: the last one
- * before its next level's balance check (a refresh, or the check that
- * finds a node out of balance), at or before ate. */
+/* The last step after step de before the way back up goes on (a level's
+ * refresh) or step ate comes, whichever is first. */
 function antesDaSubida(quadros, de, ate) {
-  for (let j = de + 1; j <= ate; j++) {
-    if (quadros[j].subida || quadros[j].destaque.desbalanceado !== undefined) return j - 1;
-  }
+  for (let j = de + 1; j < ate; j++) if (quadros[j].subida) return j - 1;
   return ate - 1;
 }
 
 /* The task for action i of sessao: { acao, acaoTipo, chave, antes, erro,
  * lances, inicio }. Each move also says which step the picture shows once
  * it is made (ate: the step before the next move's, the last one for the
- * last move); inicio is the step shown before the first, the tree before
- * the action. Where the next move asks which node is out of balance (or
- * that none is), the picture stops before the way back up goes on from
- * this move: a step further, the levels the climb has passed, with their
- * factors shown and their heights refreshed, would point at the one it
- * stops at. erro, when the replay could not follow the module, is why the
- * task cannot be checked. */
+ * last move), and stops before the way back up goes on: the next move is
+ * then which node is out of balance (or that none is), and a step further,
+ * the levels the climb has passed, their factors shown and their heights
+ * refreshed, would point at the one it stops at. inicio is the step shown
+ * before the first move, the tree before the action. erro, when the replay
+ * could not follow the module, is why the task cannot be checked. */
 export function tarefa(sessao, i) {
   const acao = sessao.acao(i);
   const repeticao = sessao.repeticao(i);
@@ -115,10 +108,7 @@ export function tarefa(sessao, i) {
   const lances = lancesDoModulo(acao, sessao.registro(i), repeticao);
   const fim = repeticao.quadros.length - 1;
   lances.forEach((l, k) => {
-    const seguinte = lances[k + 1];
-    if (seguinte === undefined) l.ate = fim;
-    else if (pedeDesbalanceado(seguinte)) l.ate = antesDaSubida(repeticao.quadros, l.passo, seguinte.passo);
-    else l.ate = seguinte.passo - 1;
+    l.ate = k + 1 < lances.length ? antesDaSubida(repeticao.quadros, l.passo, lances[k + 1].passo) : fim;
   });
   return { ...base, lances };
 }

@@ -43,6 +43,7 @@ describe("a class's practice", () => {
     assert.deepEqual(leNome(' Zé '), { nome: 'Zé' });
     assert.equal(leNome('x'.repeat(MAXIMO_NOME + 1)).erro.k, 'turma.nomeLongo');
     assert.deepEqual(leIdentificador(' 2024-017 '), { id: '2024-017' });
+    assert.equal(leIdentificador('ç'.repeat(MAXIMO_ID)).id.length, MAXIMO_ID);
     assert.equal(leIdentificador('x'.repeat(MAXIMO_ID + 1)).erro.k, 'turma.idLongo');
   });
 
@@ -101,6 +102,12 @@ describe("a class's practice", () => {
       ],
       ['p', 'pc', 'x'],
     );
+    // An identifier up to its limit; none given is none.
+    const comId = { ...RESULTADO, id: 'ç'.repeat(MAXIMO_ID) };
+    assert.deepEqual(decodifica(codifica(comId)), { resultado: comId });
+    const semId = { ...RESULTADO };
+    delete semId.id;
+    assert.equal(decodifica(codifica(semId)).resultado.id, '');
     // A start and hand-in in the same second.
     const mesmo = { ...RESULTADO, inicio: 5, entregue: 5 };
     assert.deepEqual(decodifica(codifica(mesmo)), { resultado: mesmo });

@@ -82,5 +82,7 @@ describe("the page's state", () => {
     // A refused change leaves the gate open for the next one.
     estado.muda({ nome: 'Ana' });
     assert.equal(estado.le().nome, 'Ana');
+    estado.muda({ identificador: 'ana@x' });
+    assert.equal(estado.le().identificador, 'ana@x');
   });
 });

@@ -176,6 +176,7 @@ describe('the link', () => {
       ['pratica:1,1;nome:' + 'x'.repeat(81), 'link.nome'],
       ['pratica:1,1;prova;nome:Ana;id:' + 'x'.repeat(81), 'link.id'],
       ['id:ana', 'link.turmaSemPratica'],
+      ['turma:1,1;id:ana', 'link.turmaSemPratica'],
       ['turma;i:1', 'link.turmaSo'],
       ['folha:1,1;pratica:1,1', 'link.turmaSo'],
       ['folha:1,4', 'link.pratica'],
