@@ -138,7 +138,7 @@ export function pergunta(sessao, i, tipo, exercicio = null) {
           ? [{ resposta: 'raiz', rotulo: T('pratica.opcao.raiz') }]
           : lugaresVazios(formaAntes, exercicio !== null);
       base.opcoes.push({ resposta: 'duplicado', rotulo: T('pratica.opcao.duplicado') });
-      base.cabem = formaAntes === null ? [] : lugaresVazios(formaAntes, false).map((o) => o.resposta);
+      base.cabem = lugaresVazios(formaAntes, false).map((o) => o.resposta);
       break;
     }
     case 'existe':
@@ -164,10 +164,7 @@ export function pergunta(sessao, i, tipo, exercicio = null) {
       // The node among nodes near it; when none is out of balance, nodes
       // near where the way back up starts.
       const forma = quadros[base.ponto - 1].forma;
-      const centro =
-        fatos.desbalanceado === null
-          ? pontoDeSubida(forma, temSucessor(fatos) ? fatos.sobe : acao.chave, temSucessor(fatos))
-          : fatos.desbalanceado;
+      const centro = fatos.desbalanceado !== null ? fatos.desbalanceado : semDesbalanceado(forma, acao, fatos);
       base.opcoes = chavesPerto(forma, centro, CHAVES_POR_NO, () => true, acao.chave);
       base.cabem = chaves(forma);
       base.opcoes.push({ resposta: 'nenhum', rotulo: T('pratica.opcao.nenhum') });
@@ -182,14 +179,7 @@ export function pergunta(sessao, i, tipo, exercicio = null) {
       // The way back up starts where the key went in, or where the node
       // that went out was (the successor's, for two children).
       const sucessor = temSucessor(fatos);
-      base.opcoes = opcoesDeRotacao(
-        quadros,
-        base.ponto,
-        sucessor ? fatos.sobe : acao.chave,
-        sucessor,
-        reparos,
-        base.certa,
-      );
+      base.opcoes = opcoesDeRotacao(quadros, base.ponto, sucessor ? fatos.sobe : acao.chave, sucessor, reparos);
       break;
     }
     case 'preordem':
@@ -277,49 +267,42 @@ function lugaresVazios(forma, soFolhas) {
  * ones out), the right node's rank among those nodes' keys drawn at random
  * (the same every time for the same exercise), so that it is not always
  * the smallest of a right-right case. A turn at several levels is offered
- * among every mix of each level's turn and its mirror (or the turn at the
- * nearest node as deep), so that each level's right turn is in as many
- * choices as its wrong one. "nenhuma" is always offered; when it is the
- * answer, the others are single turns near where the key went in or out.
+ * among every mix of each level's turn and its mirror (the other case of a
+ * single turn, the other order of a double one's), so that each level's
+ * right turn is in as many choices as its wrong one. "nenhuma" is always
+ * offered; when it is the answer, the others are single turns near where
+ * the key went in or out (none, in a tree where no node has a child).
  *
  * The question is asked before step ponto of quadros; chave is the key
  * whose walk gives the way back up (the successor's, after a two-children
  * removal, whose way runs below it), reparos the module's turns
- * (fatos.reparos) and certa its lines. */
-function opcoesDeRotacao(quadros, ponto, chave, sucessor, reparos, certa) {
+ * (fatos.reparos). */
+function opcoesDeRotacao(quadros, ponto, chave, sucessor, reparos) {
   const forma = quadros[ponto - 1].forma;
   const sorteio = sorteadorDe(forma, chave);
   const temFilho = (n) => n.esq !== null || n.dir !== null;
-  let erradas;
-  if (reparos.length <= 1) {
-    const [no, naHora, duplo] =
-      reparos.length === 0
-        ? [pontoDeSubida(forma, chave, sucessor), forma, false]
-        : [reparos[0].no, quadros[reparos[0].passo].forma, reparos[0].linhas.length === 2];
-    erradas = perto(naHora, no, NOS_POR_GIRO, temFilho, sorteio).flatMap(duplo ? duplasEm : simplesEm);
+  // The turns offered, the module's among them.
+  let giros;
+  if (reparos.length === 0) {
+    giros = perto(forma, pontoDeSubida(forma, chave, sucessor), NOS_POR_GIRO, temFilho, sorteio).flatMap(simplesEm);
+  } else if (reparos.length === 1) {
+    const [r] = reparos;
+    const naHora = quadros[r.passo].forma;
+    giros = perto(naHora, r.no, NOS_POR_GIRO, temFilho, sorteio).flatMap(r.linhas.length === 2 ? duplasEm : simplesEm);
   } else {
     // Each level that turned, in the tree as it stood when the module
     // found it out of balance (the levels below turned already): its turn
-    // and one wrong one as deep.
+    // and its mirror, the first other turn at that node.
     const pares = reparos.map((r) => {
-      const naHora = quadros[r.passo].forma;
       const certaAqui = r.linhas.join('; ');
-      const mesmaProfundidade = porDistancia(naHora, r.no).filter(
-        (n) => profundidadeDe(naHora, n.chave) === profundidadeDe(naHora, r.no),
-      );
-      const errada = mesmaProfundidade
-        .flatMap(r.linhas.length === 2 ? duplasEm : simplesEm)
-        .find((l) => l !== certaAqui);
-      return errada === undefined ? [certaAqui] : [certaAqui, errada];
+      const naHora = acha(quadros[r.passo].forma, r.no);
+      return [certaAqui, (r.linhas.length === 2 ? duplasEm : simplesEm)(naHora).find((l) => l !== certaAqui)];
     });
-    erradas = combinacoes(pares).map((ls) => ls.join('; '));
+    giros = combinacoes(pares).map((ls) => ls.join('; '));
   }
-  const respostas = [
-    ...new Set([...(certa === 'nenhuma' ? [] : [certa]), ...erradas.filter((e) => e !== 'nenhuma'), 'nenhuma']),
-  ];
   // In an order drawn, "nenhuma" last: in key order, the right node would
   // often be the smallest or the largest of a small tree.
-  return [...baralha(respostas.slice(0, -1), sorteio), 'nenhuma'].map((resposta) => ({
+  return [...baralha(giros, sorteio), 'nenhuma'].map((resposta) => ({
     resposta,
     rotulo: resposta === 'nenhuma' ? T('pratica.opcao.nenhuma') : resposta,
   }));
@@ -329,9 +312,18 @@ const CHAVES_POR_SUCESSOR = 5; // keys offered for the successor
 const CHAVES_POR_NO = 5; // keys offered for the first node out of balance
 const NOS_POR_GIRO = 3; // nodes whose turns are offered for one level that turned
 
+/* The node a question on the first node out of balance offers keys near,
+ * when none is: where the way back up would start turning, or the root of
+ * a tree where no node has a child; none in an empty tree. */
+function semDesbalanceado(forma, acao, fatos) {
+  if (forma === null) return null;
+  const subida = pontoDeSubida(forma, temSucessor(fatos) ? fatos.sobe : acao.chave, temSucessor(fatos));
+  return subida === null ? forma.chave : subida;
+}
+
 /* Where the way back up of a key's walk would start turning, had it to:
  * the lowest node of the walk that has a child (its first level that can
- * turn), its parent where there is one; the root when none has. After a
+ * turn), its parent where there is one; null when none has. After a
  * two-children removal the successor's key sits in the node that lost its
  * own, and the walk runs on below it, to its right. */
 function pontoDeSubida(forma, chave, sucessor) {
@@ -339,7 +331,7 @@ function pontoDeSubida(forma, chave, sucessor) {
   for (let n = forma; n !== null && (sucessor || n.chave !== chave); n = chave < n.chave ? n.esq : n.dir)
     caminho.push(n);
   const comFilhos = caminho.filter((n) => n.esq !== null || n.dir !== null);
-  return comFilhos.length === 0 ? forma.chave : comFilhos[Math.max(0, comFilhos.length - 2)].chave;
+  return comFilhos.length === 0 ? null : comFilhos[Math.max(0, comFilhos.length - 2)].chave;
 }
 
 /* The choices of a question on a node: the keys of centro and of nodes
@@ -352,18 +344,20 @@ const chavesPerto = (forma, centro, quantos, serve, chave) => {
   }));
 };
 
-/* The depth of key chave in forma (the root's is 0). */
-function profundidadeDe(forma, chave) {
-  let d = 0;
-  for (let n = forma; n.chave !== chave; n = chave < n.chave ? n.esq : n.dir) d++;
-  return d;
+/* The node of forma with key chave. */
+function acha(forma, chave) {
+  let n = forma;
+  while (n.chave !== chave) n = chave < n.chave ? n.esq : n.dir;
+  return n;
 }
 
-/* Node centro of forma and up to quantos - 1 others that serve, the
- * nearest to it in the tree (parent and children first), chosen so that
- * centro's rank among their keys is drawn by sorteio from the ranks the
- * tree allows: a choice's place among the others then says nothing. */
+/* Node centro of forma (which serves) and up to quantos - 1 others that
+ * serve, the nearest to it in the tree (parent and children first), chosen
+ * so that centro's rank among their keys is drawn by sorteio from the
+ * ranks the tree allows: a choice's place among the others then says
+ * nothing. None when centro is null. */
 function perto(forma, centro, quantos, serve, sorteio) {
+  if (centro === null) return [];
   const vizinhos = porDistancia(forma, centro).filter(serve);
   const [n, ...outros] = vizinhos;
   const menores = outros.filter((v) => v.chave < centro);

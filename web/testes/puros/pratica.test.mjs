@@ -322,6 +322,29 @@ describe('a practice set', () => {
     ]);
   });
 
+  it("asks about a learner's own action on a tree too small to turn, offering what can be", async () => {
+    const casos = [
+      [[10, 20], 'remove', 20, 'desbalanceado', ['10', 'nenhum']],
+      [[10, 20], 'remove', 20, 'rotacoes', ['nenhuma']],
+      [[10], 'remove', 10, 'desbalanceado', ['nenhum']],
+      [[10], 'remove', 10, 'rotacoes', ['nenhuma']],
+      [[], 'insere', 5, 'rotacoes', ['nenhuma']],
+    ];
+    for (const [arvore, acaoTipo, chave, tipo, opcoes] of casos) {
+      const sessao = new Sessao();
+      await sessao.substitui([
+        ...(arvore.length > 0 ? [{ tipo: 'insere', chaves: arvore }] : []),
+        { tipo: acaoTipo, chaves: [chave] },
+      ]);
+      const p = pergunta(sessao, sessao.total - 1, tipo);
+      assert.deepEqual(
+        p.opcoes.map((o) => o.resposta),
+        opcoes,
+        `${acaoTipo} ${chave} ${tipo}`,
+      );
+    }
+  });
+
   it("labels each choice in the learner's language", async () => {
     const sessao = new Sessao();
     await sessao.substitui([{ tipo: 'insere', chaves: [30, 10, 20] }]);
