@@ -209,6 +209,10 @@ describe("a set's choices", () => {
         if (tipo === 'sobe') {
           assert.ok(!chavesOferecidas.includes(String(p.chave)));
           assert.equal(valida(p, String(p.chave)), false);
+          // Any other key of the tree fits, offered or not (older pages
+          // offered them all).
+          const daArvore = p.antes.split(' ').map((kh) => kh.split(':')[0]);
+          for (const k of daArvore.filter((x) => x !== String(p.chave))) assert.ok(valida(p, k), k);
         } else {
           assert.equal(todas[todas.length - 1].resposta, 'nenhum');
           assert.ok(valida({ ...p, opcoes: todas }, 'nenhum'));

@@ -309,6 +309,26 @@ describe('a practice set', () => {
       String(nos),
     );
     assert.equal(p.opcoes.length, 7);
+    // And the first node out of balance: none, offered with the keys of 30
+    // and four of its nearest, 30's rank among the five drawn.
+    const d = pergunta(sessao, sessao.total - 1, 'desbalanceado');
+    const chavesDe = (q) =>
+      JSON.stringify(
+        q.opcoes
+          .slice(0, -1)
+          .map((o) => Number(o.resposta))
+          .sort((a, b) => a - b),
+      );
+    assert.ok(
+      [
+        [30, 35, 50, 60, 70],
+        [20, 30, 35, 50, 70],
+        [20, 25, 30, 35, 50],
+        [10, 20, 25, 30, 35],
+        [10, 20, 25, 27, 30],
+      ].some((esperadas) => JSON.stringify(esperadas) === chavesDe(d)),
+      chavesDe(d),
+    );
     // A single level's turn says why in the words of its step.
     const remove = new Sessao();
     await remove.substitui([

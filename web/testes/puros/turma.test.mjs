@@ -57,6 +57,8 @@ describe("a class's codes flagged", () => {
       [{ prova: false, inicio: PROVAS_DESDE - 1, entregue: PROVAS_DESDE - 1 }, []],
       [{ tentativa: 100 }, []],
       [{ tentativa: null }, []],
+      // An exam's code read with no start is not flagged as begun early.
+      [{ inicio: null }, []],
       [{ tentativa: 101 }, ['tentativa']],
       [{ entregue: AGORA + 3600, tentativa: 5000 }, ['futuro', 'tentativa']],
     ];
@@ -146,6 +148,29 @@ describe('a class list', () => {
           ['Ana', ['ana'], []],
         ],
       ],
+      // Blank lines before the heading; a surname alone is no heading; a
+      // surname or an identifier may come first; a row short of fields,
+      // or one with neither name nor identifier.
+      ['\n   \nName,Email\nAna,a@x\n', [['Ana', ['ana'], ['a@x']]]],
+      [
+        'Surname\nLima\n',
+        [
+          ['Surname', ['surname'], []],
+          ['Lima', ['lima'], []],
+        ],
+      ],
+      ['Sobrenome;Nome\nLima;Ana\n', [['Ana Lima', ['ana lima', 'lima, ana', 'lima ana'], []]]],
+      ['Email,Name\na@x,Ana\n', [['Ana', ['ana'], ['a@x']]]],
+      [
+        'Name,Email\nAna\nBia,b@x\n',
+        [
+          ['Ana', ['ana'], []],
+          ['Bia', ['bia'], ['b@x']],
+        ],
+      ],
+      ['Name,Section\n,A\nBia,B\n', [['Bia', ['bia'], []]]],
+      // An identifier alone is a learner too, matched by it.
+      ['Name,Email\n,a@x\n', [['', [], ['a@x']]]],
       // A row with an empty last name keeps what it has.
       [
         'First name,Last name\nAna,\n,Lima\n',
@@ -193,21 +218,35 @@ describe('a class list', () => {
       { nome: 'Caio', id: 'caio@x' },
     ];
     assert.deepEqual(confere(pessoas, codigos), { deQuem: [0, 1, -1, -1], faltam: [2] });
+    // A name or an identifier on the list twice goes to its first learner.
+    const { pessoas: dobradas } = leLista('Ana\tana@x\nAna\tana@x\n');
+    assert.deepEqual(
+      confere(dobradas, [
+        { nome: 'Ana', id: '' },
+        { nome: 'X', id: 'ana@x' },
+      ]),
+      {
+        deQuem: [0, 0],
+        faltam: [1],
+      },
+    );
     assert.deepEqual(confere([], codigos), { deQuem: [-1, -1, -1, -1], faltam: [] });
   });
 });
 
 describe('the grade file', () => {
   it("has a learner's identifier and score a line, read back as a gradebook reads it", () => {
-    const { pessoas } = leLista('Name,ID number,Email address\n"Silva, João",17,joao@x\nAna Lima,,ana@x\n');
+    const { pessoas } = leLista('Name,ID number,Email address\n"Silva, João",17,joao@x\nAna Lima,,ana@x\nBia,,\n');
+    // A code's identifier of spaces is none; a learner on the list may have none.
     const linhas = [
-      { nome: 'Silva, João', id: '', acertos: 7 },
+      { nome: 'Silva, João', id: '  ', acertos: 7 },
       { nome: 'Ana', id: 'a-2024', acertos: 10 },
       { nome: '=Caio', id: '', acertos: 3 },
+      { nome: 'Bia', id: '', acertos: 5 },
     ];
     const { deQuem } = confere(pessoas, linhas);
     const { tabela, semId } = arquivoDeNotas(linhas, pessoas, deQuem, ['Identificador', 'Nome', 'Nota (de 10)']);
-    assert.equal(semId, 1);
+    assert.equal(semId, 2);
     const lido = Papa.parse(csv(tabela).replace(/^\uFEFF/, ''), { skipEmptyLines: true }).data;
     assert.deepEqual(lido, [
       ['Identificador', 'Nome', 'Nota (de 10)'],
