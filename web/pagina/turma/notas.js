@@ -16,9 +16,9 @@ export function arquivoDeNotas(linhas, pessoas, deQuem, cabecalho) {
   const tabela = [cabecalho];
   let semId = 0;
   linhas.forEach((l, i) => {
-    const daLista = deQuem[i] >= 0 ? pessoas[deQuem[i]] : null;
-    const id =
-      l.id.trim() !== '' ? l.id.trim() : daLista && daLista.idsEscritos.length > 0 ? daLista.idsEscritos[0] : '';
+    const proprio = l.id.trim();
+    const daLista = deQuem[i] >= 0 ? pessoas[deQuem[i]].idsEscritos : [];
+    const id = proprio !== '' ? proprio : daLista.length > 0 ? daLista[0] : '';
     if (id === '') semId++;
     else tabela.push([id, l.nome, l.acertos]);
   });
