@@ -318,9 +318,10 @@ describe('practice', () => {
     assert.equal(await pagina.$$eval('.pergunta', (q) => q.length), 0);
     await faz(pagina, 'chaves', '5', 'insere');
     await pagina.waitForSelector('.pergunta:not([data-certa])');
+    // While the question waits, the action's number of steps is not said.
     assert.deepEqual(
       [(await pergunta(pagina)).chave, await texto(pagina, 'posicao')],
-      ['5', 'ação 3 de 3 · passo 1 de 9'],
+      ['5', 'ação 3 de 3 · passo 1'],
     );
     await pagina.close();
   });
