@@ -319,10 +319,7 @@ describe('practice', () => {
     await faz(pagina, 'chaves', '5', 'insere');
     await pagina.waitForSelector('.pergunta:not([data-certa])');
     // While the question waits, the action's number of steps is not said.
-    assert.deepEqual(
-      [(await pergunta(pagina)).chave, await texto(pagina, 'posicao')],
-      ['5', 'ação 3 de 3 · passo 1'],
-    );
+    assert.deepEqual([(await pergunta(pagina)).chave, await texto(pagina, 'posicao')], ['5', 'ação 3 de 3 · passo 1']);
     await pagina.close();
   });
 

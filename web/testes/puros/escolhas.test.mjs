@@ -100,6 +100,11 @@ describe("a set's choices", () => {
             if (p.opcoes.length === 0) continue;
             const opcoes = p.opcoes.filter((o) => !NUNCA_NUMA_SERIE.has(`${p.tipo} ${o.resposta}`));
             assert.ok(!NUNCA_NUMA_SERIE.has(`${p.tipo} ${p.certa}`), `${p.tipo} ${p.certa}`);
+            // The right answer is always one of the choices.
+            assert.ok(
+              opcoes.some((o) => o.resposta === p.certa),
+              `${p.tipo} ${p.certa}`,
+            );
             const { quadros, fatos } = sessao.repeticao(p.acao);
             const pais = paisDe(quadros[p.ponto - 1].forma);
             if (!porTipo.has(p.tipo)) porTipo.set(p.tipo, []);
