@@ -117,7 +117,11 @@ describe("the teacher's side", () => {
 
   it('carries the identifier a learner types beside the name into the link and the code', async () => {
     const pagina = await abre(navegador, 'pratica:42,1;cada', 1280, 900);
-    assert.equal(await pagina.$eval('#campo-identificador', (e) => e.checkVisibility()), true);
+    assert.equal(await pagina.$eval('#identificador', (e) => e.checkVisibility()), true);
+    // A set that asks no name offers no identifier.
+    const livre = await abre(navegador, 'pratica:42,1', 1280, 900);
+    assert.equal(await livre.$eval('#identificador', (e) => e.checkVisibility()), false);
+    await livre.close();
     await pagina.type('#nome', 'Ana');
     await pagina.type('#identificador', ' ana.lima@escola.example ');
     await pagina.keyboard.press('Enter');
