@@ -59,6 +59,17 @@ export function comAltura(n, altura) {
 
 export const outro = (lado) => (lado === 'esq' ? 'dir' : 'esq');
 
+/* The node of forma with key chave, by the search of a search tree, or
+ * null when there is none. */
+export function acha(forma, chave) {
+  let n = forma;
+  while (n !== null && n.chave !== chave) n = chave < n.chave ? n.esq : n.dir;
+  return n;
+}
+
+/* Whether node n (null for none) has a child. */
+export const temFilhos = (n) => n !== null && (n.esq !== null || n.dir !== null);
+
 /* A difference between the replay and the module. */
 export class Divergencia extends Error {
   constructor(k, p = {}) {

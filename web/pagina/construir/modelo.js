@@ -18,7 +18,7 @@
  */
 
 import { T } from '../textos.js';
-import { alturaDe, emOrdem, outro, preOrdem } from '../forma.js';
+import { acha, alturaDe, emOrdem, outro, preOrdem } from '../forma.js';
 import { POR_SERIE, geraExercicios } from '../pratica/modelo.js';
 
 /* What each place of a set must be, by level. */
@@ -117,13 +117,6 @@ export function tarefa(sessao, i) {
 
 const LADO = { esq: 'esquerda', dir: 'direita' };
 const ladoDoCaso = (caso) => (caso[0] === 'L' ? 'esq' : 'dir');
-
-/* The node with key chave in forma, or null. */
-function acha(forma, chave) {
-  let n = forma;
-  while (n !== null && n.chave !== chave) n = chave < n.chave ? n.esq : n.dir;
-  return n;
-}
 
 /* Where the walk for the task's key leaves the way to the place the
  * learner chose (a node's key, or the parent of an empty place with its

@@ -16,7 +16,7 @@
 import { T } from '../textos.js';
 import { Repeticao } from '../repeticao.js';
 import { ModuloAVL } from '../modulo.js';
-import { confere, emOrdem, preOrdem } from '../forma.js';
+import { acha, confere, emOrdem, preOrdem, temFilhos } from '../forma.js';
 import { Sessao } from '../sessao.js';
 import { fnv, sementeDoNome } from '../codigo.js';
 
@@ -248,7 +248,7 @@ function explicacao(tipo, quadros, p, fatos) {
 function lugaresVazios(forma, soFolhas) {
   const opcoes = [];
   for (const n of emOrdem(forma)) {
-    if (soFolhas && (n.esq !== null || n.dir !== null)) continue;
+    if (soFolhas && temFilhos(n)) continue;
     if (n.esq === null) opcoes.push({ no: n.chave, lado: 'esquerda' });
     if (n.dir === null) opcoes.push({ no: n.chave, lado: 'direita' });
   }
@@ -280,15 +280,14 @@ function lugaresVazios(forma, soFolhas) {
 function opcoesDeRotacao(quadros, ponto, chave, sucessor, reparos) {
   const forma = quadros[ponto - 1].forma;
   const sorteio = sorteadorDe(forma, chave);
-  const temFilho = (n) => n.esq !== null || n.dir !== null;
   // The turns offered, the module's among them.
   let giros;
   if (reparos.length === 0) {
-    giros = perto(forma, pontoDeSubida(forma, chave, sucessor), NOS_POR_GIRO, temFilho, sorteio).flatMap(simplesEm);
+    giros = perto(forma, pontoDeSubida(forma, chave, sucessor), NOS_POR_GIRO, temFilhos, sorteio).flatMap(simplesEm);
   } else if (reparos.length === 1) {
     const [r] = reparos;
     const naHora = quadros[r.passo].forma;
-    giros = perto(naHora, r.no, NOS_POR_GIRO, temFilho, sorteio).flatMap(r.linhas.length === 2 ? duplasEm : simplesEm);
+    giros = perto(naHora, r.no, NOS_POR_GIRO, temFilhos, sorteio).flatMap(r.linhas.length === 2 ? duplasEm : simplesEm);
   } else {
     // Each level that turned, in the tree as it stood when the module
     // found it out of balance (the levels below turned already): its turn
@@ -330,7 +329,7 @@ function pontoDeSubida(forma, chave, sucessor) {
   const caminho = [];
   for (let n = forma; n !== null && (sucessor || n.chave !== chave); n = chave < n.chave ? n.esq : n.dir)
     caminho.push(n);
-  const comFilhos = caminho.filter((n) => n.esq !== null || n.dir !== null);
+  const comFilhos = caminho.filter(temFilhos);
   return comFilhos.length === 0 ? null : comFilhos[Math.max(0, comFilhos.length - 2)].chave;
 }
 
@@ -343,13 +342,6 @@ const chavesPerto = (forma, centro, quantos, serve, chave) => {
     rotulo: String(n.chave),
   }));
 };
-
-/* The node of forma with key chave. */
-function acha(forma, chave) {
-  let n = forma;
-  while (n.chave !== chave) n = chave < n.chave ? n.esq : n.dir;
-  return n;
-}
 
 /* Node centro of forma (which serves) and up to quantos - 1 others that
  * serve, the nearest to it in the tree (parent and children first), chosen
@@ -407,7 +399,6 @@ const simplesEm = (n) => [`RotacaoLL: ${n.chave}`, `RotacaoRR: ${n.chave}`];
  * (a leaf cannot turn), both ways: the child turned left (RotacaoRR) then
  * n right (RotacaoLL), the left-right case, and its mirror, the case of a
  * right child (a learner mixes them up). */
-const temFilhos = (n) => n !== null && (n.esq !== null || n.dir !== null);
 const duplasEm = (n) =>
   [n.esq, n.dir]
     .filter(temFilhos)
