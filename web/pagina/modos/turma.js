@@ -34,7 +34,7 @@ import { agora } from '../series.js';
 import { alertas, SEGUNDOS_POR_PERGUNTA } from '../turma/alertas.js';
 import { confere, leLista } from '../turma/lista.js';
 import { arquivoDeNotas } from '../turma/notas.js';
-import { alertasEmPalavras, desenhaTabela } from '../turma/tabela.js';
+import { alertasEmPalavras, desenhaTabela, respostaEmTexto } from '../turma/tabela.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
@@ -133,9 +133,6 @@ function celula(linha, i) {
   const certa = corrige(p, r);
   return { sinal: certa ? '✓' : '✗', texto: r, certa, titulo };
 }
-
-/* A cell's answer as one text, its sign first. */
-const emTexto = (c) => (c === undefined ? '' : c.sinal === '' ? c.texto : `${c.sinal} ${c.texto}`);
 
 const quando = (segundos) => (segundos === null ? t('pratica.resumo.nada') : emUTC(segundos));
 
@@ -371,7 +368,7 @@ function exporta(separador) {
     [...colunasDaLinha(true), ...Array.from({ length: total }, (_, i) => String(i + 1))],
     ...emVista().vistas.map((v) => [
       ...camposDaLinha(v, true),
-      ...Array.from({ length: total }, (_, i) => emTexto(celula(v.l, i))),
+      ...Array.from({ length: total }, (_, i) => respostaEmTexto(celula(v.l, i))),
     ]),
   ];
   const nome = separador === ';' ? 'avl-turma-ponto-e-virgula.csv' : 'avl-turma.csv';

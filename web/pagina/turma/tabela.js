@@ -62,8 +62,8 @@ export function desenhaTabela({ cabecalho, colunas, classes, linhas, total, roda
 /* An answer's cell: its sign, then the answer, on one line; a long one
  * (a typed pre-order) shows its start and opens to the whole, and prints
  * whole. */
-function poeResposta(td, { sinal, texto }) {
-  const inteira = sinal === '' ? texto : `${sinal} ${texto}`;
+function poeResposta(td, celula) {
+  const inteira = respostaEmTexto(celula);
   if (inteira.length <= RESPOSTA_CURTA) {
     td.textContent = inteira;
     return;
@@ -78,6 +78,10 @@ function poeResposta(td, { sinal, texto }) {
   impressa.textContent = inteira;
   td.append(aberta, impressa);
 }
+
+/* An answer's cell ({ sinal, texto }, or undefined past its set's end) as
+ * one text, its sign first: as the table shows it and the CSV keeps it. */
+export const respostaEmTexto = (c) => (c === undefined ? '' : c.sinal === '' ? c.texto : `${c.sinal} ${c.texto}`);
 
 /* The words of a row's flags (turma/alertas.js keys), in one field. */
 export const alertasEmPalavras = (chaves, segundos) =>
