@@ -358,4 +358,78 @@ TEST(PreOrdemVetor, AlcaNulaDaZeroSemEscrever) {
     EXPECT_EQ(altura, 9);
 }
 
+/* The guided walk: what a visitor that asks for some children is shown, in
+ * pre-order, as "key:height/children" words; pedir gives the children it
+ * asks for at a node. */
+struct Guiada {
+    const char *nome;
+    std::vector<int> chaves;
+    int (*pedir)(int chave, int filhos);
+    std::string vistos;
+    int total;
+};
+
+std::ostream &operator<<(std::ostream &os, const Guiada &caso) {
+    return os << caso.nome;
+}
+
+class Percorre : public testing::TestWithParam<Guiada> {};
+
+struct Visitante {
+    int (*pedir)(int chave, int filhos);
+    std::string vistos;
+};
+
+int visita(int chave, int altura, int filhos, void *contexto) {
+    auto *v = static_cast<Visitante *>(contexto);
+    v->vistos +=
+        std::to_string(chave) + ":" + std::to_string(altura) + "/" + std::to_string(filhos) + " ";
+    return v->pedir(chave, filhos);
+}
+
+TEST_P(Percorre, AlcancaSoOQueOVisitantePede) {
+    const Guiada &caso = GetParam();
+    Arvore arvore = constroi(caso.chaves);
+    Visitante v{caso.pedir, ""};
+    int total = -1;
+    const std::string saida =
+        capturaSaida([&] { total = percorre_ArvAVL(arvore.get(), visita, &v); });
+    EXPECT_EQ(saida, "");
+    EXPECT_EQ(v.vistos, caso.vistos);
+    EXPECT_EQ(total, caso.total);
+}
+
+/* 1 to 9 is 4(2(1 3) 6(5 8(7 9))); heights 3, 1, 0, 0, 2, 0, 1, 0, 0. */
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Percorre,
+    testing::Values(
+        Guiada{"ArvoreVazia", {}, [](int, int) { return 3; }, "", 0},
+        Guiada{"TudoEhAPreOrdem",
+               {1, 2, 3, 4, 5, 6, 7, 8, 9},
+               [](int, int) { return ESQ_ArvAVL | DIR_ArvAVL; },
+               "4:3/3 2:1/3 1:0/0 3:0/0 6:2/3 5:0/0 8:1/3 7:0/0 9:0/0 ",
+               9},
+        Guiada{"SoARaiz", {1, 2, 3, 4, 5, 6, 7, 8, 9}, [](int, int) { return 0; }, "4:3/3 ", 1},
+        /* The search path of 7, and nothing beside it. */
+        Guiada{"UmCaminho",
+               {1, 2, 3, 4, 5, 6, 7, 8, 9},
+               [](int chave, int) { return chave < 7   ? DIR_ArvAVL
+                                           : chave > 7 ? ESQ_ArvAVL
+                                                       : 0; },
+               "4:3/3 6:2/3 8:1/3 7:0/0 ",
+               4},
+        /* Children asked for that a node lacks are skipped. */
+        Guiada{"FilhoAusentePulado",
+               {2, 1},
+               [](int, int) { return ESQ_ArvAVL | DIR_ArvAVL; },
+               "2:1/1 1:0/0 ",
+               2}),
+    NomeDoCaso());
+
+TEST(Percorre, AlcaNulaNaoChamaOVisitante) {
+    Visitante v{[](int, int) { return 3; }, ""};
+    EXPECT_EQ(percorre_ArvAVL(nullptr, visita, &v), 0);
+    EXPECT_EQ(v.vistos, "");
+}
+
 } // namespace

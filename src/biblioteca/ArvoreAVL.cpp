@@ -528,6 +528,34 @@ int preOrdemVetor_ArvAVL(ArvAVL *raiz, int *chaves, int *alturas, int capacidade
     return preOrdemVetor_NO(*raiz, chaves, alturas, capacidade, 0);
 }
 
+namespace {
+
+/* Reaches no, then the children visita asks for; returns how many nodes
+ * were reached. */
+int percorre_NO(const NO *no, Visita_ArvAVL visita, void *contexto) {
+    const int filhos =
+        (no->esq != nullptr ? ESQ_ArvAVL : 0) | (no->dir != nullptr ? DIR_ArvAVL : 0);
+    const int pedidos = visita(no->info, no->altura, filhos, contexto) & filhos;
+    int total = 1;
+    if ((pedidos & ESQ_ArvAVL) != 0) {
+        total += percorre_NO(no->esq, visita, contexto);
+    }
+    if ((pedidos & DIR_ArvAVL) != 0) {
+        total += percorre_NO(no->dir, visita, contexto);
+    }
+    return total;
+}
+
+} // namespace
+
+/* The depth of the recursion is at most the tree's height. */
+int percorre_ArvAVL(ArvAVL *raiz, Visita_ArvAVL visita, void *contexto) {
+    if (raiz == nullptr || *raiz == nullptr) {
+        return 0;
+    }
+    return percorre_NO(*raiz, visita, contexto);
+}
+
 /* ---- Printers ----------------------------------------------------------------
  *
  * They print the stored heights and balance factors, never recomputed ones, so

@@ -81,6 +81,23 @@ int consulta_ArvAVL(ArvAVL *raiz, int valor);
  * empty tree or a null handle. */
 int preOrdemVetor_ArvAVL(ArvAVL *raiz, int *chaves, int *alturas, int capacidade);
 
+/* What a guided walk tells of each node it reaches, and what it is told
+ * back: which children to reach next, as for filhos. */
+#define ESQ_ArvAVL 1
+#define DIR_ArvAVL 2
+typedef int (*Visita_ArvAVL)(int chave, int altura, int filhos, void *contexto);
+
+/* Walks the tree in pre-order from the root, reaching only the nodes the
+ * caller asks for: visita is called on each node reached with its key, its
+ * stored height, which children it has (ESQ_ArvAVL and DIR_ArvAVL, added)
+ * and contexto, and returns which of those children to reach next (0 for
+ * none; a missing child asked for is skipped). A walk costs the nodes it
+ * reaches, so a caller can read one path or the part of the tree a change
+ * touched without copying the rest. visita must not change the tree.
+ * Returns the number of nodes reached; 0 for an empty tree or a null
+ * handle, visita not called. */
+int percorre_ArvAVL(ArvAVL *raiz, Visita_ArvAVL visita, void *contexto);
+
 /* ---- Printers: one line per node on standard output; an empty tree or a
  * null handle prints nothing. Heights are the stored ones, in edges. ------ */
 
