@@ -23,10 +23,17 @@ const FANTASMA = 'fantasma ';
 /* The id of the husk whose key chave moved up. */
 export const idDoFantasma = (chave) => `${FANTASMA}${chave}`;
 
+/* Nodes made so far: each node's serial number (serie) is the count before
+ * it, so that the nodes made since some moment are those numbered from the
+ * count at that moment on. */
+let feitos = 0;
+
 /* A node also knows its subtree's size and true height (profundidade),
  * so that a drawing can place a whole subtree without walking it. Whether
  * it is a husk is told by its id, so that a node costs no field for it. */
 class No {
+  #serie = feitos++; // kept out of sight, so that equal shapes compare equal
+
   constructor(chave, altura, esq, dir, id) {
     this.chave = chave;
     this.altura = altura;
@@ -37,10 +44,17 @@ class No {
     this.profundidade = 1 + Math.max(esq === null ? -1 : esq.profundidade, dir === null ? -1 : dir.profundidade);
   }
 
+  get serie() {
+    return this.#serie;
+  }
+
   get fantasma() {
     return this.id.startsWith(FANTASMA);
   }
 }
+
+/* The serial number of the next node to be made. */
+export const proximaSerie = () => feitos;
 
 export const no = (chave, altura, esq = null, dir = null, id = String(chave)) => new No(chave, altura, esq, dir, id);
 
@@ -182,6 +196,49 @@ function comparaFormas(r, m, onde) {
   }
   if (Math.abs(e - d) > 1) throw new Divergencia('divergencia.fator', { chave: m.chave, fb: Math.abs(e - d) });
   return altura;
+}
+
+/* Which children a node has, as the module's guided walk tells it. */
+export const ESQ = 1;
+export const DIR = 2;
+const filhosDe = (n) => (n.esq === null ? 0 : ESQ) | (n.dir === null ? 0 : DIR);
+
+/* The part of forma that an action can have changed, when the replay made
+ * its nodes from serial number desde on: those new nodes and their
+ * children. A change makes a new node and new ancestors up to the root, so
+ * the new nodes hang together from the root, and every node beside them is
+ * one of the shape before, whose subtree was checked with it. In
+ * pre-order, four numbers a node: key, stored height, children, and which
+ * of them the module's walk must reach (a new node's children; nothing
+ * below an old one). Returns null when a new node's stored height is not
+ * its true height or its factor passes 1, as the module's never are. */
+export function parteNova(forma, desde) {
+  const parte = [];
+  const pilha = forma === null ? [] : [forma];
+  while (pilha.length > 0) {
+    const n = pilha.pop();
+    const filhos = filhosDe(n);
+    const nova = n.serie >= desde;
+    if (nova && (n.altura !== alturaCerta(n) || fatorDe(n) > 1)) return null;
+    parte.push(n.chave, n.altura, filhos, nova ? filhos : 0);
+    if (nova && n.dir !== null) pilha.push(n.dir);
+    if (nova && n.esq !== null) pilha.push(n.esq);
+  }
+  return parte;
+}
+
+/* Whether the module's nodes reached by the guide of parte (copiaParte,
+ * a function of that guide giving { total, chaves, alturas, filhos }) are
+ * the part's own, in the same places. */
+export function confereParte(parte, copiaParte) {
+  const guia = new Int32Array(parte.length / 4);
+  for (let j = 0; j < guia.length; j++) guia[j] = parte[4 * j + 3];
+  const { total, chaves, alturas, filhos } = copiaParte(guia);
+  if (total !== guia.length) return false;
+  for (let j = 0; j < total; j++) {
+    if (chaves[j] !== parte[4 * j] || alturas[j] !== parte[4 * j + 1] || filhos[j] !== parte[4 * j + 2]) return false;
+  }
+  return true;
 }
 
 /* Compares a replayed shape with the module's pre-order copy. Returns

@@ -126,6 +126,22 @@ class Arvore {
       alturas: inteiros(wasm._ponte_alturasCopiadas(), total),
     };
   }
+
+  /* The module's nodes that guia reaches: guia holds, for each node in
+   * the pre-order of the walk, which of its children to reach (1 left, 2
+   * right, added); gives { total, chaves, alturas, filhos } for the nodes
+   * reached, filhos telling which children each has, the arrays being
+   * views of the module's memory, good until its next call. */
+  copiaParte(guia) {
+    wasm.HEAP32.set(guia, wasm._ponte_guia(guia.length) >> 2);
+    const total = wasm._ponte_copiaParte(this.raiz);
+    return {
+      total,
+      chaves: inteiros(wasm._ponte_chavesCopiadas(), total),
+      alturas: inteiros(wasm._ponte_alturasCopiadas(), total),
+      filhos: inteiros(wasm._ponte_filhosCopiados(), total),
+    };
+  }
 }
 
 /* avl_shell's own lines around the module's text, as it prints them: its

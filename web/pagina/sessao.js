@@ -8,8 +8,19 @@
  * expands into, what the module answered for each (its result and printed
  * text) and the replayed shapes.
  *
- * Every action is checked against the module's own tree as it is run: the
- * replay's shape must equal the module's pre-order copy. The actions are
+ * Every action is checked against the module's own tree as it is run,
+ * where it can have changed it: the nodes the replay made for it (its path,
+ * the nodes it turned, a removal's successor) and their children must be
+ * the module's, in the same places (forma.js's parteNova). That costs what
+ * the action touched, so a session of n actions costs about n log n. What
+ * such a check cannot see, a change of the module away from the action's
+ * path, the whole tree's check finds: the replayed shape is compared with
+ * the module's whole pre-order copy at the end of every batch, and at the
+ * saved shapes while that costs no more than a few nodes an action since
+ * the last whole check. When a whole check fails, the session finds the
+ * first action after which the module's tree and the replay's differ (each
+ * tried by a module tree made anew up to it, halving the actions since the
+ * last whole check) and records the disagreement there. The actions are
  * kept compactly (typed arrays and the module's printed text), with the
  * replayed shape every MARCO actions, so that any state is a short replay
  * away; the replays last asked for are kept too, shared by whoever asks
@@ -19,13 +30,16 @@
 
 import { T } from './textos.js';
 import { Repeticao } from './repeticao.js';
-import { confere, daCopia } from './forma.js';
+import { confere, confereParte, daCopia, parteNova, proximaSerie } from './forma.js';
 import { ModuloAVL } from './modulo.js';
 import { DEMONSTRACAO, MAXIMO_ACOES, tamanho } from './operacoes.js';
 
 /* A replayed shape is kept after every MARCO-th action. */
 const MARCO = 256;
 const REPETICOES_GUARDADAS = 16; // replays kept: a set's actions asked about, the steps walked
+/* At a saved shape the whole tree is checked when it has at most this
+ * many nodes for each action since the last whole check. */
+const NOS_POR_ACAO = 8;
 /* Work runs in slices of about this many milliseconds. */
 const FATIA_MS = 30;
 
@@ -138,6 +152,7 @@ export class Sessao {
     this.marcos = []; // marcos[k]: the shape after action (k + 1) * MARCO - 1
     this.inicios = []; // the index of each operation's first action
     this.forma = null; // the shape after the last action
+    this.conferidas = 0; // the whole tree agreed with the module after these many actions
   }
 
   get total() {
@@ -170,27 +185,20 @@ export class Sessao {
 
   /* ---- Running actions ------------------------------------------------------ */
 
-  /* Runs one action on the module and checks the replay against it. */
-  executaUma(acao) {
+  /* Runs one action on the module and checks the replay against it where
+   * the action can have changed the tree, or the whole tree when inteira
+   * is set. */
+  executaUma(acao, inteira = false) {
     const i = this.total;
     const registro = executa(this.arvore, acao);
+    const desde = proximaSerie();
     const replay = Repeticao.repete(this.forma, acao, registro, false);
-    let erro = replay.erro;
     let forma = replay.forma;
     // A look-up changes nothing: its answer was checked by the replay.
-    if (acao.tipo !== 'consulta' || erro) {
-      const copia = this.arvore.copiaPreOrdem();
-      erro = erro || confere(forma, copia);
-      if (erro) {
-        let formaDoModulo = null;
-        try {
-          formaDoModulo = daCopia(copia);
-        } catch (e) {
-          // the module's own pre-order is no tree: draw nothing
-        }
-        this.erros.set(i, { erro, formaDoModulo });
-        forma = formaDoModulo;
-      }
+    const muda = acao.tipo !== 'consulta';
+    const parte = muda && !inteira && replay.erro === null ? parteNova(forma, desde) : null;
+    if (parte === null || !confereParte(parte, (guia) => this.arvore.copiaParte(guia))) {
+      if (replay.erro || muda) forma = this.confereInteira(i, forma, replay.erro, parte !== null);
     }
     this.tipos.poe(TIPOS.indexOf(acao.tipo) | (acao.demonstracao ? DEMO : 0));
     this.chaves.poe(acao.chave);
@@ -198,6 +206,72 @@ export class Sessao {
     this.saidas.push(registro.saida);
     this.forma = forma;
     if ((i + 1) % MARCO === 0) this.marcos.push(forma);
+  }
+
+  /* Compares forma, the replayed shape after action i (erro: the replay's
+   * own difference, or null), with the module's whole tree. Returns the
+   * shape the session goes on from: forma when they agree, else the
+   * module's, the disagreement recorded at i. parteDiferente: the part
+   * the action touched was found to differ, so the module answered two
+   * copies of one tree differently, which is a disagreement too. */
+  confereInteira(i, forma, erro, parteDiferente = false) {
+    const copia = this.arvore.copiaPreOrdem();
+    const diferenca = erro || confere(forma, copia) || (parteDiferente ? T('divergencia.desconhecida') : null);
+    if (diferenca === null) return forma;
+    let formaDoModulo = null;
+    try {
+      formaDoModulo = daCopia(copia);
+    } catch (e) {
+      // the module's own pre-order is no tree: draw nothing
+    }
+    this.erros.set(i, { erro: diferenca, formaDoModulo });
+    return formaDoModulo;
+  }
+
+  /* Checks the whole tree after the last action. When it differs, finds
+   * the first action after which the module's tree and the replay's
+   * differ, records the disagreement there and runs the later actions
+   * again from the module's tree, checked anew. */
+  confereTudo() {
+    while (this.conferidas < this.total) {
+      if (confere(this.forma, this.arvore.copiaPreOrdem()) === null) {
+        this.conferidas = this.total;
+        return;
+      }
+      const i = this.primeiraDiferente();
+      const depois = Array.from({ length: this.total - i - 1 }, (_, k) => this.acao(i + 1 + k));
+      const acao = this.acao(i);
+      this.cortaAcoes(i);
+      this.arvore.libera();
+      this.arvore = this.moduloApos(i);
+      this.executaUma(acao, true);
+      for (const outra of depois) this.executaUma(outra);
+      this.conferidas = i + 1;
+    }
+  }
+
+  /* The first action, after the last whole check, after which a module
+   * tree made anew up to it differs from the replayed shape; the whole
+   * tree after the last action differs. */
+  primeiraDiferente() {
+    let [igual, diferente] = [this.conferidas, this.total];
+    while (diferente - igual > 1) {
+      const meio = (igual + diferente) >> 1;
+      const arvore = this.moduloApos(meio);
+      try {
+        if (confere(this.formaAntes(meio), arvore.copiaPreOrdem()) === null) igual = meio;
+        else diferente = meio;
+      } finally {
+        arvore.libera();
+      }
+    }
+    return diferente - 1;
+  }
+
+  /* At a saved shape, a whole check when it costs few nodes an action. */
+  confereNoMarco() {
+    if (this.total % MARCO !== 0 || this.forma === null) return;
+    if (this.forma.tamanho <= NOS_POR_ACAO * (this.total - this.conferidas)) this.confereTudo();
   }
 
   /* Runs the operations' actions in slices. controle may hold parado (set
@@ -211,6 +285,7 @@ export class Sessao {
       this.operacoes.push(op);
       for (const acao of expande(op)) {
         this.executaUma(acao);
+        this.confereNoMarco();
         feitas++;
         if ((feitas & 63) === 0 && performance.now() - fatia > FATIA_MS) {
           if (controle.progresso) controle.progresso(feitas, total);
@@ -220,6 +295,7 @@ export class Sessao {
         }
       }
     }
+    this.confereTudo();
   }
 
   /* Forgets every action from the n-th on, and puts the module's tree back
@@ -227,6 +303,14 @@ export class Sessao {
   corta(n, operacoes) {
     this.operacoes.length = operacoes;
     this.inicios.length = operacoes;
+    this.cortaAcoes(n);
+    this.arvore.libera();
+    this.arvore = this.moduloApos(n);
+  }
+
+  /* Forgets every action from the n-th on, and what was derived from them,
+   * leaving the module's tree to the caller. */
+  cortaAcoes(n) {
     for (const lista of [this.tipos, this.chaves, this.resultados]) lista.corta(n);
     this.saidas.length = n;
     this.linhas.length = Math.min(this.linhas.length, n);
@@ -234,8 +318,7 @@ export class Sessao {
     for (const i of [...this.erros.keys()]) if (i >= n) this.erros.delete(i);
     this.marcos.length = Math.floor(n / MARCO);
     this.forma = n === 0 ? null : this.formaDepois(n - 1, this.formaAntes(n - 1));
-    this.arvore.libera();
-    this.arvore = this.moduloApos(n);
+    this.conferidas = Math.min(this.conferidas, n);
   }
 
   /* Adds operations. Resolves to null, or to why they were refused (a

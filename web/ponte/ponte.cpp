@@ -28,11 +28,15 @@
 namespace {
 
 /* The keys (and heights, for a typed pre-order) of the last check, and the
- * module's pre-order of the last copy. */
+ * module's nodes of the last copy (its pre-order, or the part of it a guide
+ * reached). */
 std::vector<int> chaves;
 std::vector<int> alturas;
 std::vector<int> chavesCopiadas(1024);
 std::vector<int> alturasCopiadas(1024);
+/* A partial copy's guide, and which children each node copied has. */
+std::vector<int> guia;
+std::vector<int> filhosCopiados;
 uint32_t semente = 0;
 
 /* Why the last check refused its text: the rule's name, and where the bad
@@ -101,6 +105,15 @@ int recusaPalavra(Regra r, const Trecho &trecho) {
     return -1;
 }
 
+/* Copies the node reached i-th (contexto counts them) and reads its guide. */
+int copiaNoDaParte(int chave, int altura, int filhos, void *contexto) {
+    const size_t i = (*static_cast<size_t *>(contexto))++;
+    chavesCopiadas[i] = chave;
+    alturasCopiadas[i] = altura;
+    filhosCopiados[i] = filhos;
+    return i < guia.size() ? guia[i] : 0;
+}
+
 } // namespace
 
 extern "C" {
@@ -167,6 +180,40 @@ EMSCRIPTEN_KEEPALIVE int ponte_copiaPreOrdem(ArvAVL *raiz) {
     alturasCopiadas.resize(2 * static_cast<size_t>(total));
     return preOrdemVetor_ArvAVL(raiz, chavesCopiadas.data(), alturasCopiadas.data(),
                                 static_cast<int>(chavesCopiadas.size()));
+}
+
+/* ---- Part of the tree, as the page asks for it --------------------------------
+ *
+ * The page checks each action where it can have changed the tree: it writes
+ * into the guide, one number a node in the pre-order it expects, which of
+ * that node's children to reach (the bits of percorre_ArvAVL), and
+ * ponte_copiaParte walks the module's tree by it, copying each node reached
+ * (key, stored height, the children it has) into the three lists of the
+ * copy. Should the module's tree differ from what the page expects, the
+ * guide's numbers fall on other nodes; the walk then goes no further than
+ * the guide is long: each of its numbers opens at most two children, so a
+ * walk reaches at most twice as many nodes as the guide has, and one. */
+
+/* The guide for n nodes, for the page to fill. */
+EMSCRIPTEN_KEEPALIVE int *ponte_guia(int n) {
+    guia.assign(static_cast<size_t>(n), 0);
+    return guia.data();
+}
+
+/* Walks the tree by the guide; returns the number of nodes copied. */
+EMSCRIPTEN_KEEPALIVE int ponte_copiaParte(ArvAVL *raiz) {
+    const size_t capacidade = 2 * guia.size() + 1;
+    if (chavesCopiadas.size() < capacidade) {
+        chavesCopiadas.resize(capacidade);
+        alturasCopiadas.resize(capacidade);
+    }
+    filhosCopiados.resize(chavesCopiadas.size());
+    size_t vistos = 0;
+    return percorre_ArvAVL(raiz, copiaNoDaParte, &vistos);
+}
+
+EMSCRIPTEN_KEEPALIVE const int *ponte_filhosCopiados() {
+    return filhosCopiados.data();
 }
 
 EMSCRIPTEN_KEEPALIVE const int *ponte_chavesCopiadas() {

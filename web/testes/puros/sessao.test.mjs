@@ -3,7 +3,8 @@
  * checked, the transcript as avl_shell and avl_demo print it, undo and
  * redo, a change stopped leaving nothing applied, the session's limit, and
  * the saved shapes and growing lists past their first blocks agreeing with
- * a replay from the start.
+ * a replay from the start; and the checks: faults of the module on an
+ * action's path and away from it, each named at the action that made it.
  */
 
 import { before, describe, it } from 'node:test';
@@ -272,6 +273,111 @@ describe('the session', () => {
     const depois = [1536, 1700, 1799];
     const novas = formasPorReplay(sessao, depois);
     for (const i of depois) assert.equal(preOrdem(sessao.formaAntes(i)), novas.get(i), i);
+  });
+});
+
+/* Faults put into the module as it runs an insertion (from the n-th made
+ * on a tree of the module, counted per tree, so that a tree made anew to
+ * find the action behaves alike): either it changes its tree in secret
+ * (segredo, given the tree and the key inserted), or its copies read one
+ * node (chave) otherwise (le, given the key and height read: the new pair). */
+function falha({ desde, segredo, chave, le }) {
+  const ativa = (arvore) => arvore.insercoes >= desde;
+  const insere = (original) =>
+    function (k) {
+      this.insercoes = (this.insercoes ?? 0) + 1;
+      const r = original.call(this, k);
+      if (segredo && this.insercoes === desde) segredo(this, k);
+      return r;
+    };
+  const lida = (original) =>
+    function (...args) {
+      const copia = original.apply(this, args);
+      if (!le || !ativa(this)) return copia;
+      const [chaves, alturas] = [Int32Array.from(copia.chaves), Int32Array.from(copia.alturas)];
+      chaves.forEach((c, j) => {
+        if (c === chave) [chaves[j], alturas[j]] = le(c, alturas[j]);
+      });
+      return { ...copia, chaves, alturas };
+    };
+  return { insere, copiaPreOrdem: lida, copiaParte: lida };
+}
+
+/* Keys 10, 20, ..., 640 in ascending order: every insertion goes down the
+ * right spine, so the left side is away from every path after the first
+ * few. The fault begins at the 40th insertion (action 39). */
+const ASCENDENTES = Array.from({ length: 64 }, (_, i) => 10 * (i + 1));
+const ACAO = 39;
+const FALHAS = [
+  // Away from the action's path: found by the whole check, then named.
+  { nome: 'a wrong height deep in the tree', chave: 20, le: (c, a) => [c, a + 1], k: 'divergencia.altura' },
+  { nome: 'a wrong key deep in the tree', chave: 20, le: (c, a) => [c + 1, a], k: 'divergencia.outraChave' },
+  {
+    nome: 'a lost subtree',
+    segredo: (arvore) => arvore.remove(10),
+    k: 'divergencia.soNaRepeticao',
+  },
+  // On the path: found as the action is checked.
+  { nome: 'a wrong height at the root', naHora: true, chave: 160, le: (c, a) => [c, a + 1], k: 'divergencia.altura' },
+  {
+    nome: 'the new leaf lost',
+    naHora: true,
+    segredo: (arvore, k) => arvore.remove(k),
+    k: 'divergencia.soNaRepeticao',
+  },
+];
+
+describe("the session's checks", () => {
+  for (const caso of FALHAS) {
+    it(`names the action that made ${caso.nome}`, async () => {
+      const sessao = await comModuloTrocado(falha({ desde: ACAO + 1, ...caso }), () =>
+        sessaoDe([{ tipo: 'insere', chaves: ASCENDENTES }]),
+      );
+      const erradas = [...sessao.erros.keys()];
+      assert.equal(Math.min(...erradas), ACAO, `${erradas}`);
+      assert.equal(sessao.erro(ACAO).erro.k, caso.k);
+      assert.equal(sessao.total, ASCENDENTES.length);
+    });
+  }
+
+  it('finds a fault on the path as the action is checked, one away from it at the whole check', async () => {
+    for (const caso of FALHAS) {
+      await comModuloTrocado(falha({ desde: ACAO + 1, ...caso }), () => {
+        const sessao = new Sessao();
+        sessao.inicios.push(0);
+        sessao.operacoes.push({ tipo: 'insere', chaves: ASCENDENTES });
+        for (const chave of ASCENDENTES.slice(0, ACAO + 5)) sessao.executaUma({ tipo: 'insere', chave });
+        assert.equal(sessao.erro(ACAO) !== null, caso.naHora === true, caso.nome);
+        sessao.confereTudo();
+        assert.equal(sessao.erro(ACAO).erro.k, caso.k, caso.nome);
+        assert.equal(sessao.conferidas, sessao.total);
+      });
+    }
+  });
+
+  it('checks the whole tree at the end of a batch, and at saved shapes while it is cheap', async () => {
+    const inteiras = [];
+    const conta = (copiaPreOrdem) =>
+      function () {
+        const copia = copiaPreOrdem.call(this);
+        inteiras.push(copia.total);
+        return copia;
+      };
+    const sessao = await comModuloTrocado({ copiaPreOrdem: conta }, () =>
+      sessaoDe([{ tipo: 'insere', chaves: Array.from({ length: 5000 }, (_, i) => i) }]),
+    );
+    // The saved shapes every 256 actions, while a tree of at most 8 nodes an
+    // action since the last check; then the batch's end.
+    const esperadas = [];
+    let desde = 0;
+    for (let n = 256; n < 5000; n += 256) {
+      if (n <= 8 * (n - desde)) {
+        esperadas.push(n);
+        desde = n;
+      }
+    }
+    assert.deepEqual(inteiras, [...esperadas, 5000]);
+    assert.equal(sessao.conferidas, 5000);
   });
 });
 
