@@ -28,6 +28,64 @@ TEST(Entrada, TrechosDaoOLugarDeCadaPalavra) {
     EXPECT_EQ(palavras(" 10,20\t 3", ","), (std::vector<std::string>{"10", "20", "3"}));
 }
 
+/* A list of keys and ranges, as typed, and the keys it gives, or the rule
+ * its bad word broke (the list then giving nothing). */
+struct ListaDigitada {
+    const char *nome;
+    std::string texto;
+    int maximo;
+    Regra regra;
+    size_t palavra;
+    std::vector<int> chaves;
+};
+
+std::ostream &operator<<(std::ostream &os, const ListaDigitada &caso) {
+    return os << caso.nome;
+}
+
+class LeListaDeChaves : public testing::TestWithParam<ListaDigitada> {};
+
+TEST_P(LeListaDeChaves, DaAsChavesOuDizQualPalavraEstaErrada) {
+    const ListaDigitada &caso = GetParam();
+    std::vector<int> chaves{99};
+    const Recusa recusa = leListaDeChaves(palavras(caso.texto, ","), 0, chaves, caso.maximo);
+    EXPECT_EQ(recusa.regra, caso.regra);
+    if (caso.regra != Regra::Nenhuma) {
+        EXPECT_EQ(recusa.palavra, caso.palavra);
+    }
+    std::vector<int> esperadas{99};
+    esperadas.insert(esperadas.end(), caso.chaves.begin(), caso.chaves.end());
+    EXPECT_EQ(chaves, esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeListaDeChaves,
+    testing::Values(
+        ListaDigitada{"Chaves", "3, -1 7", 10, Regra::Nenhuma, 0, {3, -1, 7}},
+        ListaDigitada{"Faixa", "1..4", 10, Regra::Nenhuma, 0, {1, 2, 3, 4}},
+        ListaDigitada{"FaixaDescendo", "2..-1", 10, Regra::Nenhuma, 0, {2, 1, 0, -1}},
+        ListaDigitada{"FaixaDeUmaChave", "7..7", 10, Regra::Nenhuma, 0, {7}},
+        ListaDigitada{"FaixasEChaves", "9,1..3,0..-1", 10, Regra::Nenhuma, 0, {9, 1, 2, 3, 0, -1}},
+        ListaDigitada{"NoExtremoDoInt",
+                      "2147483646..2147483647,-2147483647..-2147483648",
+                      10,
+                      Regra::Nenhuma,
+                      0,
+                      {2147483646, 2147483647, -2147483647, -2147483648}},
+        ListaDigitada{
+            "AteOMaximo", "1..6 7 8..10", 10, Regra::Nenhuma, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        ListaDigitada{"SemFim", "1 2..", 10, Regra::Faixa, 1, {}},
+        ListaDigitada{"SemComeco", "..2", 10, Regra::Faixa, 0, {}},
+        ListaDigitada{"TresPontos", "1...3", 10, Regra::Faixa, 0, {}},
+        ListaDigitada{"DuasFaixasNumaPalavra", "1..2..3", 10, Regra::Faixa, 0, {}},
+        ListaDigitada{"FimQueNaoEhInteiro", "1..x", 10, Regra::Faixa, 0, {}},
+        ListaDigitada{"FimForaDoInt", "1..2147483648", 10, Regra::ForaDoInt, 0, {}},
+        ListaDigitada{"ChaveRuimDepoisDeUmaFaixa", "1..3 y", 10, Regra::NaoEhInteiro, 1, {}},
+        ListaDigitada{"PassaDoMaximo", "1..6 7 8..11", 10, Regra::Demais, 2, {}},
+        /* The whole range of int: refused by its size, never spelled out. */
+        ListaDigitada{"FaixaEnorme", "-2147483648..2147483647", 100000, Regra::Demais, 0, {}}),
+    NomeDoCaso());
+
 /* A typed pre-order, as text, and what it reads as. */
 struct PreOrdemDigitada {
     const char *nome;

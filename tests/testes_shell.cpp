@@ -136,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
         Conversa{"LimpaRecomeca", "i 1 2\nlimpa\ninfo\n",
                  "Inserindo: 1\nInserindo: 2\n/-- 2 H(0) fb(0)\n1 H(1) fb(1)\n"
                  "(arvore vazia)\nvazia: sim, nos: 0, niveis: 0\n"},
+        Conversa{"Faixas", "i 1..3\nr 3..2\n",
+                 "Inserindo: 1\nInserindo: 2\nInserindo: 3\nRotacaoRR: 1\n"
+                 "/-- 3 H(0) fb(0)\n2 H(1) fb(0)\n\\-- 1 H(0) fb(0)\n"
+                 "Removendo: 3\nRemovendo: 2\n1 H(0) fb(0)\n"},
         Conversa{"SaiIgnoraORestante", "i 1\nsai\ni 2\n", "Inserindo: 1\n1 H(0) fb(0)\n"}),
     NomeDoCaso());
 
@@ -229,6 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
         LinhaRuim{"AbaixoDoInt", "i -2147483649", "chave fora do intervalo de int '-2147483649'"},
         LinhaRuim{"MuitoAlemDoInt", "i 18446744073709551617",
                   "chave fora do intervalo de int '18446744073709551617'"},
+        LinhaRuim{"FaixaSemFim", "i 2..",
+                  "faixa invalida '2..': deve ser A..B, com A e B inteiros"},
+        LinhaRuim{"FaixaDemais", "i 5 1..100000",
+                  "chaves demais em '1..100000': no maximo 100000 por linha"},
         LinhaRuim{"ArgumentoAMais", "pre x", "argumento a mais 'x' para 'pre'"},
         LinhaRuim{"FaltaN", "a", "falta N depois de 'a'"},
         LinhaRuim{"NZero", "aleatorio 0", "N invalido '0': deve ir de 1 a 1000"},

@@ -104,6 +104,11 @@ std::string mensagem(Regra regra, const std::string &palavra) {
         return "falta a chave depois de " + mostra(palavra);
     case Regra::Longa:
         return "linha longa demais (mais de " + std::to_string(ENTRADA_MAXIMA) + " bytes)";
+    case Regra::Faixa:
+        return "faixa invalida " + mostra(palavra) + ": deve ser A..B, com A e B inteiros";
+    case Regra::Demais:
+        return "chaves demais em " + mostra(palavra) + ": no maximo " +
+               std::to_string(CHAVES_MAXIMAS) + " por linha";
     case Regra::Nenhuma:
         break;
     }
@@ -124,18 +129,64 @@ Regra leChave(const std::string &palavra, int &chave) {
     return Regra::Nenhuma;
 }
 
+namespace {
+
+/* A key or a range, as read: its first and last key. */
+struct Faixa {
+    int de;
+    int ate;
+
+    long long tamanho() const {
+        return (de <= ate ? static_cast<long long>(ate) - de : static_cast<long long>(de) - ate) +
+               1;
+    }
+};
+
+/* Reads a word as one key (de == ate) or as a range "a..b". An end beyond
+ * int breaks ForaDoInt, as a key would; any other bad end, or a missing
+ * one, makes the word a bad range. */
+Regra leFaixa(const std::string &palavra, Faixa &faixa) {
+    const size_t pontos = palavra.find("..");
+    if (pontos == std::string::npos) {
+        const Regra regra = leChave(palavra, faixa.de);
+        faixa.ate = faixa.de;
+        return regra;
+    }
+    const Regra de = leChave(palavra.substr(0, pontos), faixa.de);
+    const Regra ate = leChave(palavra.substr(pontos + 2), faixa.ate);
+    if (de == Regra::NaoEhInteiro || ate == Regra::NaoEhInteiro) {
+        return Regra::Faixa;
+    }
+    return de != Regra::Nenhuma ? de : ate;
+}
+
+} // namespace
+
 Recusa leListaDeChaves(const std::vector<std::string> &palavras, size_t primeira,
-                       std::vector<int> &chaves) {
-    std::vector<int> lidas;
+                       std::vector<int> &chaves, int maximo) {
+    std::vector<Faixa> faixas;
+    long long total = 0;
     for (size_t i = primeira; i < palavras.size(); i++) {
-        int chave = 0;
-        const Regra regra = leChave(palavras[i], chave);
+        Faixa faixa{0, 0};
+        const Regra regra = leFaixa(palavras[i], faixa);
         if (regra != Regra::Nenhuma) {
             return Recusa{regra, i};
         }
-        lidas.push_back(chave);
+        total += faixa.tamanho();
+        if (total > maximo) {
+            return Recusa{Regra::Demais, i};
+        }
+        faixas.push_back(faixa);
     }
-    chaves.insert(chaves.end(), lidas.begin(), lidas.end());
+    for (const Faixa &faixa : faixas) {
+        const int passo = faixa.de <= faixa.ate ? 1 : -1;
+        for (long long k = faixa.de;; k += passo) {
+            chaves.push_back(static_cast<int>(k));
+            if (k == faixa.ate) {
+                break;
+            }
+        }
+    }
     return Recusa{Regra::Nenhuma, palavras.size()};
 }
 

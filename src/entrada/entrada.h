@@ -18,6 +18,9 @@
  * page); longer input is refused whole. */
 const size_t ENTRADA_MAXIMA = 65536;
 
+/* The most keys one line of avl_shell may give (a range gives many). */
+const int CHAVES_MAXIMAS = 100000;
+
 /* The most keys one random batch may insert. */
 const int ALEATORIO_MAXIMO = 1000;
 
@@ -37,7 +40,9 @@ enum class Regra {
     Semente,      /* a seed outside 0 to UINT32_MAX */
     FaltaAltura,  /* a typed pre-order's key that has no height */
     FaltaChave,   /* a list of keys with no key in it */
-    Longa         /* a text longer than ENTRADA_MAXIMA bytes, refused whole */
+    Longa,        /* a text longer than ENTRADA_MAXIMA bytes, refused whole */
+    Faixa,        /* a range that is not two decimal keys around "..", as 1..9 */
+    Demais        /* a list that would give more keys than its caller takes */
 };
 
 /* Which word of a list broke which rule; regra is Nenhuma when none did. */
@@ -64,18 +69,23 @@ std::vector<std::string> palavras(const std::string &linha, const char *separado
 std::string mostra(const std::string &palavra);
 
 /* avl_shell's message for a word that broke regra (for FaltaChave, the
- * command that lacks its keys; for Longa, no word: the text is not kept). */
+ * command that lacks its keys; for Longa, no word: the text is not kept;
+ * for Demais, the word that passed the limit, CHAVES_MAXIMAS). */
 std::string mensagem(Regra regra, const std::string &palavra);
 
 /* A key is a decimal int: an optional sign, then digits only, from INT_MIN to
  * INT_MAX. */
 Regra leChave(const std::string &palavra, int &chave);
 
-/* Reads every word from palavras[primeira] on as a key, appending them to
- * chaves in order. At the first bad word it says which one and leaves chaves
- * as it was, so that no key of a bad line is used. */
+/* Reads every word from palavras[primeira] on as a key or a range of keys,
+ * appending them to chaves in order. A range a..b gives every key from a to
+ * b, ascending when a <= b and descending when a > b (5..1 is 5 4 3 2 1).
+ * A list that would give more than maximo keys in all is refused at the
+ * word that passes it (Demais), before any range is spelled out, so a huge
+ * range costs nothing. At the first bad word it says which one and leaves
+ * chaves as it was, so that no key of a bad line is used. */
 Recusa leListaDeChaves(const std::vector<std::string> &palavras, size_t primeira,
-                       std::vector<int> &chaves);
+                       std::vector<int> &chaves, int maximo = CHAVES_MAXIMAS);
 
 /* A random batch's size, from 1 to maximo: avl_shell's ALEATORIO_MAXIMO,
  * or the bound of a caller that holds larger sessions. */

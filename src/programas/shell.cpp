@@ -192,6 +192,9 @@ void mostraAjuda() {
         }
         std::puts(linha.c_str());
     }
+    std::printf("Uma chave K pode ser uma faixa A..B: de A a B, subindo ou descendo\n"
+                "(5..1 e 5 4 3 2 1); no maximo %d chaves por linha.\n",
+                CHAVES_MAXIMAS);
     std::puts("Linhas em branco e linhas que comecam com # sao ignoradas.");
 }
 

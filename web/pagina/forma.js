@@ -1,7 +1,7 @@
 /*
  * forma.js: the tree's shape as the page holds it, apart from the module's
  * own nodes: a shape is null (empty) or a node { chave, altura, esq, dir,
- * id, tamanho, profundidade, fantasma } that is never changed once made, so
+ * id, tamanho, profundidade, fantasma, serie } that is never changed once made, so
  * that a step that changes a node makes new ones along the path from the
  * root and shares every other subtree with the step before.
  *
@@ -32,8 +32,6 @@ let feitos = 0;
  * so that a drawing can place a whole subtree without walking it. Whether
  * it is a husk is told by its id, so that a node costs no field for it. */
 class No {
-  #serie = feitos++; // kept out of sight, so that equal shapes compare equal
-
   constructor(chave, altura, esq, dir, id) {
     this.chave = chave;
     this.altura = altura;
@@ -42,10 +40,7 @@ class No {
     this.id = id;
     this.tamanho = 1 + (esq === null ? 0 : esq.tamanho) + (dir === null ? 0 : dir.tamanho);
     this.profundidade = 1 + Math.max(esq === null ? -1 : esq.profundidade, dir === null ? -1 : dir.profundidade);
-  }
-
-  get serie() {
-    return this.#serie;
+    this.serie = feitos++;
   }
 
   get fantasma() {

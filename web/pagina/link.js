@@ -3,7 +3,8 @@
  * fragment is a list of items joined by ";", each written with
  * encodeURIComponent's escapes:
  *   the learner's operations, in order (operacoes.js: i:10,20 r:6 c:5
- *     a:N,SEMENTE l d),
+ *     a:N,SEMENTE l d), a run of keys in a row written as a range
+ *     (i:1..100000, r:20..10),
  *   or a practice set, pratica:SEMENTE,NIVEL, with the first answer to each
  *     of its questions so far, respostas:R1|R2|...; for a class, cada (each
  *     learner's own set, from the seed and their name, nome:NOME, and an
@@ -43,12 +44,35 @@ const TIPO_DA_LETRA = new Map(Object.entries(LETRAS).map(([tipo, letra]) => [let
 /* Reads a whole number from 1 up. */
 const natural = (texto) => (/^[1-9]\d{0,8}$/.test(texto) ? Number(texto) : null);
 
+/* A run of at least this many keys in a row, each one more (or one less)
+ * than the one before, is written as a range, a..b. */
+const FAIXA_MINIMA = 4;
+
+/* Keys joined by commas, each run of keys in a row as a range, so that a
+ * range given stays as short as it was typed. */
+function chavesEscritas(chaves) {
+  const partes = [];
+  for (let i = 0; i < chaves.length;) {
+    const passo = chaves[i + 1] - chaves[i];
+    let fim = i;
+    if (passo === 1 || passo === -1) while (chaves[fim + 1] - chaves[fim] === passo) fim++;
+    if (fim - i + 1 >= FAIXA_MINIMA) {
+      partes.push(`${chaves[i]}..${chaves[fim]}`);
+      i = fim + 1;
+    } else {
+      partes.push(String(chaves[i]));
+      i++;
+    }
+  }
+  return partes.join(',');
+}
+
 function operacaoEscrita(op) {
   switch (op.tipo) {
     case 'insere':
     case 'remove':
     case 'consulta':
-      return `${LETRAS[op.tipo]}:${op.chaves.join(',')}`;
+      return `${LETRAS[op.tipo]}:${chavesEscritas(op.chaves)}`;
     case 'aleatorio':
       return `a:${op.quantidade},${op.semente}`;
     case 'limpa':
@@ -151,7 +175,7 @@ function leItem(item, verifica) {
   if (['cada', 'prova', 'nota', 'turma'].includes(item)) return { [item]: true };
   if (valor === null) return { erro: T('link.desconhecido', { item }) };
   if (TIPO_DA_LETRA.has(nome)) {
-    const lidas = verifica.leChaves(valor);
+    const lidas = verifica.leChaves(valor, MAXIMO_ACOES);
     if (lidas.recusa) return { erro: T('link.recusa', { item, recusa: lidas.recusa }) };
     return { op: { tipo: TIPO_DA_LETRA.get(nome), chaves: lidas.chaves } };
   }

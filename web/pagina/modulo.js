@@ -181,10 +181,13 @@ function lista(total, ponteiro = wasm._ponte_chavesDaLista()) {
   return Array.from(inteiros(ponteiro, total));
 }
 
-/* Keys separated by blanks or commas: { chaves } or { recusa }. */
-function leChaves(texto) {
-  const { total, recusa } = verifica('_ponte_leChaves', texto);
-  return recusa ? { recusa } : { chaves: lista(total) };
+/* Keys and ranges of keys (a..b, ascending or descending) separated by
+ * blanks or commas, at most maximo keys in all: { chaves } or { recusa },
+ * which names the bound (limite). A range past the bound is refused before
+ * it is spelled out. */
+function leChaves(texto, maximo) {
+  const { total, recusa } = verifica('_ponte_leChaves', texto, maximo);
+  return recusa ? { recusa: { ...recusa, limite: maximo } } : { chaves: lista(total) };
 }
 
 /* A random batch's size, from 1 to maximo: { quantidade } or { recusa },

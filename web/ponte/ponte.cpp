@@ -66,6 +66,10 @@ const char *nomeDaRegra(Regra r) {
         return "falta-chave";
     case Regra::Longa:
         return "longa";
+    case Regra::Faixa:
+        return "faixa";
+    case Regra::Demais:
+        return "demais";
     case Regra::Nenhuma:
         break;
     }
@@ -270,8 +274,9 @@ EMSCRIPTEN_KEEPALIVE int ponte_entradaMaxima() {
     return static_cast<int>(ENTRADA_MAXIMA);
 }
 
-/* Keys separated by blanks or commas. */
-EMSCRIPTEN_KEEPALIVE int ponte_leChaves(const char *texto, int n) {
+/* Keys and ranges (a..b) separated by blanks or commas, at most maximo
+ * keys in all. */
+EMSCRIPTEN_KEEPALIVE int ponte_leChaves(const char *texto, int n, int maximo) {
     std::string linha;
     if (!comecaLeitura(texto, n, linha)) {
         return -1;
@@ -281,7 +286,7 @@ EMSCRIPTEN_KEEPALIVE int ponte_leChaves(const char *texto, int n) {
         return recusaTudo(Regra::FaltaChave);
     }
     const std::vector<std::string> p = palavras(linha, ",");
-    const Recusa recusa = leListaDeChaves(p, 0, chaves);
+    const Recusa recusa = leListaDeChaves(p, 0, chaves, maximo);
     if (recusa.regra != Regra::Nenhuma) {
         return recusaPalavra(recusa.regra, lugares[recusa.palavra]);
     }

@@ -317,15 +317,10 @@ describe('the faults a learner met', () => {
       pagina.erros = [];
       pagina.on('pageerror', (e) => pagina.erros.push(String(e)));
       await pagina.setViewport({ width: 1200, height: 900 });
-      // Thirty thousand ascending keys, in operations of five thousand (a link's
-      // item is held to the same 64 KiB as a typed line).
-      const link = Array.from(
-        { length: 6 },
-        (_, k) => `i:${Array.from({ length: 5000 }, (_, i) => 5000 * k + i + 1).join(',')}`,
-      ).join(';');
-      await pagina.goto(`file://${require('./pagina.js').PAGINA}#${link}`);
+      // The most a session takes: a hundred thousand random keys.
+      await pagina.goto(`file://${require('./pagina.js').PAGINA}#a:100000,7`);
       await pagina.waitForFunction(() => !document.getElementById('trabalho').hidden, { timeout: 60000 });
-      assert.match(await texto(pagina, 'progresso-texto'), /^Trabalhando: [\d.]+ de 30\.000 ações…$/);
+      assert.match(await texto(pagina, 'progresso-texto'), /^Trabalhando: [\d.]+ de 100\.000 ações…$/);
       // The page answers while it works.
       const antes = Date.now();
       await pagina.evaluate(() => 1);

@@ -63,7 +63,7 @@ export function ligaOperacoes(painel) {
 
   /* Reads the keys field; on a refusal, says why beside it. */
   function chavesDigitadas() {
-    const lidas = ModuloAVL.leChaves($('chaves').value);
+    const lidas = ModuloAVL.leChaves($('chaves').value, MAXIMO_ACOES);
     if (lidas.recusa) {
       mostraErro('erro-chaves', Textos.recusa(lidas.recusa), 'chaves');
       return null;
@@ -96,7 +96,7 @@ export function ligaOperacoes(painel) {
   /* Find key: the module's look-up on the state on screen, then the node
    * centred in the picture. */
   function procura() {
-    const lidas = ModuloAVL.leChaves($('procura').value);
+    const lidas = ModuloAVL.leChaves($('procura').value, MAXIMO_ACOES);
     let resposta;
     if (lidas.recusa) {
       resposta = Textos.recusa(lidas.recusa);

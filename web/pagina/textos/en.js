@@ -333,6 +333,8 @@ export const en = {
   'entrada.semente': ({ palavra: p }) => `invalid seed ${palavra(p)}: must be from 0 to ${n(4294967295)}`,
   'entrada.falta-altura': ({ palavra: p }) => `${palavra(p)} has no height`,
   'entrada.falta-chave': 'no key: type one or more, separated by spaces or commas',
+  'entrada.faixa': ({ palavra: p }) => `invalid range ${palavra(p)}: must be A..B, A and B integers`,
+  'entrada.demais': ({ palavra: p, limite }) => `too many keys at ${palavra(p)}: at most ${n(limite)} at once`,
   'entrada.longa': ({ bytes, maximo }) =>
     `input too long: ${n(bytes)} bytes, and the most is ${n(maximo)}; nothing was applied`,
   'sessao.cheia': ({ maximo }) => `the session would pass ${n(maximo)} actions; use clear or undo`,

@@ -324,6 +324,8 @@ export const pt = {
   'entrada.semente': ({ palavra: p }) => `semente inválida ${palavra(p)}: deve ir de 0 a ${n(4294967295)}`,
   'entrada.falta-altura': ({ palavra: p }) => `${palavra(p)} não tem altura`,
   'entrada.falta-chave': 'falta a chave: digite uma ou mais, separadas por espaço ou vírgula',
+  'entrada.faixa': ({ palavra: p }) => `faixa inválida ${palavra(p)}: deve ser A..B, com A e B inteiros`,
+  'entrada.demais': ({ palavra: p, limite }) => `chaves demais em ${palavra(p)}: no máximo ${n(limite)} de uma vez`,
   'entrada.longa': ({ bytes, maximo }) =>
     `entrada longa demais: ${n(bytes)} bytes, e o máximo é ${n(maximo)}; nada foi aplicado`,
   'sessao.cheia': ({ maximo }) => `a sessão passaria de ${n(maximo)} ações; use limpar ou desfazer`,

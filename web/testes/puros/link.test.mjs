@@ -51,6 +51,16 @@ describe('the link', () => {
           ],
         },
       ],
+      // Ranges of keys, ascending and descending, among keys.
+      [
+        'i:1..50000;r:20..10,5,1,2,3',
+        {
+          operacoes: [
+            { tipo: 'insere', chaves: Array.from({ length: 50000 }, (_, i) => i + 1) },
+            { tipo: 'remove', chaves: [20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 5, 1, 2, 3] },
+          ],
+        },
+      ],
       [
         'i:1;idioma:en;passo:1,3',
         { operacoes: [{ tipo: 'insere', chaves: [1] }], idioma: 'en', passo: { acao: 1, quadro: 3 } },
@@ -116,6 +126,22 @@ describe('the link', () => {
     }
   });
 
+  it('writes each run of four keys in a row or more as a range, so that a range stays short', () => {
+    const casos = [
+      [[1, 2, 3, 4], 'i:1..4'],
+      [[3, 2, 1], 'i:3,2,1'],
+      [[5, 4, 3, 2, 7, 8, 9, 10, 12], 'i:5..2,7..10,12'],
+      [[1, 3, 5, 7], 'i:1,3,5,7'],
+      [[-2, -1, 0, 1, 1, 2], 'i:-2..1,1,2'],
+    ];
+    for (const [chaves, link] of casos) {
+      assert.equal(escreveLink({ operacoes: [{ tipo: 'insere', chaves }] }), link);
+      assert.deepEqual(leLink(link, verifica).operacoes[0].chaves, chaves);
+    }
+    const cem = escreveLink({ operacoes: [{ tipo: 'insere', chaves: Array.from({ length: 100000 }, (_, i) => i) }] });
+    assert.equal(cem, 'i:0..99999');
+  });
+
   it('writes a set without the questions not answered yet, and Portuguese without its item', () => {
     const pratica = { semente: 5, nivel: 1 };
     assert.equal(escreveLink({ pratica, respostas: ['sim', undefined, 'nao'] }), 'pratica:5,1;respostas:sim|nao');
@@ -142,6 +168,11 @@ describe('the link', () => {
     const casos = [
       ['i:10;i:x', 'link.recusa', 'nao-inteiro'],
       ['r:99999999999', 'link.recusa', 'fora-do-int'],
+      ['i:1..x', 'link.recusa', 'faixa'],
+      ['c:..3', 'link.recusa', 'faixa'],
+      ['i:0..100000', 'link.recusa', 'demais'],
+      ['i:-2147483648..2147483647', 'link.recusa', 'demais'],
+      ['i:1..60000;r:1..50000', 'link.passos'],
       ['a:0,5', 'link.recusa'],
       ['a:5,-1', 'link.recusa'],
       ['a:5', 'link.aleatorio'],

@@ -245,7 +245,7 @@ describe('the session', () => {
     assert.equal(sessao.repeticao(19), dadas[19]);
     assert.equal(sessao.repeticao(4), dadas[4]);
     assert.notEqual(sessao.repeticao(3), dadas[3]);
-    assert.deepEqual(sessao.repeticao(3), dadas[3]);
+    assert.deepEqual(semSeries(sessao.repeticao(3)), semSeries(dadas[3]));
     // An action cut and made again is replayed again.
     sessao.desfaz();
     await sessao.aplica([{ tipo: 'insere', chaves: [50] }], SEMPRE);
@@ -380,6 +380,10 @@ describe("the session's checks", () => {
     assert.equal(sessao.conferidas, 5000);
   });
 });
+
+/* A replay as plain data, without its nodes' serial numbers (a node made
+ * again has a new one). */
+const semSeries = (replay) => JSON.parse(JSON.stringify(replay, (k, v) => (k === 'serie' ? undefined : v)));
 
 /* The shapes before each action of pontos (in order), as pre-orders,
  * replayed one action at a time from the empty tree, saving nothing. */
