@@ -208,6 +208,38 @@ describe('large trees and small screens', () => {
     await pagina.close();
   });
 
+  it('opens 100,000 keys given as a range: its last step, the transcript, a step back, a look-up and the list', async () => {
+    const pagina = await abre(navegador, 'i:0..99999');
+    assert.equal(await pagina.evaluate(() => location.hash), '#i:0..99999');
+    const fim = await texto(pagina, 'posicao');
+    assert.match(fim, /^ação 100\.000 de 100\.000 · passo (\d+) de \1$/);
+    // The transcript's end: the last action marked, the one before it whole.
+    assert.match(
+      await pagina.$eval('#transcricao mark', (m) => m.textContent),
+      /^Inserindo: 99999\n(RotacaoRR: \d+\n)?$/,
+    );
+    assert.match(await texto(pagina, 'transcricao'), /\nInserindo: 99998\n(RotacaoRR: \d+\n)?Inserindo: 99999\n/);
+    await pagina.click('#anterior');
+    const [, total] = /passo \d+ de (\d+)/.exec(fim);
+    assert.equal(await texto(pagina, 'posicao'), `ação 100.000 de 100.000 · passo ${total - 1} de ${total}`);
+    await faz(pagina, 'procura', '77777', 'procura-botao');
+    assert.equal(await texto(pagina, 'resposta-procura'), '77777 está na árvore: centrada no desenho.');
+    assert.ok(await pagina.$('#arvore .no[data-chave="77777"]'));
+    // The text alternative holds what the picture shows, its triangles as
+    // closed subtrees that open from the list.
+    await pagina.$eval('#alternativa', (d) => (d.open = true));
+    await pagina.waitForFunction(() => document.querySelector('#arvore-lista button') !== null);
+    const antes = await pagina.$$eval('#arvore-lista li', (lis) => lis.length);
+    assert.ok(antes < 200, `${antes} items`);
+    const aberta = await pagina.$eval('#arvore-lista li:has(> button)', (li) => li.dataset.id);
+    await pagina.click('#arvore-lista li:has(> button) > button');
+    await pagina.waitForFunction((id) => document.activeElement.dataset.id === id, {}, aberta);
+    assert.ok((await pagina.$$eval('#arvore-lista li', (lis) => lis.length)) > antes);
+    assert.match(await texto(pagina, 'desenho-texto'), /\[subárvore fechada: [\d.]+ nós\]/);
+    assert.deepEqual(pagina.erros, []);
+    await pagina.close();
+  });
+
   it("puts the tree on a phone's first screen, the controls folded into a bar and a menu", async () => {
     const pagina = await abre(navegador, 'i:50,30,70,20,40,60,80,10,25,35,45,55,65,75,85,5', 390, 844);
     const medidas = await pagina.evaluate(() => {

@@ -39,14 +39,24 @@ function impressoAte(texto, q, ultimo) {
 }
 
 /* The <li> of each node of a nested list (arvoreEmPalavras), its children
- * in a list inside it. */
-function itensDaLista(itens) {
-  return itens.map(({ texto, filhos }) => {
+ * in a list inside it; a closed subtree's with a button that opens it
+ * (abre, given its root's id). */
+function itensDaLista(itens, abre) {
+  return itens.map(({ id, texto, filhos, fechada }) => {
     const li = document.createElement('li');
     li.textContent = texto;
+    li.dataset.id = id;
+    li.tabIndex = -1;
+    if (fechada) {
+      const botao = document.createElement('button');
+      botao.type = 'button';
+      botao.textContent = t('lista.abre', { chave: id });
+      botao.addEventListener('click', () => abre(id));
+      li.append(' ', botao);
+    }
     if (filhos.length > 0) {
       const ul = document.createElement('ul');
-      ul.append(...itensDaLista(filhos));
+      ul.append(...itensDaLista(filhos, abre));
       li.append(ul);
     }
     return li;
@@ -93,12 +103,25 @@ export function ligaTranscricao(painel) {
     $('descricao-passo').textContent = descricao(q);
     const pequena = (arvore.forma === null ? 0 : arvore.forma.tamanho) <= DESENHO_TEXTO_ATE;
     if (pequena || estado.le().paineis.alternativa) {
-      $('arvore-lista').replaceChildren(...itensDaLista(arvoreEmPalavras(q.forma, q.destaque, arvore.ocultos)));
-      $('desenho-texto').textContent = desenhoDeitado(q.forma, arvore.ocultos);
+      // A large tree's text holds what its picture shows: its triangles are
+      // closed subtrees here too, opened from here as from the picture.
+      const fechadas = new Set(arvore.plano === null ? [] : arvore.plano.triangulos.map((tr) => tr.n.id));
+      const lista = arvoreEmPalavras(q.forma, q.destaque, arvore.ocultos, true, fechadas);
+      $('arvore-lista').replaceChildren(...itensDaLista(lista, abreNaLista));
+      $('desenho-texto').textContent = desenhoDeitado(q.forma, arvore.ocultos, fechadas);
     } else {
       $('arvore-lista').replaceChildren();
       $('desenho-texto').textContent = '';
     }
+  }
+
+  /* Opens a closed subtree from the list, and puts the focus on its root,
+   * now listed with its children. */
+  function abreNaLista(id) {
+    arvore.abreTriangulo(id);
+    atualizaTextos();
+    const item = [...$('arvore-lista').querySelectorAll('li')].find((li) => li.dataset.id === id);
+    if (item) item.focus();
   }
 
   /* Asks the module about the state on screen. */

@@ -73,17 +73,25 @@ export function nomeAoLado(n, pai, marcas, semFator = new Set()) {
 }
 
 /* The tree of a step as a nested list in reading order (a node, then its
- * left child's list, then its right child's): [{ id, texto, filhos }], []
- * for an empty tree; with comFatores false, no node's factor. */
-export function arvoreEmPalavras(forma, destaque, semFator = new Set(), comFatores = true) {
+ * left child's list, then its right child's): [{ id, texto, filhos,
+ * fechada }], [] for an empty tree; with comFatores false, no node's
+ * factor. The subtrees whose roots' ids are in fechadas (those a large
+ * tree's picture shows as triangles) are one item each, fechada set, so
+ * that the list holds what the picture shows and no more. */
+export function arvoreEmPalavras(forma, destaque, semFator = new Set(), comFatores = true, fechadas = new Set()) {
   const marcas = marcasPorNo(destaque);
   const raiz = [];
   // Iterative, for a tree of any depth: [node, parent, side, the list it goes in].
   const pilha = forma === null ? [] : [[forma, null, null, raiz]];
   while (pilha.length > 0) {
     const [n, pai, lado, lista] = pilha.pop();
+    if (fechadas.has(n.id)) {
+      const texto = t('lista.fechada', { chave: n.chave, nos: n.tamanho, altura: n.altura });
+      lista.push({ id: n.id, texto, filhos: [], fechada: true });
+      continue;
+    }
     const texto = palavrasDoNo(n, pai, lado, marcas.get(n.id) || [], semFator, comFatores);
-    const item = { id: n.id, texto, filhos: [] };
+    const item = { id: n.id, texto, filhos: [], fechada: false };
     lista.push(item);
     if (n.dir !== null) pilha.push([n.dir, n, 'dir', item.filhos]);
     if (n.esq !== null) pilha.push([n.esq, n, 'esq', item.filhos]);
@@ -94,18 +102,21 @@ export function arvoreEmPalavras(forma, destaque, semFator = new Set(), comFator
 /* The module's sideways drawing of a shape ("/-- ", "\-- ", "|   "), as
  * desenha_ArvAVL prints it, from the heights the shape holds: the picture's
  * text alternative, for any step; the factor of the nodes whose keys are in
- * semFator is left out, as the picture leaves it out. */
-export function desenhoDeitado(forma, semFator = new Set()) {
+ * semFator is left out, as the picture leaves it out. A subtree whose
+ * root's id is in fechadas is one line, as the picture's triangle. */
+export function desenhoDeitado(forma, semFator = new Set(), fechadas = new Set()) {
   if (forma === null) return '(arvore vazia)\n';
   const linhas = [];
   // Iterative, right subtree first: [node, side, prefix].
   const pilha = [[forma, 'raiz', '', false]];
   while (pilha.length > 0) {
     const [n, lado, prefixo, visitado] = pilha.pop();
-    if (visitado) {
+    const fechada = fechadas.has(n.id);
+    if (visitado || fechada) {
       const conector = lado === 'raiz' ? '' : lado === 'dir' ? '/-- ' : '\\-- ';
       const fator = semFator.has(n.chave) ? '' : ` fb(${fatorDe(n)})`;
-      linhas.push(`${prefixo}${conector}${n.chave} H(${n.altura})${fator}`);
+      const resto = fechada ? ` ${t('deitado.fechada', { nos: n.tamanho })}` : '';
+      linhas.push(`${prefixo}${conector}${n.chave} H(${n.altura})${fator}${resto}`);
       continue;
     }
     // A child's column shows the parent's edge when the child lies between

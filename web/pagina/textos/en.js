@@ -125,6 +125,10 @@ export const en = {
   'no.girando': 'just turned',
   'no.sucessor': 'successor',
   'no.subiu': 'moved up',
+  'lista.fechada': ({ chave, nos, altura }) =>
+    `subtree of ${chave}: ${pl(nos, 'node', 'nodes')}, H(${altura}), closed as in the picture`,
+  'lista.abre': ({ chave }) => `Open the subtree of ${chave}`,
+  'deitado.fechada': ({ nos }) => `[closed subtree: ${pl(nos, 'node', 'nodes')}]`,
   'desenho.velha': '(old height, not refreshed yet)',
   'desenho.triangulo.nos': ({ nos }) => pl(nos, 'node', 'nodes'),
   'desenho.triangulo': ({ chave, nos, altura }) =>

@@ -126,6 +126,10 @@ export const pt = {
   'no.girando': 'acabou de girar',
   'no.sucessor': 'sucessor',
   'no.subiu': 'subiu',
+  'lista.fechada': ({ chave, nos, altura }) =>
+    `subárvore de ${chave}: ${pl(nos, 'nó', 'nós')}, H(${altura}), fechada como no desenho`,
+  'lista.abre': ({ chave }) => `Abrir a subárvore de ${chave}`,
+  'deitado.fechada': ({ nos }) => `[subárvore fechada: ${pl(nos, 'nó', 'nós')}]`,
   'desenho.velha': '(altura antiga, ainda não refeita)',
   'desenho.triangulo.nos': ({ nos }) => pl(nos, 'nó', 'nós'),
   'desenho.triangulo': ({ chave, nos, altura }) =>
