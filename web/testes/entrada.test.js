@@ -29,6 +29,8 @@ const CHAVES_RUINS = [
   ['markup', '<b>1</b>', "chave inválida '<b>1</b>': não é um inteiro decimal"],
   // Shown as typed, not as the bytes the module's check saw.
   ['full-width digits', '１２', "chave inválida '１２': não é um inteiro decimal"],
+  ['a range without its end', '3 1..', "faixa inválida '1..': deve ser A..B, com A e B inteiros"],
+  ['a range past the session', '0..100000', "chaves demais em '0..100000': no máximo 100.000 de uma vez"],
 ];
 
 const ALEATORIOS_RUINS = [
@@ -141,6 +143,16 @@ describe('bad input', () => {
       await texto(pagina, 'transcricao'),
       /Inserindo: 2\nValor duplicado!!\nRemovendo: 9\nvalor não existe!!\n$/,
     );
+    await pagina.close();
+  });
+
+  it('takes a range of keys, descending too, and writes it in the link as a range', async () => {
+    const pagina = await abre(navegador);
+    await faz(pagina, 'chaves', '5..1, 7', 'insere');
+    await fim(pagina);
+    assert.equal(await pagina.evaluate(() => location.hash), '#i:5..1,7');
+    assert.match(await texto(pagina, 'transcricao'), /^Inserindo: 5\nInserindo: 4\nInserindo: 3\nRotacaoLL: 5\n/);
+    assert.match(await texto(pagina, 'posicao'), /^ação 6 de 6 · /);
     await pagina.close();
   });
 
