@@ -9,14 +9,19 @@
  * large tree (the click's own work plus the frame it draws, without the
  * wait for the next frame; at 1,000 nodes, steps in a row and a step after
  * a pause), the JavaScript heap once the largest tree is
- * open, and the session's limit. --pequeno measures small sizes only, so
- * that CI can run the script in seconds and it cannot rot; the figures are
- * printed, never checked.
+ * open, and the session's limit. Then the session's growth: ascending
+ * ranges of 10,000, 30,000 and 100,000 keys and 100,000 random keys, each
+ * until ready, with a step and the heap at the largest, and how much
+ * longer 100,000 keys take than 10,000. The browser is Chromium, or
+ * Firefox with AVL_NAVEGADOR=firefox (whose heap is not read: it offers no
+ * such figure to a script). --pequeno measures small sizes only, so that CI
+ * can run the script in seconds and it cannot rot; the figures are printed,
+ * never checked.
  */
 'use strict';
 
 const path = require('node:path');
-const { abreNavegador, PAGINA } = require('../testes/pagina.js');
+const { abreNavegador, NAVEGADOR, PAGINA } = require('../testes/pagina.js');
 
 function opcoes(argv) {
   const lidas = { antes: null, pagina: PAGINA, pequeno: false };
@@ -93,10 +98,46 @@ async function passo(aba, vezes, pausa = false) {
 }
 
 async function heap(aba) {
+  if (NAVEGADOR !== 'chromium') return null;
   const cdp = await aba.createCDPSession();
   await cdp.send('HeapProfiler.enable');
   await cdp.send('HeapProfiler.collectGarbage');
   return (await cdp.send('Runtime.getHeapUsage')).usedSize;
+}
+
+/* The time until a link of n actions is ready, or null when the page
+ * did not take it (an older build, without ranges), with its page open. */
+async function prontaCom(navegador, pagina, fragmento, n) {
+  const aberta = await abreMedindo(navegador, pagina, fragmento);
+  const acoes = await aberta.aba.$eval('#tempo', (t) => Number(t.max));
+  return { ...aberta, pronta: acoes === n ? aberta.pronta : null };
+}
+
+/* The session's growth, in ranges of ascending keys and in random keys;
+ * nothing for an older build that takes no ranges (whose session grew as
+ * n squared: 100,000 random keys would take it many minutes). */
+async function medeCrescimento(navegador, pagina, figuras, tamanhos) {
+  const [pequeno, medio, grande] = tamanhos.faixas;
+  const primeira = await prontaCom(navegador, pagina, `i:0..${pequeno - 1}`, pequeno);
+  await primeira.aba.close();
+  if (primeira.pronta === null) return;
+  for (const [nome, n] of [
+    ['faixaPequena', pequeno],
+    ['faixaMedia', medio],
+  ]) {
+    const { aba, pronta } = await prontaCom(navegador, pagina, `i:0..${n - 1}`, n);
+    figuras[nome] = pronta;
+    await aba.close();
+  }
+  const maior = await prontaCom(navegador, pagina, `i:0..${grande - 1}`, grande);
+  figuras.faixaGrande = maior.pronta;
+  figuras.passoFaixa = maior.pronta === null ? null : await passo(maior.aba, tamanhos.vezes);
+  figuras.heapFaixa = maior.pronta === null ? null : await heap(maior.aba);
+  await maior.aba.close();
+  figuras.crescimento = maior.pronta === null ? null : figuras.faixaGrande / figuras.faixaPequena;
+  const sorteadas = await prontaCom(navegador, pagina, `a:${grande},7`, grande);
+  figuras.sorteadas = sorteadas.pronta;
+  await sorteadas.aba.close();
 }
 
 /* Every figure for one build of the page. */
@@ -122,19 +163,24 @@ async function mede(navegador, pagina, tamanhos) {
   figuras.passoMedio = await passo(medio.aba, tamanhos.vezes);
   figuras.passoMedioPausado = await passo(medio.aba, tamanhos.vezes, true);
   await medio.aba.close();
+  await medeCrescimento(navegador, pagina, figuras, tamanhos);
   return figuras;
 }
 
 const numero = (n, casas = 0) => n.toLocaleString('en', { minimumFractionDigits: casas, maximumFractionDigits: casas });
-const segundos = (ms) => `${numero(ms / 1000, 2)} s`;
-const ms = (v) => `${numero(v, 1)} ms`;
-const mb = (b) => `${numero(b / 1e6, 1)} MB`;
+/* A figure not measured (an older build without ranges, Firefox's heap). */
+const ou = (formato) => (v) => (v === null || v === undefined ? '—' : formato(v));
+const segundos = ou((ms) => `${numero(ms / 1000, 2)} s`);
+const ms = ou((v) => `${numero(v, 1)} ms`);
+const mb = ou((b) => `${numero(b / 1e6, 1)} MB`);
+const vezes = ou((v) => `${numero(v, 1)} ×`);
 
 async function principal() {
   const { antes, pagina, pequeno } = opcoes(process.argv.slice(2));
   const tamanhos = pequeno
-    ? { crescentes: 500, lotes: 2, porLote: 100, medio: 100, vezes: 3 }
-    : { crescentes: 10000, lotes: 10, porLote: 1000, medio: 1000, vezes: 5 };
+    ? { crescentes: 500, lotes: 2, porLote: 100, medio: 100, vezes: 3, faixas: [100, 300, 1000] }
+    : { crescentes: 10000, lotes: 10, porLote: 1000, medio: 1000, vezes: 5, faixas: [10000, 30000, 100000] };
+  const [dez, trinta, cem] = tamanhos.faixas.map((n) => numero(n));
   const navegador = await abreNavegador();
   try {
     const agora = await mede(navegador, pagina, tamanhos);
@@ -147,7 +193,15 @@ async function principal() {
       [`one step back or forward, ${numero(tamanhos.crescentes)} nodes`, 'passoGrande', ms, '≤ 50 ms'],
       [`JavaScript heap, ${numero(tamanhos.crescentes)} nodes open`, 'heap', mb, 'no larger than before'],
       ['session limit, actions', 'limite', (v) => (v === null ? '?' : numero(v)), '≥ 100,000'],
+      [`ready, ${dez} ascending keys as a range`, 'faixaPequena', segundos, 'no slower than the keys above'],
+      [`ready, ${trinta} ascending keys as a range`, 'faixaMedia', segundos, ''],
+      [`ready, ${cem} ascending keys as a range`, 'faixaGrande', segundos, '≤ 3 s'],
+      [`ready, ${cem} random keys (a:${tamanhos.faixas[2]},7)`, 'sorteadas', segundos, '≤ 4 s'],
+      [`growth from ${dez} to ${cem} ascending keys`, 'crescimento', vezes, '≤ 16 ×'],
+      [`one step back or forward, ${cem} nodes`, 'passoFaixa', ms, '≤ 50 ms'],
+      [`JavaScript heap, ${cem} nodes open`, 'heapFaixa', mb, '≤ 64 MB'],
     ];
+    console.log(`${NAVEGADOR}\n`);
     const cabeca = velho ? ['figure', 'older build', 'this build', 'target'] : ['figure', 'this build', 'target'];
     console.log(`| ${cabeca.join(' | ')} |`);
     console.log(`|${cabeca.map((_, i) => (i === 0 || i === cabeca.length - 1 ? '---' : '---:')).join('|')}|`);
