@@ -197,8 +197,9 @@ export class Sessao {
     // A look-up changes nothing: its answer was checked by the replay.
     const muda = acao.tipo !== 'consulta';
     const parte = muda && !inteira && replay.erro === null ? parteNova(forma, desde) : null;
-    if (parte === null || !confereParte(parte, (guia) => this.arvore.copiaParte(guia))) {
-      if (replay.erro || muda) forma = this.confereInteira(i, forma, replay.erro, parte !== null);
+    const parteDiferente = parte !== null && !confereParte(parte, (guia) => this.arvore.copiaParte(guia));
+    if (inteira || replay.erro !== null || parteDiferente || (muda && parte === null)) {
+      forma = this.confereInteira(i, forma, replay.erro, parteDiferente);
     }
     this.tipos.poe(TIPOS.indexOf(acao.tipo) | (acao.demonstracao ? DEMO : 0));
     this.chaves.poe(acao.chave);

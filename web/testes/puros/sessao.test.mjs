@@ -340,6 +340,23 @@ describe("the session's checks", () => {
     });
   }
 
+  it('names a look-up that changed the tree in secret, though a look-up is checked by its answer alone', async () => {
+    const consulta = (original) =>
+      function (chave) {
+        const r = original.call(this, chave);
+        if (chave === 20) this.remove(10);
+        return r;
+      };
+    const sessao = await comModuloTrocado({ consulta }, () =>
+      sessaoDe([
+        { tipo: 'insere', chaves: ASCENDENTES },
+        { tipo: 'consulta', chaves: [30, 20, 40] },
+      ]),
+    );
+    assert.deepEqual([...sessao.erros.keys()], [ASCENDENTES.length + 1]);
+    assert.equal(sessao.erro(ASCENDENTES.length + 1).erro.k, 'divergencia.soNaRepeticao');
+  });
+
   it('finds a fault on the path as the action is checked, one away from it at the whole check', async () => {
     for (const caso of FALHAS) {
       await comModuloTrocado(falha({ desde: ACAO + 1, ...caso }), () => {
