@@ -147,6 +147,7 @@ export class Sessao {
     this.resultados = new Lista(Uint8Array);
     this.saidas = [];
     this.linhas = []; // linhas[i]: avl_shell's line before action i, once asked for
+    this.inicioDasLinhas = new Lista(Int32Array); // the transcript's line each action starts on, once asked for
     this.repeticoes = new Map(); // action -> its replay, for the last few asked for
     this.erros = new Map(); // action -> { erro, formaDoModulo }
     this.marcos = []; // marcos[k]: the shape after action (k + 1) * MARCO - 1
@@ -315,6 +316,7 @@ export class Sessao {
     for (const lista of [this.tipos, this.chaves, this.resultados]) lista.corta(n);
     this.saidas.length = n;
     this.linhas.length = Math.min(this.linhas.length, n);
+    this.inicioDasLinhas.corta(n + 1);
     for (const i of [...this.repeticoes.keys()]) if (i >= n) this.repeticoes.delete(i);
     for (const i of [...this.erros.keys()]) if (i >= n) this.erros.delete(i);
     this.marcos.length = Math.floor(n / MARCO);
@@ -455,6 +457,16 @@ export class Sessao {
       default:
         return linha.consulta(acao.chave, this.resultados.dados[i]);
     }
+  }
+
+  /* The line of the transcript that action i starts on, counted from 0;
+   * for i = total, the number of lines of the whole transcript. Counted
+   * once, from the texts themselves. */
+  linhaDe(i) {
+    const inicios = this.inicioDasLinhas;
+    if (inicios.tamanho === 0) inicios.poe(0);
+    for (let j = inicios.tamanho - 1; j < i; j++) inicios.poe(inicios.dados[j] + this.texto(j).split('\n').length - 1);
+    return inicios.dados[i];
   }
 
   /* The transcript of actions de to ate - 1. */

@@ -219,6 +219,16 @@ describe('large trees and small screens', () => {
       /^Inserindo: 99999\n(RotacaoRR: \d+\n)?$/,
     );
     assert.match(await texto(pagina, 'transcricao'), /\nInserindo: 99998\n(RotacaoRR: \d+\n)?Inserindo: 99999\n/);
+    // The whole transcript scrolls, but only the lines near the view are in
+    // the page: at the top, the first insertions.
+    const topo = await pagina.$eval('#transcricao', async (pre) => {
+      pre.scrollTop = 0;
+      await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 50)));
+      return { inicio: pre.textContent.slice(0, 52), tamanho: pre.textContent.length, altura: pre.scrollHeight };
+    });
+    assert.equal(topo.inicio, 'Inserindo: 0\nInserindo: 1\nInserindo: 2\nRotacaoRR: 0\n');
+    assert.ok(topo.tamanho < 50000, `${topo.tamanho} characters drawn`);
+    assert.ok(topo.altura > 100000 * 10, `${topo.altura} px for every line`);
     await pagina.click('#anterior');
     const [, total] = /passo \d+ de (\d+)/.exec(fim);
     assert.equal(await texto(pagina, 'posicao'), `ação 100.000 de 100.000 · passo ${total - 1} de ${total}`);

@@ -10,10 +10,10 @@
 import { Textos } from '../textos.js';
 import { Repeticao } from '../repeticao.js';
 import { arvoreEmPalavras, descricao, desenhoDeitado } from '../desenho/texto.js';
+import { Janela } from './janela.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
-const TRANSCRICAO_ATE = 300; // the transcript shows this many actions at most; the copy has all
 const DESENHO_TEXTO_ATE = 200; // larger trees get their sideways drawing when it is opened
 
 /* What the transcript shows of an action that printed texto, at step q of
@@ -67,6 +67,7 @@ export function ligaTranscricao(painel) {
   const { sessao, reproducao, arvore, estado } = painel;
   const { vista } = reproducao;
   let transcritoAte = ''; // what the transcript shows now
+  const janela = new Janela($('transcricao'));
 
   /* What the module has printed up to the step on screen: the whole text
    * of the actions before it (feitas of them) and what the one on screen
@@ -86,18 +87,15 @@ export function ligaTranscricao(painel) {
     const q = reproducao.quadroAtual();
     const { feitas, atual } = impressoAteOPasso();
     // The transcript changes only when the action or what it printed so far
-    // does; then it is rebuilt, and scrolled at the next frame.
-    const chave = `${sessao.total}|${feitas}|${atual}|${estado.le().idioma}`;
+    // does; then it is shown anew, scrolled to its end at the next frame.
+    const chave = `${sessao.total}|${feitas}|${atual}`;
     if (chave !== transcritoAte) {
       transcritoAte = chave;
-      const pre = $('transcricao');
-      const de = Math.max(0, feitas - TRANSCRICAO_ATE);
-      const marca = document.createElement('mark');
-      marca.textContent = atual;
-      const corte = de > 0 ? t('transcricao.cortada', { acoes: de }) : '';
-      pre.replaceChildren(document.createTextNode(corte + sessao.transcricao(feitas, de)), marca);
-      requestAnimationFrame(() => {
-        pre.scrollTop = pre.scrollHeight;
+      janela.mostra({
+        acoes: feitas,
+        atual,
+        linhaDe: (i) => sessao.linhaDe(i),
+        texto: (de, ate) => sessao.transcricao(ate, de),
       });
     }
     $('descricao-passo').textContent = descricao(q);

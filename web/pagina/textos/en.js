@@ -152,8 +152,6 @@ export const en = {
   'textos.pos': 'Post-order',
   'textos.info': 'Info',
   'textos.resposta': "The module's answer",
-  'transcricao.cortada': ({ acoes }) =>
-    `(… ${pl(acoes, 'earlier action', 'earlier actions')}: the copy has everything)\n`,
   'estado.transcricao': 'Transcript copied.',
   'estado.link': 'Link copied.',
   'estado.linkPasso': 'Link to this step copied.',

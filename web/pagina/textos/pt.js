@@ -153,7 +153,6 @@ export const pt = {
   'textos.pos': 'Pós-ordem',
   'textos.info': 'Info',
   'textos.resposta': 'Resposta do módulo',
-  'transcricao.cortada': ({ acoes }) => `(… ${pl(acoes, 'ação anterior', 'ações anteriores')}: a cópia leva tudo)\n`,
   'estado.transcricao': 'Transcrição copiada.',
   'estado.link': 'Link copiado.',
   'estado.linkPasso': 'Link deste passo copiado.',

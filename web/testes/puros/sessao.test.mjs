@@ -74,6 +74,13 @@ describe('the session', () => {
       'Removendo: 20\n' + sessao.registro(6).saida + 'Removendo: 99\n' + sessao.registro(7).saida,
     );
     assert.equal(sessao.erro(3), null);
+    // Where each action's lines start, for a transcript drawn in parts: the
+    // seed and the first key's line, then the second key's own line.
+    assert.deepEqual(
+      [0, 1, 2, 3].map((i) => sessao.linhaDe(i)),
+      [0, 2, 3, 3 + sessao.texto(2).split('\n').length - 1],
+    );
+    assert.equal(sessao.linhaDe(sessao.total), texto.split('\n').length - 1);
   });
 
   it("writes the demonstration's blocks as avl_demo prints them, and knows what each did", async () => {
