@@ -148,6 +148,7 @@ export class Sessao {
     this.saidas = [];
     this.linhas = []; // linhas[i]: avl_shell's line before action i, once asked for
     this.inicioDasLinhas = new Lista(Int32Array); // the transcript's line each action starts on, once asked for
+    this.inicioDasLinhas.poe(0);
     this.repeticoes = new Map(); // action -> its replay, for the last few asked for
     this.erros = new Map(); // action -> { erro, formaDoModulo }
     this.marcos = []; // marcos[k]: the shape after action (k + 1) * MARCO - 1
@@ -464,7 +465,6 @@ export class Sessao {
    * once, from the texts themselves. */
   linhaDe(i) {
     const inicios = this.inicioDasLinhas;
-    if (inicios.tamanho === 0) inicios.poe(0);
     for (let j = inicios.tamanho - 1; j < i; j++) inicios.poe(inicios.dados[j] + this.texto(j).split('\n').length - 1);
     return inicios.dados[i];
   }

@@ -149,6 +149,25 @@ describe('the drawing', () => {
       );
       assert.deepEqual(arvoreEmPalavras(null, {}), []);
     });
+
+    it("holds a large tree's closed subtrees as one item and one line each, as its picture's triangles", () => {
+      const forma = no(4, 2, no(2, 1, no(1, 0), no(3, 0)), no(6, 1, no(5, 0), no(7, 0)));
+      const itens = arvoreEmPalavras(forma, {}, new Set(), true, new Set(['2']));
+      assert.deepEqual(
+        [itens[0], ...itens[0].filhos].map(({ id, texto, fechada }) => [id, texto, fechada]),
+        [
+          ['4', '4: altura 2, fb 0, raiz', false],
+          ['2', 'subárvore de 2: 3 nós, H(1), fechada como no desenho', true],
+          ['6', '6: altura 1, fb 0, filho direito de 4', false],
+        ],
+      );
+      assert.deepEqual(itens[0].filhos[0].filhos, []);
+      assert.equal(itens[0].filhos[1].filhos.length, 2);
+      assert.equal(
+        desenhoDeitado(forma, new Set(), new Set(['6'])),
+        '/-- 6 H(1) fb(0) [subárvore fechada: 3 nós]\n4 H(2) fb(0)\n|   /-- 3 H(0) fb(0)\n\\-- 2 H(1) fb(0)\n    \\-- 1 H(0) fb(0)\n',
+      );
+    });
   });
 
   it('goes from node to node by the arrows: key order, parent, a child, with Shift the child of that side; Home and End to the ends', () => {

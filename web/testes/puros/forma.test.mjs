@@ -10,6 +10,7 @@ import {
   comAltura,
   comFilho,
   confere,
+  confereParte,
   daCopia,
   Divergencia,
   divergenciaDe,
@@ -18,7 +19,9 @@ import {
   alturaDe,
   idDoFantasma,
   no,
+  parteNova,
   preOrdem,
+  proximaSerie,
 } from '../../pagina/forma.js';
 import { Textos } from '../../pagina/textos.js';
 
@@ -136,5 +139,42 @@ describe('the shape', () => {
       k: 'divergencia.fator',
       p: { chave: 10, fb: 2 },
     });
+  });
+
+  it('gives the part of a shape made since a moment: its new nodes entered, their old children not', () => {
+    const velha = no(2, 1, no(1, 0), no(3, 0));
+    const desde = proximaSerie();
+    // 4 hung below 3: a new leaf, a new 3 and a new root; 1 is old.
+    const nova = comAltura(comFilho(velha, 'dir', no(3, 1, null, no(4, 0))), 2);
+    assert.deepEqual(parteNova(nova, desde), [2, 2, 3, 3, 1, 0, 0, 0, 3, 1, 2, 2, 4, 0, 0, 0]);
+    // A shape with nothing new: the root alone, not entered.
+    assert.deepEqual(parteNova(velha, proximaSerie()), [2, 1, 3, 0]);
+    assert.deepEqual(parteNova(null, desde), []);
+    // The first node made is new, children and all.
+    const antes = proximaSerie();
+    assert.deepEqual(parteNova(no(2, 1, velha.esq, velha.dir), antes), [2, 1, 3, 3, 1, 0, 0, 0, 3, 0, 0, 0]);
+    // A new node whose stored height is not its true height, or out of
+    // balance, can be no tree of the module's.
+    const agora = proximaSerie();
+    assert.equal(parteNova(no(2, 2, velha.esq, velha.dir), agora), null);
+    const depois = proximaSerie();
+    assert.equal(parteNova(no(5, 2, no(3, 1, no(1, 0))), depois), null);
+  });
+
+  it("agrees with the module's partial copy only when every node reached is the part's own", () => {
+    // The part of 2(1 3(4)) above: each node's key, height and children.
+    const parte = [2, 2, 3, 3, 1, 0, 0, 0, 3, 1, 2, 2, 4, 0, 0, 0];
+    const copia = (chaves, alturas, filhos) => (guia) => {
+      assert.deepEqual([...guia], [3, 0, 2, 0]);
+      return { total: chaves.length, chaves, alturas, filhos };
+    };
+    assert.equal(confereParte(parte, copia([2, 1, 3, 4], [2, 0, 1, 0], [3, 0, 2, 0])), true);
+    const casos = [
+      ['a node less', [2, 1, 3], [2, 0, 1], [3, 0, 2]],
+      ['another key', [2, 1, 3, 5], [2, 0, 1, 0], [3, 0, 2, 0]],
+      ['another height', [2, 1, 3, 4], [2, 0, 1, 1], [3, 0, 2, 0]],
+      ['other children', [2, 1, 3, 4], [2, 0, 1, 0], [3, 0, 1, 0]],
+    ];
+    for (const [nome, ...listas] of casos) assert.equal(confereParte(parte, copia(...listas)), false, nome);
   });
 });

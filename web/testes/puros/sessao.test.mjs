@@ -10,7 +10,7 @@
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { Sessao } from '../../pagina/sessao.js';
-import { preOrdem } from '../../pagina/forma.js';
+import { comAltura, preOrdem } from '../../pagina/forma.js';
 import { MAXIMO_ACOES } from '../../pagina/operacoes.js';
 import { comModuloTrocado, modulo, semGiros } from './apoio.mjs';
 
@@ -81,6 +81,13 @@ describe('the session', () => {
       [0, 2, 3, 3 + sessao.texto(2).split('\n').length - 1],
     );
     assert.equal(sessao.linhaDe(sessao.total), texto.split('\n').length - 1);
+    // Counted on as the session grows, and anew after a cut to nothing.
+    await sessao.aplica([{ tipo: 'insere', chaves: [77] }], SEMPRE);
+    assert.equal(sessao.linhaDe(sessao.total), sessao.transcricao().split('\n').length - 1);
+    while (sessao.desfaz());
+    assert.equal(sessao.linhaDe(0), 0);
+    await sessao.refaz(SEMPRE);
+    assert.equal(sessao.linhaDe(sessao.total), sessao.transcricao().split('\n').length - 1);
   });
 
   it("writes the demonstration's blocks as avl_demo prints them, and knows what each did", async () => {
@@ -288,7 +295,7 @@ describe('the session', () => {
  * find the action behaves alike): either it changes its tree in secret
  * (segredo, given the tree and the key inserted), or its copies read one
  * node (chave) otherwise (le, given the key and height read: the new pair). */
-function falha({ desde, segredo, chave, le }) {
+function falha({ desde, segredo, chave, le, so = ['copiaPreOrdem', 'copiaParte'] }) {
   const ativa = (arvore) => arvore.insercoes >= desde;
   const insere = (original) =>
     function (k) {
@@ -307,7 +314,7 @@ function falha({ desde, segredo, chave, le }) {
       });
       return { ...copia, chaves, alturas };
     };
-  return { insere, copiaPreOrdem: lida, copiaParte: lida };
+  return { insere, ...Object.fromEntries(so.map((copia) => [copia, lida])) };
 }
 
 /* Keys 10, 20, ..., 640 in ascending order: every insertion goes down the
@@ -332,20 +339,94 @@ const FALHAS = [
     segredo: (arvore, k) => arvore.remove(k),
     k: 'divergencia.soNaRepeticao',
   },
+  // Two copies of one tree that differ: the partial one reads the root
+  // otherwise, the whole one does not.
+  {
+    nome: 'two copies that differ',
+    naHora: true,
+    chave: 160,
+    le: (c, a) => [c, a + 1],
+    so: ['copiaParte'],
+    k: 'divergencia.desconhecida',
+  },
 ];
+
+/* The module trees made while fn runs, beside what it gives. */
+async function contandoArvores(fn) {
+  const feitas = [];
+  const ModuloAVL = await modulo();
+  const { Arvore } = ModuloAVL;
+  ModuloAVL.Arvore = class extends Arvore {
+    constructor() {
+      super();
+      feitas.push(this);
+    }
+  };
+  try {
+    return { ...(await fn()), feitas };
+  } finally {
+    ModuloAVL.Arvore = Arvore;
+  }
+}
 
 describe("the session's checks", () => {
   for (const caso of FALHAS) {
     it(`names the action that made ${caso.nome}`, async () => {
-      const sessao = await comModuloTrocado(falha({ desde: ACAO + 1, ...caso }), () =>
-        sessaoDe([{ tipo: 'insere', chaves: ASCENDENTES }]),
-      );
+      const { sessao, feitas } = await contandoArvores(async () => ({
+        sessao: await comModuloTrocado(falha({ desde: ACAO + 1, ...caso }), () =>
+          sessaoDe([{ tipo: 'insere', chaves: ASCENDENTES }]),
+        ),
+      }));
       const erradas = [...sessao.erros.keys()];
       assert.equal(Math.min(...erradas), ACAO, `${erradas}`);
       assert.equal(sessao.erro(ACAO).erro.k, caso.k);
-      assert.equal(sessao.total, ASCENDENTES.length);
+      // The actions after it run again, the same ones.
+      assert.deepEqual(
+        Array.from({ length: sessao.total }, (_, j) => sessao.acao(j).chave),
+        ASCENDENTES,
+      );
+      // Found by halving (a fault that stays is named at each action after
+      // it too), each tree made for it freed: the session keeps its own.
+      if (erradas.length === 1) assert.ok(feitas.length <= 2 + Math.log2(ASCENDENTES.length), `${feitas.length}`);
+      assert.deepEqual(
+        feitas.filter((a) => a !== sessao.arvore && a.raiz !== 0),
+        [],
+      );
+      assert.notEqual(sessao.arvore.raiz, 0);
     });
   }
+
+  it('checks an action whole when the replay made a node no tree of the module has', async () => {
+    const { Repeticao } = await import('../../pagina/repeticao.js');
+    const repete = Repeticao.repete;
+    // The replay of 30's insertion leaves the new root a height too tall.
+    Repeticao.repete = (forma, acao, ...resto) => {
+      const r = repete(forma, acao, ...resto);
+      return acao.chave === 30 ? { ...r, forma: comAltura(r.forma, r.forma.altura + 1) } : r;
+    };
+    try {
+      const sessao = await sessaoDe([{ tipo: 'insere', chaves: [10, 20, 30, 40] }]);
+      assert.deepEqual([...sessao.erros.keys()], [2]);
+    } finally {
+      Repeticao.repete = repete;
+    }
+  });
+
+  it('checks whole again what a cut took back, and a tree emptied at a saved shape', async () => {
+    const sessao = await sessaoDe([{ tipo: 'insere', chaves: ASCENDENTES }]);
+    sessao.desfaz();
+    await comModuloTrocado(falha({ desde: ACAO + 1, ...FALHAS[0] }), () =>
+      sessao.aplica([{ tipo: 'insere', chaves: ASCENDENTES }], SEMPRE),
+    );
+    assert.equal(sessao.erro(ACAO).erro.k, 'divergencia.altura');
+    // 128 keys in, 128 out: the 256th action leaves the tree empty.
+    const metade = Array.from({ length: 128 }, (_, i) => i);
+    const vazia = await sessaoDe([
+      { tipo: 'insere', chaves: metade },
+      { tipo: 'remove', chaves: metade },
+    ]);
+    assert.deepEqual([vazia.total, vazia.forma, vazia.erros.size], [256, null, 0]);
+  });
 
   it('names a look-up that changed the tree in secret, though a look-up is checked by its answer alone', async () => {
     const consulta = (original) =>
@@ -370,7 +451,8 @@ describe("the session's checks", () => {
         const sessao = new Sessao();
         sessao.inicios.push(0);
         sessao.operacoes.push({ tipo: 'insere', chaves: ASCENDENTES });
-        for (const chave of ASCENDENTES.slice(0, ACAO + 5)) sessao.executaUma({ tipo: 'insere', chave });
+        for (const chave of ASCENDENTES.slice(0, ACAO + 5)) sessao.executaUma({ tipo: 'insere', chave }, chave === 10);
+        assert.equal(sessao.erro(0), null, 'a sound action checked whole');
         assert.equal(sessao.erro(ACAO) !== null, caso.naHora === true, caso.nome);
         sessao.confereTudo();
         assert.equal(sessao.erro(ACAO).erro.k, caso.k, caso.nome);
