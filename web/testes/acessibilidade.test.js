@@ -26,13 +26,17 @@ const MODOS = [
   ['the class view', 'turma'],
   ['the worksheet', 'folha:11,1'],
   // States a learner reaches: a node focused, a tree of a thousand keys,
-  // the text alternative open, the source beside the picture.
+  // the text alternative open (of a small tree and of a large one), the
+  // source beside the picture.
   [
     'a node focused',
     { link: 'i:30,10,20;passo:3,7', prepara: (p) => p.$eval('#arvore .no[data-chave="30"]', (n) => n.focus()) },
   ],
   ['a tree of a thousand keys', `i:${Array.from({ length: 1000 }, (_, i) => (i * 7919) % 1000).join(',')}`],
   ['the text alternative open', { link: 'i:30,10,20', prepara: (p) => p.click('#alternativa summary') }],
+  // A range of 100,000 keys, its text alternative by parts: closed subtrees
+  // with their buttons, and the transcript drawn in parts.
+  ['100,000 keys, the text alternative open', { link: 'i:0..99999', prepara: (p) => p.click('#alternativa summary') }],
   ['the source open', { link: 'i:30,10,20;passo:3,7', prepara: (p) => p.click('#mostra-fonte') }],
   // The class view with its table: flags, a class list, who is missing.
   ['the class view with its table', { link: 'turma', prepara: preparaTurma }],

@@ -110,7 +110,7 @@ describe('large trees and small screens', () => {
     ]);
     assert.equal(
       await pagina.$eval('#arvore .triangulo', (t) => [t.getAttribute('aria-label'), t.textContent].join(' | ')),
-      'Subárvore de 512: 1.023 nós, H(9). Enter a abre. | 1.023 nósH(9)',
+      'Subárvore de 512: 1.023 nós, H(9). Enter a abre. | 1.023 nós H(9)',
     );
     // A click opens a triangle: its three levels, with triangles below.
     await pagina.click('#arvore .triangulo[data-chave="512"] polygon');

@@ -87,7 +87,10 @@ export class Triangulos {
       texto.setAttribute('x', x.toFixed(1));
       texto.setAttribute('y', (y + linha - 6).toFixed(1));
     }
-    e.nos.textContent = Textos.t('desenho.triangulo.nos', { nos: n.tamanho });
+    // The count ends in a space, which the picture does not show, so that
+    // the two lines read as separate words when their text is taken as one,
+    // as an accessibility check takes it to compare with the name.
+    e.nos.textContent = `${Textos.t('desenho.triangulo.nos', { nos: n.tamanho })} `;
     e.altura.textContent = `H(${n.altura})`;
     e.g.dataset.chave = n.chave;
     e.g.dataset.nos = n.tamanho;
