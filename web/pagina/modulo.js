@@ -30,13 +30,20 @@ async function carrega(criaModulo) {
   });
 }
 
-/* Runs chamada and returns what it printed, decoded. */
+/* Short ASCII text is read as itself: Windows-1252 is ASCII below 0x80. */
+const CURTA = 4096;
+const ascii = (lidos) => lidos.length <= CURTA && lidos.every((b) => b < 0x80);
+
+/* Runs chamada and returns what it printed, decoded. Most calls print a
+ * line or two of ASCII, which costs less read as itself than through the
+ * decoder. */
 function saidaDe(chamada) {
   bytes = [];
   chamada();
-  const texto = bytes.length === 0 ? '' : decodificador.decode(Uint8Array.from(bytes));
+  const lidos = bytes;
   bytes = [];
-  return texto;
+  if (lidos.length === 0) return '';
+  return ascii(lidos) ? String.fromCharCode(...lidos) : decodificador.decode(Uint8Array.from(lidos));
 }
 
 /* total ints of the module's memory from ponteiro on: a view, good until
