@@ -530,27 +530,25 @@ int preOrdemVetor_ArvAVL(ArvAVL *raiz, int *chaves, int *alturas, int capacidade
 
 namespace {
 
-/* Reaches no, then the children visita asks for; returns how many nodes
- * were reached. */
+/* Reaches the subtree rooted at no (nothing when it is empty): no itself,
+ * then the children visita asks for; returns how many nodes were reached. */
 int percorre_NO(const NO *no, Visita_ArvAVL visita, void *contexto) {
+    if (no == nullptr) {
+        return 0;
+    }
     const int filhos =
         (no->esq != nullptr ? ESQ_ArvAVL : 0) | (no->dir != nullptr ? DIR_ArvAVL : 0);
-    const int pedidos = visita(no->info, no->altura, filhos, contexto) & filhos;
-    int total = 1;
-    if ((pedidos & ESQ_ArvAVL) != 0) {
-        total += percorre_NO(no->esq, visita, contexto);
-    }
-    if ((pedidos & DIR_ArvAVL) != 0) {
-        total += percorre_NO(no->dir, visita, contexto);
-    }
-    return total;
+    const int pedidos = visita(no->info, no->altura, filhos, contexto);
+    const int esq = (pedidos & ESQ_ArvAVL) != 0 ? percorre_NO(no->esq, visita, contexto) : 0;
+    const int dir = (pedidos & DIR_ArvAVL) != 0 ? percorre_NO(no->dir, visita, contexto) : 0;
+    return 1 + esq + dir;
 }
 
 } // namespace
 
 /* The depth of the recursion is at most the tree's height. */
 int percorre_ArvAVL(ArvAVL *raiz, Visita_ArvAVL visita, void *contexto) {
-    if (raiz == nullptr || *raiz == nullptr) {
+    if (raiz == nullptr) {
         return 0;
     }
     return percorre_NO(*raiz, visita, contexto);
