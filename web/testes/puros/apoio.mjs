@@ -43,6 +43,26 @@ export async function comModuloTrocado(trocas, fn) {
   }
 }
 
+/* Runs fn while every tree of the module made is noted; resolves to
+ * { resultado, feitas }: what fn gives and the trees made, in order (a tree
+ * freed has raiz 0). */
+export async function comArvoresVistas(fn) {
+  const feitas = [];
+  const ModuloAVL = await modulo();
+  const { Arvore } = ModuloAVL;
+  ModuloAVL.Arvore = class extends Arvore {
+    constructor() {
+      super();
+      feitas.push(this);
+    }
+  };
+  try {
+    return { resultado: await fn(), feitas };
+  } finally {
+    ModuloAVL.Arvore = Arvore;
+  }
+}
+
 /* An insertion whose rotation lines are lost on their way to the page. */
 export const semGiros = (insere) =>
   function (chave) {

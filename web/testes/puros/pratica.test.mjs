@@ -23,7 +23,7 @@ import {
 } from '../../pagina/pratica/modelo.js';
 import { Textos } from '../../pagina/textos.js';
 import { daCopia } from '../../pagina/forma.js';
-import { comModuloTrocado, modulo, semGiros } from './apoio.mjs';
+import { comArvoresVistas, comModuloTrocado, modulo, semGiros } from './apoio.mjs';
 
 let ModuloAVL;
 before(async () => {
@@ -444,18 +444,6 @@ describe('a practice set', () => {
     const lugar = [{ tipo: 'onde', acaoTipo: 'insere', precisa: 'simples' }];
     const [certo] = geraExercicios(7, lugar, 1);
     const chaves = [...certo.arvore, certo.chave].sort((a, b) => a - b);
-    const { Arvore } = ModuloAVL;
-    let vivas = 0;
-    ModuloAVL.Arvore = class extends Arvore {
-      constructor() {
-        super();
-        vivas++;
-      }
-      libera() {
-        vivas--;
-        super.libera();
-      }
-    };
     // A module whose tree, for that exercise alone, is not what it printed.
     const outraDessa = (copiaPreOrdem) =>
       function () {
@@ -464,13 +452,18 @@ describe('a practice set', () => {
         const essa = ordem.length === chaves.length && ordem.every((k, i) => k === chaves[i]);
         return essa ? { ...copia, alturas: copia.alturas.map((a) => a + 1) } : copia;
       };
-    try {
-      const [outro] = await comModuloTrocado({ copiaPreOrdem: outraDessa }, () => geraExercicios(7, lugar, 1));
-      assert.notDeepEqual(outro, certo);
-      assert.equal(vivas, 0);
-    } finally {
-      ModuloAVL.Arvore = Arvore;
-    }
+    const {
+      resultado: [outro],
+      feitas,
+    } = await comArvoresVistas(() =>
+      comModuloTrocado({ copiaPreOrdem: outraDessa }, () => geraExercicios(7, lugar, 1)),
+    );
+    assert.notDeepEqual(outro, certo);
+    assert.ok(feitas.length > 0);
+    assert.deepEqual(
+      feitas.filter((a) => a.raiz !== 0),
+      [],
+    );
   });
 
   it("asks about an action's decisions in the module's order, only those it made", () => {

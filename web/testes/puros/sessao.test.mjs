@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import { Sessao } from '../../pagina/sessao.js';
 import { comAltura, preOrdem } from '../../pagina/forma.js';
 import { MAXIMO_ACOES } from '../../pagina/operacoes.js';
-import { comModuloTrocado, modulo, semGiros } from './apoio.mjs';
+import { comArvoresVistas, comModuloTrocado, modulo, semGiros } from './apoio.mjs';
 
 let ModuloAVL;
 before(async () => {
@@ -351,32 +351,14 @@ const FALHAS = [
   },
 ];
 
-/* The module trees made while fn runs, beside what it gives. */
-async function contandoArvores(fn) {
-  const feitas = [];
-  const ModuloAVL = await modulo();
-  const { Arvore } = ModuloAVL;
-  ModuloAVL.Arvore = class extends Arvore {
-    constructor() {
-      super();
-      feitas.push(this);
-    }
-  };
-  try {
-    return { ...(await fn()), feitas };
-  } finally {
-    ModuloAVL.Arvore = Arvore;
-  }
-}
-
 describe("the session's checks", () => {
   for (const caso of FALHAS) {
     it(`names the action that made ${caso.nome}`, async () => {
-      const { sessao, feitas } = await contandoArvores(async () => ({
-        sessao: await comModuloTrocado(falha({ desde: ACAO + 1, ...caso }), () =>
+      const { resultado: sessao, feitas } = await comArvoresVistas(() =>
+        comModuloTrocado(falha({ desde: ACAO + 1, ...caso }), () =>
           sessaoDe([{ tipo: 'insere', chaves: ASCENDENTES }]),
         ),
-      }));
+      );
       const erradas = [...sessao.erros.keys()];
       assert.equal(Math.min(...erradas), ACAO, `${erradas}`);
       assert.equal(sessao.erro(ACAO).erro.k, caso.k);
