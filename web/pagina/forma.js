@@ -194,8 +194,8 @@ function comparaFormas(r, m, onde) {
 }
 
 /* Which children a node has, as the module's guided walk tells it. */
-export const ESQ = 1;
-export const DIR = 2;
+const ESQ = 1;
+const DIR = 2;
 const filhosDe = (n) => (n.esq === null ? 0 : ESQ) | (n.dir === null ? 0 : DIR);
 
 /* The part of forma that an action can have changed, when the replay made

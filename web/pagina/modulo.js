@@ -53,6 +53,16 @@ function inteiros(ponteiro, total) {
   return wasm.HEAP32.subarray(inicio, inicio + total);
 }
 
+/* The first total nodes of the module's last copy: { total, chaves,
+ * alturas }, views of its memory, good until its next call. */
+function copiados(total) {
+  return {
+    total,
+    chaves: inteiros(wasm._ponte_chavesCopiadas(), total),
+    alturas: inteiros(wasm._ponte_alturasCopiadas(), total),
+  };
+}
+
 /* One tree of the module. The caller frees it with libera. */
 class Arvore {
   constructor() {
@@ -126,12 +136,7 @@ class Arvore {
   /* The module's pre-order as integers: { total, chaves, alturas }, the
    * arrays being views of the module's memory, good until its next call. */
   copiaPreOrdem() {
-    const total = wasm._ponte_copiaPreOrdem(this.raiz);
-    return {
-      total,
-      chaves: inteiros(wasm._ponte_chavesCopiadas(), total),
-      alturas: inteiros(wasm._ponte_alturasCopiadas(), total),
-    };
+    return copiados(wasm._ponte_copiaPreOrdem(this.raiz));
   }
 
   /* The module's nodes that guia reaches: guia holds, for each node in
@@ -142,12 +147,7 @@ class Arvore {
   copiaParte(guia) {
     wasm.HEAP32.set(guia, wasm._ponte_guia(guia.length) >> 2);
     const total = wasm._ponte_copiaParte(this.raiz);
-    return {
-      total,
-      chaves: inteiros(wasm._ponte_chavesCopiadas(), total),
-      alturas: inteiros(wasm._ponte_alturasCopiadas(), total),
-      filhos: inteiros(wasm._ponte_filhosCopiados(), total),
-    };
+    return { ...copiados(total), filhos: inteiros(wasm._ponte_filhosCopiados(), total) };
   }
 }
 
