@@ -290,6 +290,9 @@ export class Sessao {
         this.executaUma(acao);
         this.confereNoMarco();
         feitas++;
+        // A stop asked for before this change began is heeded as soon as
+        // one asked for while it runs, however fast the machine.
+        if ((feitas & 63) === 0 && controle.parado) throw new Parado();
         if ((feitas & 63) === 0 && performance.now() - fatia > FATIA_MS) {
           if (controle.progresso) controle.progresso(feitas, total);
           await proximaVez();

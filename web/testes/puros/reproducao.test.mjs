@@ -224,9 +224,10 @@ describe('the timeline', () => {
     // Work that lasts tells its progress, after a moment.
     const ditosAntes = ditos.progresso.length;
     const demorada = r.muda((controle) =>
-      sessao.aplica([{ tipo: 'aleatorio', quantidade: 60000, semente: 6 }], controle),
+      sessao.aplica([{ tipo: 'aleatorio', quantidade: 99999, semente: 6 }], controle),
     );
-    await new Promise((ok) => setTimeout(ok, 600));
+    // Stopped as soon as it told its progress, however fast the machine.
+    while (ditos.progresso.length === ditosAntes && r.ocupada) await new Promise((ok) => setTimeout(ok, 5));
     r.para();
     assert.equal(await demorada, 'parado');
     assert.ok(ditos.progresso.length > ditosAntes);
