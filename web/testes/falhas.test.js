@@ -318,24 +318,24 @@ describe('the faults a learner met', () => {
       pagina.on('pageerror', (e) => pagina.erros.push(String(e)));
       await pagina.setViewport({ width: 1200, height: 900 });
       // The most a session takes: a hundred thousand random keys, which
-      // open in a few seconds, so the stop is pressed as soon as the progress
-      // shows; what the progress said first is noted by the page itself.
+      // open in a couple of seconds, so the stop is pressed the moment the
+      // progress shows, by the page itself, as a task of its own: it is
+      // taken only if the page hands the browser its turn while it works.
       await pagina.evaluateOnNewDocument(() => {
         new MutationObserver((_, observador) => {
           const progresso = document.getElementById('progresso-texto');
           if (progresso && progresso.textContent !== '') {
             window.progressoVisto = progresso.textContent;
             observador.disconnect();
+            setTimeout(() => document.getElementById('para').click(), 0);
           }
         }).observe(document, { subtree: true, childList: true, characterData: true });
       });
       await pagina.goto(`file://${require('./pagina.js').PAGINA}#a:100000,7`);
-      await pagina.waitForSelector('#trabalho:not([hidden])', { timeout: 60000 });
-      // The page answers while it works: the stop is taken at once.
-      const antes = Date.now();
-      await pagina.click('#para');
-      assert.ok(Date.now() - antes < 1000);
-      assert.match(await pagina.evaluate(() => window.progressoVisto), /^Trabalhando: [\d.]+ de 100\.000 ações…$/);
+      assert.match(
+        await pagina.waitForFunction(() => window.progressoVisto, { timeout: 60000 }).then((h) => h.jsonValue()),
+        /^Trabalhando: [\d.]+ de 100\.000 ações…$/,
+      );
       await pagina.waitForFunction(() => document.body.dataset.pronta === 'sim', { timeout: 60000 });
       await pagina.waitForFunction(() => document.body.dataset.trabalhando === undefined);
       assert.equal(await texto(pagina, 'estado'), 'Parado: nada foi aplicado.');
