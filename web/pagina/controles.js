@@ -11,6 +11,8 @@
  *   controles/arquivos.js    downloads, the clipboard, the picture exported
  *   controles/passo.js       the step on screen, the source panel beside it
  *   controles/barra.js       the playback bar, undo and redo
+ *   controles/apresentacao.js presenting, for a projector and a clicker
+ *   controles/licao.js       a lesson's stops and notes
  *   controles/operacoes.js   the learner's operations and find-key
  *   controles/transcricao.js the transcript, the printers, the text alternative
  *   controles/teclado.js     the keyboard, and the focus clear of a phone's bars
@@ -46,6 +48,8 @@ import { ligaOperacoes } from './controles/operacoes.js';
 import { ligaTranscricao } from './controles/transcricao.js';
 import { ligaTeclado } from './controles/teclado.js';
 import { ligaNome } from './controles/nome.js';
+import { ligaApresentacao } from './controles/apresentacao.js';
+import { ligaLicao } from './controles/licao.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -60,6 +64,8 @@ const PECAS = [
   ligaPasso,
   ligaTranscricao,
   ligaBarra,
+  ligaApresentacao,
+  ligaLicao,
   ligaOperacoes,
   ligaTeclado,
   ligaNome,
@@ -116,6 +122,8 @@ function servicosDosModos(painel) {
     poeNaArea();
     poeNoResumo();
     painel.estado.muda({ modo: modo.nome });
+    // A lesson, and presenting it, belong to the free session.
+    if (!modo.permite.licao) painel.estado.muda({ paradas: Object.freeze([]), apresentando: false, apagada: false });
     const recusa = await modo.abre(lido, texto);
     if (recusa) {
       modo.fecha();

@@ -65,6 +65,8 @@ class Arvore {
     // The level of detail: 'tudo' (keys and labels), 'chaves' (keys in the
     // circles only) or 'pontos' (dots).
     this.detalhe = 'tudo';
+    // The largest a small tree is fitted (undefined: the view's own).
+    this.escalaMaxima = undefined;
     // A mode may hide the factor of some nodes (their keys, for a step),
     // where it would answer what the learner is asked.
     this.semFatores = null;
@@ -179,7 +181,7 @@ class Arvore {
    * ESCALA_MAXIMA. */
   enquadra() {
     // The band the zoom buttons stand on is left out of the tree's room.
-    this.defineVisao(ajustada(this.caixa(), this.medidas, this.reservaNoTopo()));
+    this.defineVisao(ajustada(this.caixa(), this.medidas, this.reservaNoTopo(), this.escalaMaxima));
   }
 
   /* The pixels at the top of the frame that the zoom buttons stand over:
@@ -197,7 +199,7 @@ class Arvore {
 
   /* The scale of the fit, below the zoom buttons' band. */
   escalaDoAjuste() {
-    return escalaDoAjuste(this.caixa(), this.medidas, this.reservaNoTopo());
+    return escalaDoAjuste(this.caixa(), this.medidas, this.reservaNoTopo(), this.escalaMaxima);
   }
 
   /* Sets the view, its centre kept over the tree; a view moved by the

@@ -20,6 +20,12 @@
  *                       into questions or tasks (its name), or null
  *   tocaSozinho         whether the learner's new operations play by
  *                       themselves, or wait at their first step
+ *   apresentando        whether the page is presenting: the picture and its
+ *                       caption alone, large, for a room
+ *   apagada             whether the presentation's screen is blanked
+ *   paradas             the lesson's stops on the free session, in the
+ *                       order of the steps: [{ acao, quadro, nota }]
+ *                       (counted from 0; nota a plain text, "" for none)
  *
  * muda(mudanca) is the gate: it applies the fields mudanca names (those of
  * paineis merged into the panels), and then tells every view registered
@@ -31,7 +37,19 @@
  */
 
 /* The fields that may change: a panel's change is merged into paineis. */
-const CAMPOS = new Set(['modo', 'idioma', 'paineis', 'nome', 'identificador', 'espera', 'minhas', 'tocaSozinho']);
+const CAMPOS = new Set([
+  'modo',
+  'idioma',
+  'paineis',
+  'nome',
+  'identificador',
+  'espera',
+  'minhas',
+  'tocaSozinho',
+  'apresentando',
+  'apagada',
+  'paradas',
+]);
 const aplica = (campo, antes, valor) => (campo === 'paineis' ? Object.freeze({ ...antes, ...valor }) : valor);
 
 /* Whether a field's new value is another: the panels compared one by one. */
@@ -52,6 +70,9 @@ export function criaEstado({ sessao, reproducao, idioma, paineis = {}, tocaSozin
     espera: null,
     minhas: null,
     tocaSozinho,
+    apresentando: false,
+    apagada: false,
+    paradas: Object.freeze([]),
   });
   const vistas = [];
   const fila = [];

@@ -18,6 +18,10 @@
  *   or a set's answer key, gabarito:SEMENTE,NIVEL;
  *   or a set of tasks to do oneself, construir:SEMENTE,NIVEL, with the
  *     misses of each task done so far, feitas:E1|E2|...;
+ *   with the operations, a lesson's stops, paradas:ACAO,PASSO,NOTA|...
+ *     (each a step counted from 1, in the order of the steps, its note
+ *     optional, plain text escaped on its own so that it may hold "|" and
+ *     ","), and apresenta, to open presenting;
  *   then the language when it is not Portuguese, idioma:en,
  *   and the step to open on, passo:ACAO,PASSO (both counted from 1).
  *
@@ -36,6 +40,10 @@ import { leIdentificador, leNome } from './codigo.js';
 export const MAXIMO_LINK = 1000000;
 
 const { IDIOMAS } = Textos;
+
+/* A lesson's bounds: its stops, and the characters of a note. */
+export const MAXIMO_PARADAS = 100;
+export const MAXIMO_NOTA = 280;
 
 /* The letter of each operation on keys. */
 const LETRAS = { insere: 'i', remove: 'r', consulta: 'c' };
@@ -104,6 +112,8 @@ export function escreveLink({
   nota = false,
   nome = '',
   id = '',
+  paradas = [],
+  apresenta = false,
   idioma = Textos.PADRAO,
   passo = null,
 }) {
@@ -141,10 +151,51 @@ export function escreveLink({
     }
   } else {
     itens.push(...operacoes.map(operacaoEscrita));
+    if (paradas.length > 0) itens.push(`paradas:${paradas.map(paradaEscrita).join('|')}`);
+    if (apresenta) itens.push('apresenta');
   }
   if (idioma !== Textos.PADRAO) itens.push(`idioma:${idioma}`);
   if (passo !== null) itens.push(escrevePasso(passo));
   return itens.join(';');
+}
+
+/* A lesson's stop { acao, quadro, nota } (counted from 0), as the link
+ * writes it: counted from 1, its note escaped within the item. */
+const paradaEscrita = ({ acao, quadro, nota }) =>
+  `${acao + 1},${quadro + 1}${nota === '' ? '' : `,${encodeURIComponent(nota)}`}`;
+
+/* Whether a note can be kept: at most MAXIMO_NOTA characters of text,
+ * none of them a control character. */
+export const notaValida = (nota) => [...nota].length <= MAXIMO_NOTA && !/\p{Cc}/u.test(nota);
+
+/* Reads a lesson's stops as the fragment holds them (each note still
+ * escaped): { paradas } (counted from 0), or { erro }. */
+function leParadas(valor) {
+  const partes = valor.split('|');
+  if (partes.length > MAXIMO_PARADAS) return { erro: T('link.paradasDemais', { maximo: MAXIMO_PARADAS }) };
+  const paradas = [];
+  for (const parte of partes) {
+    const [acao, quadro, nota = '', resto] = parte.split(',');
+    let item = parte;
+    let texto = nota;
+    try {
+      item = decodeURIComponent(parte);
+      texto = decodeURIComponent(nota);
+    } catch (e) {
+      return { erro: T('link.escape', { item }) };
+    }
+    if (resto !== undefined || natural(acao) === null || natural(quadro) === null) {
+      return { erro: T('link.parada', { item }) };
+    }
+    if (!notaValida(texto)) return { erro: T('link.nota', { item, maximo: MAXIMO_NOTA }) };
+    const parada = { acao: natural(acao) - 1, quadro: natural(quadro) - 1, nota: texto };
+    const antes = paradas[paradas.length - 1];
+    if (antes && !(parada.acao > antes.acao || (parada.acao === antes.acao && parada.quadro > antes.quadro))) {
+      return { erro: T('link.paradasEmOrdem', { item }) };
+    }
+    paradas.push(parada);
+  }
+  return { paradas };
 }
 
 /* The item of a step { acao, quadro }, as the link writes it. */
@@ -172,7 +223,7 @@ function leItem(item, verifica) {
   const [nome, valor] = m ? [m[1], m[2]] : [item, null];
   if (item === 'l') return { op: { tipo: 'limpa' } };
   if (item === 'd') return { op: { tipo: 'demonstracao' } };
-  if (['cada', 'prova', 'nota', 'turma'].includes(item)) return { [item]: true };
+  if (['cada', 'prova', 'nota', 'turma', 'apresenta'].includes(item)) return { [item]: true };
   if (valor === null) return { erro: T('link.desconhecido', { item }) };
   if (TIPO_DA_LETRA.has(nome)) {
     const lidas = verifica.leChaves(valor, MAXIMO_ACOES);
@@ -237,7 +288,7 @@ function leItem(item, verifica) {
 
 /* Reads a fragment (without "#"). Returns { operacoes, passo, idioma,
  * pratica, gabarito, respostas, construir, feitas, turma, turmaSerie,
- * folha, cada, prova, nota, nome, id } (idioma, passo, pratica, construir,
+ * folha, cada, prova, nota, nome, id, paradas, apresenta } (idioma, passo, pratica, construir,
  * turmaSerie and folha null when the link names none; turmaSerie, a
  * class's set, with its cada and prova), or { erro } naming what is wrong. */
 export function leLink(fragmento, verifica) {
@@ -259,9 +310,18 @@ export function leLink(fragmento, verifica) {
     nota: false,
     nome: '',
     id: '',
+    paradas: [],
+    apresenta: false,
   };
   let total = 0;
   for (const cru of fragmento.split(';')) {
+    // A lesson's notes are escaped within their item: it is split first.
+    if (cru.startsWith('paradas:')) {
+      const lidas = leParadas(cru.slice('paradas:'.length));
+      if (lidas.erro) return { erro: lidas.erro };
+      lido.paradas = lidas.paradas;
+      continue;
+    }
     let item;
     try {
       item = decodeURIComponent(cru);
@@ -288,6 +348,9 @@ export function leLink(fragmento, verifica) {
   const sozinhos = [lido.operacoes.length > 0, lido.pratica, lido.construir, lido.turma, lido.folha].filter(Boolean);
   // The other pairs are refused above: only the class view or the worksheet is left.
   if (sozinhos.length > 1) return { erro: T('link.turmaSo') };
+  if ((lido.paradas.length > 0 || lido.apresenta) && sozinhos.length > 0 && lido.operacoes.length === 0) {
+    return { erro: T('link.licaoSemSessao') };
+  }
   if (lido.turmaSerie !== null) lido.turmaSerie = { ...lido.turmaSerie, cada: lido.cada, prova: lido.prova };
   if ((!lido.pratica || lido.gabarito) && lido.respostas.length > 0) return { erro: T('link.respostasSemPratica') };
   return lido;

@@ -11,6 +11,7 @@
  *                      reproducao  the playback bar
  *                      minhas      the switches that turn the learner's
  *                                  own actions into questions or tasks
+ *                      licao       a lesson's stops, and presenting
  *                      proprio     the id of a section that is the whole
  *                                  page while it is open, or null
  *   inicia(painel)   wires its controls; a mode that holds the timeline

@@ -69,6 +69,7 @@ export function ligaBarra(painel) {
             quadros: vista.repeticao.quadros.length,
           });
     $('posicao').textContent = posicao;
+    $('contador').textContent = posicao;
     // The slider says where the timeline is, not a bare count of actions.
     tempo.setAttribute('aria-valuetext', posicao);
     const noFim = reproducao.noFim();

@@ -5,6 +5,7 @@
  *
  *   data-operacoes  sim: the learner's own operations, undo and redo
  *   data-reproducao sim: the playback bar
+ *   data-licao      sim: a lesson's stops, and presenting
  *   data-proprio    sim: a section of the mode's own is the whole page (the
  *                   sections that can be, marked data-proprio in the page,
  *                   are hidden but for the open mode's)
@@ -24,6 +25,7 @@ export function ligaCorpo(painel) {
     const corpo = document.body.dataset;
     corpo.operacoes = simOuNao(permite.operacoes);
     corpo.reproducao = simOuNao(permite.reproducao);
+    corpo.licao = simOuNao(permite.licao);
     corpo.proprio = simOuNao(permite.proprio);
     for (const id of proprios) document.getElementById(id).hidden = id !== permite.proprio;
   });

@@ -21,9 +21,12 @@ const fragmento = () => location.hash.replace(/^#/, '');
 const enderecoCom = (link) => location.href.replace(/#.*$/, '') + (link ? `#${link}` : '');
 
 export function ligaEndereco(painel) {
-  /* What the link keeps of the page as it is: the open mode's items and
-   * the language. */
-  const doLink = () => ({ ...painel.aberto().link(), idioma: painel.estado.le().idioma });
+  /* What the link keeps of the page as it is: the open mode's items, the
+   * language, and whether the page presents. */
+  const doLink = () => {
+    const { idioma, apresentando } = painel.estado.le();
+    return { ...painel.aberto().link(), idioma, apresenta: apresentando };
+  };
 
   /* The fragment for the session as it is. */
   const enderecoDaSessao = () => escreveLink(doLink());

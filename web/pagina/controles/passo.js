@@ -78,6 +78,7 @@ export function ligaPasso(painel) {
     $('titulo-arvore').textContent = t('arvore.titulo', { passo: Textos.valor(q.titulo) });
     painel.atualizaPosicao();
     painel.minhas.aoMostrar(vista);
+    painel.mostraParada();
     clearTimeout(atrasado);
     if (reproducao.tocando) atrasado = setTimeout(painel.atualizaTextos, 250);
     else painel.atualizaTextos();

@@ -2,8 +2,13 @@
  * controles/teclado.js: the page's keys. On the picture, the arrows pan;
  * anywhere but in a field, the arrows step, Home and End go to the start
  * and the end, Space plays or pauses (on a button it presses it), and +,
- * - and 0 zoom and fit. On a phone, what takes the focus is kept clear of
- * the fixed bars at the bottom.
+ * - and 0 zoom and fit. While presenting, the keys are a clicker's:
+ * PageDown, the right and down arrows and Space go on (from stop to stop
+ * in a lesson, the steps between played, or skipped with Shift), PageUp and
+ * the left and up arrows go back, Home and End go to the start and the end,
+ * B or "." blanks the screen and brings it back, and Esc leaves. On a
+ * phone, what takes the focus is kept clear of the fixed bars at the
+ * bottom.
  */
 
 const $ = (id) => document.getElementById(id);
@@ -40,7 +45,7 @@ function ligaFocoVisivel() {
 export function ligaTeclado(painel) {
   const { arvore, reproducao } = painel;
   $('arvore').addEventListener('keydown', (ev) => {
-    if (ev.target !== $('arvore')) return;
+    if (ev.target !== $('arvore') || painel.estado.le().apresentando) return;
     const passo = { ArrowLeft: [-0.1, 0], ArrowRight: [0.1, 0], ArrowUp: [0, -0.1], ArrowDown: [0, 0.1] }[ev.key];
     if (passo) {
       arvore.desloca(...passo);
@@ -48,11 +53,46 @@ export function ligaTeclado(painel) {
       ev.stopPropagation();
     }
   });
+  /* A clicker's keys, while presenting; blanked, only B, "." and Esc. */
+  function apresentando(ev) {
+    const { apagada } = painel.estado.le();
+    const avanca = () => painel.avanca(ev.shiftKey);
+    const acoes = {
+      Escape: () => painel.apresenta(false),
+      b: painel.alternaApagada,
+      B: painel.alternaApagada,
+      '.': painel.alternaApagada,
+    };
+    if (!apagada) {
+      Object.assign(acoes, {
+        PageDown: avanca,
+        ArrowRight: avanca,
+        ArrowDown: avanca,
+        ' ': avanca,
+        PageUp: painel.recua,
+        ArrowLeft: painel.recua,
+        ArrowUp: painel.recua,
+        Home: () => reproducao.vaiAoEstado(0),
+        End: () => reproducao.mostraFim(),
+      });
+    }
+    return acoes[ev.key];
+  }
+
   document.addEventListener('keydown', (ev) => {
     if (ev.ctrlKey || ev.metaKey || ev.altKey) return;
     const alvo = ev.target;
     if (alvo.closest && alvo.closest('input, select, textarea')) return;
     if (reproducao.ocupada) return;
+    if (painel.estado.le().apresentando) {
+      const acao = apresentando(ev);
+      if (acao) {
+        ev.preventDefault();
+        ev.stopPropagation();
+        acao();
+      }
+      return;
+    }
     const botao = alvo.closest && alvo.closest('button, summary');
     const acoes = {
       ArrowRight: painel.passoSeguinte,

@@ -21,14 +21,14 @@ const CHAVES_PX = 5.5; // and smaller than this, the nodes become dots
 export const escalaDe = (caixa, visao) => Math.min(caixa.w / visao.w, caixa.h / visao.h);
 
 /* The scale of the fit: the whole picture below the buttons' band, no
- * larger than ESCALA_MAXIMA. */
-export const escalaDoAjuste = (caixa, medidas, reserva) =>
-  Math.min(caixa.w / medidas.largura, (caixa.h - reserva) / medidas.altura, ESCALA_MAXIMA);
+ * larger than maxima (ESCALA_MAXIMA unless the page presents). */
+export const escalaDoAjuste = (caixa, medidas, reserva, maxima = ESCALA_MAXIMA) =>
+  Math.min(caixa.w / medidas.largura, (caixa.h - reserva) / medidas.altura, maxima);
 
 /* The fitted view: the whole picture, centred in the room the buttons
  * leave. */
-export function ajustada(caixa, medidas, reserva) {
-  const escala = escalaDoAjuste(caixa, medidas, reserva);
+export function ajustada(caixa, medidas, reserva, maxima) {
+  const escala = escalaDoAjuste(caixa, medidas, reserva, maxima);
   const [w, h] = [caixa.w / escala, caixa.h / escala];
   return { x: (medidas.largura - w) / 2, y: (medidas.altura - h - reserva / escala) / 2, w, h };
 }

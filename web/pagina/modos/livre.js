@@ -12,20 +12,36 @@ const { t } = Textos;
 let painel = null;
 
 /* Rebuilds the session from a link read: its operations (none, when the
- * link was refused), then the step it names, or the end. */
+ * link was refused) and its lesson, then the lesson's first stop, the step
+ * it names, or the end. A lesson opens presenting, as apresenta asks. */
 async function abre(lido) {
   const resultado = await painel.substitui(lido.erro ? [] : lido.operacoes);
   if (resultado === 'parado') {
     painel.guardaLink();
     painel.diz(t('trabalho.parado'));
   }
+  const paradas = lido.erro || resultado === 'parado' ? [] : paradasDaSessao(lido.paradas || []);
+  painel.estado.muda({ paradas: Object.freeze(paradas) });
+  painel.apresenta(!lido.erro && (lido.apresenta || paradas.length > 0));
   // The address keeps the session as read, without the step it opened on.
   if (!lido.erro) painel.guardaLink();
+  if (painel.vaiAPrimeira()) return;
   if (!lido.erro && lido.passo && resultado !== 'parado') {
     vaiAoPasso(lido.passo);
     return;
   }
   painel.reproducao.mostraFim();
+}
+
+/* The stops of a link that the session has; the first it lacks is said,
+ * and it and those after it are left out. */
+function paradasDaSessao(paradas) {
+  const { sessao } = painel;
+  const fora = paradas.findIndex((p) => p.acao >= sessao.total || p.quadro >= sessao.repeticao(p.acao).quadros.length);
+  if (fora < 0) return paradas.map((p) => Object.freeze(p));
+  const { acao, quadro } = paradas[fora];
+  painel.mostraErroDoLink(T('link.semParada', { item: `${acao + 1},${quadro + 1}` }));
+  return paradas.slice(0, fora).map((p) => Object.freeze(p));
 }
 
 /* Opens on the step a link names, counted from 1; one the session lacks
@@ -43,13 +59,16 @@ function vaiAoPasso(passo) {
 
 export const Livre = {
   nome: 'livre',
-  permite: { operacoes: true, reproducao: true, minhas: true, proprio: null },
+  permite: { operacoes: true, reproducao: true, minhas: true, licao: true, proprio: null },
   inicia: (p) => {
     painel = p;
   },
   serve: () => true,
   abre,
   fecha: () => {},
-  link: () => ({ operacoes: painel.sessao.operacoes }),
+  link: () => ({
+    operacoes: painel.sessao.operacoes,
+    paradas: painel.estado.le().paradas.filter((p) => p.acao < painel.sessao.total),
+  }),
   aoTrocarIdioma: () => {},
 };

@@ -332,12 +332,30 @@ export const pt = {
   'entrada.longa': ({ bytes, maximo }) =>
     `entrada longa demais: ${n(bytes)} bytes, e o máximo é ${n(maximo)}; nada foi aplicado`,
   'sessao.cheia': ({ maximo }) => `a sessão passaria de ${n(maximo)} ações; use limpar ou desfazer`,
+  'apresentacao.abrir': 'Apresentar',
+  'apresentacao.sair': 'Sair da apresentação',
+  'licao.poe': 'Pôr uma parada aqui',
+  'licao.nota': 'Nota desta parada',
+  'licao.tira': 'Tirar esta parada',
+  'licao.titulo': 'Lição',
+  'licao.dica':
+    'O link leva as paradas e as notas. Ao apresentar, Page Down vai à parada seguinte tocando os passos do caminho; com Shift, salta direto.',
+  'licao.parada': ({ acao, quadro, nota }) => `ação ${n(acao)} · passo ${n(quadro)}${nota === '' ? '' : `: ${nota}`}`,
   'link.recusado': ({ erro }) => `Link recusado: ${erro}.`,
   'link.longo': ({ maximo }) => `link longo demais (mais de ${n(maximo)} caracteres)`,
   'link.escape': ({ item }) => `link mal formado em ${palavra(item)} (escape % inválido)`,
   'link.recusa': ({ item, recusa }) => `em ${palavra(item)}, ${recusa}`,
   'link.aleatorio': ({ item }) => `aleatório precisa de N e da semente: ${palavra(item)}`,
   'link.passo': ({ item }) => `passo inválido ${palavra(item)}: deve ser passo:AÇÃO,PASSO, contados de 1`,
+  'link.paradasDemais': ({ maximo }) => `uma lição tem no máximo ${n(maximo)} paradas`,
+  'link.parada': ({ item }) =>
+    `parada inválida ${palavra(item)}: deve ser AÇÃO,PASSO ou AÇÃO,PASSO,NOTA, contados de 1`,
+  'link.nota': ({ item, maximo }) =>
+    `nota inválida em ${palavra(item)}: até ${n(maximo)} caracteres de texto, sem caracteres de controle`,
+  'link.paradasEmOrdem': ({ item }) =>
+    `parada fora de ordem ${palavra(item)}: as paradas vêm na ordem dos passos, uma por passo`,
+  'link.licaoSemSessao': 'paradas e apresenta vão só com as operações de uma sessão',
+  'link.semParada': ({ item }) => `a parada ${palavra(item)} aponta para um passo que a sessão não tem`,
   'link.semPasso': ({ item }) => `${palavra(item)} aponta para um passo que a sessão não tem`,
   'link.idioma': ({ item }) => `idioma desconhecido ${palavra(item)}: use pt ou en`,
   'link.pratica': ({ item }) =>

@@ -6,7 +6,7 @@
 
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { escreveLink, idiomaDoLink, leLink, MAXIMO_LINK } from '../../pagina/link.js';
+import { escreveLink, idiomaDoLink, leLink, MAXIMO_LINK, MAXIMO_NOTA, MAXIMO_PARADAS } from '../../pagina/link.js';
 import { Textos } from '../../pagina/textos.js';
 import { modulo } from './apoio.mjs';
 
@@ -32,6 +32,8 @@ const VAZIO = {
   nota: false,
   nome: '',
   id: '',
+  paradas: [],
+  apresenta: false,
 };
 
 describe('the link', () => {
@@ -228,6 +230,23 @@ describe('the link', () => {
       ['nome:Ana', 'link.turmaSemPratica'],
       ['prova', 'link.turmaSemPratica'],
       ['turma:1,1;nome:Ana', 'link.turmaSemPratica'],
+      // A lesson's stops and its presenting go with a session alone.
+      ['i:1;paradas:1', 'link.parada'],
+      ['i:1;paradas:0,1', 'link.parada'],
+      ['i:1;paradas:1,1,nota,mais', 'link.parada'],
+      ['i:1;paradas:1,x', 'link.parada'],
+      ['i:1;paradas:1,1|', 'link.parada'],
+      ['i:1;paradas:1,2|1,2', 'link.paradasEmOrdem'],
+      ['i:1;paradas:2,1|1,5', 'link.paradasEmOrdem'],
+      ['i:1;paradas:1,1,' + 'x'.repeat(MAXIMO_NOTA + 1), 'link.nota'],
+      ['i:1;paradas:1,1,a%0Ab', 'link.nota'],
+      ['i:1;paradas:1,1,%E0%A4%A', 'link.escape'],
+      [
+        'i:1;paradas:' + Array.from({ length: MAXIMO_PARADAS + 1 }, (_, i) => `1,${i + 1}`).join('|'),
+        'link.paradasDemais',
+      ],
+      ['pratica:1,1;apresenta', 'link.licaoSemSessao'],
+      ['construir:1,1;paradas:1,1', 'link.licaoSemSessao'],
       // A letter or a name without its colon is no item at all.
       ['i', 'link.desconhecido'],
       ['a', 'link.desconhecido'],
@@ -245,6 +264,23 @@ describe('the link', () => {
       }
       Textos.define('pt');
     }
+  });
+
+  it('keeps a lesson: its stops, their notes as plain text holding any character, and presenting', () => {
+    const nota = 'Rotação <b>dupla</b>; 1|2, "ok" & 100% ✓';
+    const paradas = [
+      { acao: 0, quadro: 2, nota },
+      { acao: 0, quadro: 4, nota: '' },
+      { acao: 2, quadro: 0, nota: 'x'.repeat(MAXIMO_NOTA) },
+    ];
+    const operacoes = [{ tipo: 'demonstracao' }];
+    const link = escreveLink({ operacoes, paradas, apresenta: true });
+    assert.match(link, /^d;paradas:1,3,[^;|]*\|1,5\|3,1,x+;apresenta$/);
+    assert.deepEqual(leLink(link, verifica), { ...VAZIO, operacoes, paradas, apresenta: true });
+    // Presenting an empty session is presenting still.
+    assert.deepEqual(leLink('apresenta', verifica), { ...VAZIO, apresenta: true });
+    const muitas = Array.from({ length: MAXIMO_PARADAS }, (_, i) => ({ acao: i, quadro: 0, nota: '' }));
+    assert.equal(leLink(escreveLink({ operacoes, paradas: muitas }), verifica).paradas.length, MAXIMO_PARADAS);
   });
 
   it('takes a link up to its limits', () => {
