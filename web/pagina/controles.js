@@ -13,6 +13,7 @@
  *   controles/barra.js       the playback bar, undo and redo
  *   controles/apresentacao.js presenting, for a projector and a clicker
  *   controles/licao.js       a lesson's stops and notes
+ *   controles/animacao.js    a run exported as a GIF or a video
  *   controles/operacoes.js   the learner's operations and find-key
  *   controles/transcricao.js the transcript, the printers, the text alternative
  *   controles/teclado.js     the keyboard, and the focus clear of a phone's bars
@@ -50,6 +51,7 @@ import { ligaTeclado } from './controles/teclado.js';
 import { ligaNome } from './controles/nome.js';
 import { ligaApresentacao } from './controles/apresentacao.js';
 import { ligaLicao } from './controles/licao.js';
+import { ligaAnimacao } from './controles/animacao.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -66,6 +68,7 @@ const PECAS = [
   ligaBarra,
   ligaApresentacao,
   ligaLicao,
+  ligaAnimacao,
   ligaOperacoes,
   ligaTeclado,
   ligaNome,

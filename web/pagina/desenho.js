@@ -54,8 +54,10 @@ const RESERVA_DOS_BOTOES = 40; // px at the top of the frame, under the zoom but
 class Arvore {
   /* svg: the <svg> element, holding a <g> for each layer (arestas,
    * triangulos, nos, rotulos, vagas); dica: the element that shows a
-   * node's labels on hover and focus. */
-  constructor(svg, dica) {
+   * node's labels on hover and focus; botoes: whether the zoom buttons
+   * stand over the frame's top (a picture made for a file has none). */
+  constructor(svg, dica, { botoes = true } = {}) {
+    this.botoes = botoes;
     this.svg = svg;
     this.forma = null; // the shape on screen
     this.quadro = null; // the step on screen
@@ -130,6 +132,23 @@ class Arvore {
     if (!grande) this.alvos.desenha();
   }
 
+  /* Whether the step on screen glides from the one before. */
+  get deslizando() {
+    return this.nos.movimentos.length > 0;
+  }
+
+  /* Puts the step's glide at the share t of its way (1: its end), off the
+   * glide's own clock: an exported animation draws it frame by frame. */
+  deslizeEm(t) {
+    this.nos.seguraDeslize();
+    if (t < 1) {
+      this.nos.poeEm(t);
+      return;
+    }
+    this.nos.terminaAnimacao();
+    this.nos.atualizaRotulos();
+  }
+
   /* Draws the step on screen again from nothing known, as after the
    * page's language changed (the husk's label is a word). */
   redesenha() {
@@ -187,7 +206,7 @@ class Arvore {
   /* The pixels at the top of the frame that the zoom buttons stand over:
    * none where they sit in a row of their own above it, on a phone. */
   reservaNoTopo() {
-    return matchMedia('(max-width: 43.75em)').matches ? 0 : RESERVA_DOS_BOTOES;
+    return !this.botoes || matchMedia('(max-width: 43.75em)').matches ? 0 : RESERVA_DOS_BOTOES;
   }
 
   /* Fits the whole tree again; a large one closes what was opened. */

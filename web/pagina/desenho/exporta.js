@@ -24,7 +24,7 @@ function quebra(texto, largura) {
 /* The picture's style as a file of its own carries it: its comments left
  * out and its colours, custom properties on the page, written in place, for
  * SVG tools that know no custom properties. */
-function estiloParaArquivo(estilo) {
+export function estiloParaArquivo(estilo) {
   const valores = new Map();
   const semRaiz = estilo.replace(/\/\*[\s\S]*?\*\//g, '').replace(/:root\s*\{([^}]*)\}/, (_, corpo) => {
     for (const [, nome, valor] of corpo.matchAll(/(--[\w-]+)\s*:\s*([^;]+);/g)) valores.set(nome, valor.trim());

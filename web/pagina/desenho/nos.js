@@ -353,12 +353,8 @@ export class NosEArestas {
     const comeco = performance.now();
     const passo = (agora) => {
       const t = Math.min(1, (agora - comeco) / duracao);
-      const s = suave(t);
-      for (const { v, de, para } of movimentos) {
-        this.coloca(v, de[0] + (para[0] - de[0]) * s, de[1] + (para[1] - de[1]) * s, de[2] + (para[2] - de[2]) * s);
-      }
-      this.arestas.posicionaTodas();
       if (t < 1) {
+        this.poeEm(t);
         this.animacao = requestAnimationFrame(passo);
         return;
       }
@@ -369,6 +365,22 @@ export class NosEArestas {
     };
     this.movimentos = movimentos;
     this.animacao = requestAnimationFrame(passo);
+  }
+
+  /* Puts each gliding node at the share t (0 to 1) of its way, eased, its
+   * edges following. */
+  poeEm(t) {
+    const s = suave(t);
+    for (const { v, de, para } of this.movimentos) {
+      this.coloca(v, de[0] + (para[0] - de[0]) * s, de[1] + (para[1] - de[1]) * s, de[2] + (para[2] - de[2]) * s);
+    }
+    this.arestas.posicionaTodas();
+  }
+
+  /* Takes the glide under way off its clock: the caller moves it (poeEm),
+   * as an exported animation does, frame by frame. */
+  seguraDeslize() {
+    cancelAnimationFrame(this.animacao);
   }
 
   /* Puts every gliding node at its end at once. */
