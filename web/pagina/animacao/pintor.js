@@ -47,11 +47,11 @@ function linhasDe(ctx, texto, largura, maximo) {
 
 export class Pintor {
   /* original: the page's picture (its <svg>, whose style the frames
-   * take); largura × altura: the frames' size in pixels; passos: the
-   * texts of every step of the run ({ titulo, explicacao, nota }), so that
-   * the caption and the note take the same room in every frame, and the
-   * tree keeps its scale from one step to the next. */
-  constructor(original, largura, altura, passos) {
+   * take); largura × altura: the frames' size in pixels; comNotas: whether
+   * the lesson has notes. The caption and the note take the same room in
+   * every frame of every run, so that a step's frame is the same whatever
+   * the run, and the tree keeps its scale from one step to the next. */
+  constructor(original, largura, altura, comNotas) {
     this.canvas = document.createElement('canvas');
     this.canvas.width = largura;
     this.canvas.height = altura;
@@ -63,14 +63,11 @@ export class Pintor {
       margem,
       titulo: Math.round(altura / 20),
       texto: Math.round(altura / 26),
+      linhas: LINHAS_DA_EXPLICACAO,
+      linhasDaNota: comNotas ? LINHAS_DA_NOTA : 0,
     };
     const m = this.medidas;
     const util = largura - 2 * margem;
-    this.ctx.font = `${m.texto}px ${FONTE}`;
-    const linhas = (campo, maximo) =>
-      Math.max(0, ...passos.map((p) => linhasDe(this.ctx, p[campo], util, maximo).length));
-    m.linhas = linhas('explicacao', LINHAS_DA_EXPLICACAO);
-    m.linhasDaNota = linhas('nota', LINHAS_DA_NOTA);
     m.topo = margem + m.titulo * 1.25 + m.linhas * m.texto * 1.3 + margem / 2;
     m.baixo = m.linhasDaNota === 0 ? margem : m.linhasDaNota * m.texto * 1.3 + 1.5 * margem;
     m.desenho = { x: margem, y: Math.round(m.topo), w: util, h: Math.round(altura - m.topo - m.baixo) };
