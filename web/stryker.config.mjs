@@ -24,7 +24,8 @@ process.env.AVL_MODULO_NODE ??= path.join(WEB, '..', 'build-web', 'web', 'avl_mo
 /* The modules that need no page: the link, the shape, the replay, the
  * session, the timeline, the page's state, the practice's and the tasks'
  * models, the exam's storage, the codes, the class view's flags, class
- * list and grade file, the drawing's placement, view and text. */
+ * list and grade file, the drawing's placement, view and text, an
+ * animation's timing and file name. */
 const PUROS = [
   'pagina/link.js',
   'pagina/forma.js',
@@ -43,6 +44,7 @@ const PUROS = [
   'pagina/desenho/plano.js',
   'pagina/desenho/visao.js',
   'pagina/desenho/texto.js',
+  'pagina/animacao/roteiro.js',
 ];
 
 export default {

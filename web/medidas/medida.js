@@ -12,7 +12,10 @@
  * open, and the session's limit. Then the session's growth: ascending
  * ranges of 10,000, 30,000 and 100,000 keys and 100,000 random keys, each
  * until ready, with a step and the heap at the largest, and how much
- * longer 100,000 keys take than 10,000. The browser is Chromium, or
+ * longer 100,000 keys take than 10,000. Then the export of the
+ * demonstration's whole run as an animation at 1280x720, as a GIF and as a
+ * video, against the time the run takes to play at 1× (the target: the
+ * export in a tenth of it). The browser is Chromium, or
  * Firefox with AVL_NAVEGADOR=firefox (whose heap is not read: it offers no
  * such figure to a script). --pequeno measures small sizes only, so that CI
  * can run the script in seconds and it cannot rot; the figures are printed,
@@ -140,6 +143,53 @@ async function medeCrescimento(navegador, pagina, figuras, tamanhos) {
   await sorteadas.aba.close();
 }
 
+/* The export of a run (fragmento's session whole, or with soAcao the
+ * action on screen) as a GIF and as a video at 1280x720, in ms each (null
+ * for a build without it, or a browser without video), and its playing
+ * time at 1×: its steps at 1,100 ms each. */
+async function medeExportacao(navegador, pagina, figuras, fragmento, soAcao) {
+  const { aba } = await abreMedindo(navegador, pagina, fragmento);
+  try {
+    if ((await aba.$('#exporta-gif')) === null) return;
+    await aba.evaluate(() => {
+      window.salvos = 0;
+      HTMLAnchorElement.prototype.click = () => window.salvos++;
+    });
+    // The steps exported: from the start, or from the action before the
+    // last, every step on.
+    const passos = await aba.evaluate((acao) => {
+      const tempo = document.getElementById('tempo');
+      tempo.value = acao ? Number(tempo.max) - 1 : 0;
+      tempo.dispatchEvent(new Event('input'));
+      const seguinte = document.getElementById('seguinte');
+      let n = 0;
+      while (!seguinte.disabled) {
+        seguinte.click();
+        n++;
+      }
+      return n;
+    }, soAcao);
+    figuras.tocar = passos * 1100;
+    await aba.click('#animacao summary');
+    await aba.select('#animacao-alcance', soAcao ? 'acao' : 'sessao');
+    await aba.select('#animacao-tamanho', '1280x720');
+    for (const [botao, chave] of [
+      ['exporta-gif', 'exportaGif'],
+      ['exporta-video', 'exportaVideo'],
+    ]) {
+      if (await aba.$eval(`#${botao}`, (b) => b.disabled)) continue;
+      const antes = await aba.evaluate(() => window.salvos);
+      const inicio = Date.now();
+      await aba.click(`#${botao}`);
+      await aba.waitForFunction((n) => window.salvos > n, { timeout: 300000 }, antes);
+      figuras[chave] = Date.now() - inicio;
+      figuras[`${chave}Razao`] = figuras.tocar / figuras[chave];
+    }
+  } finally {
+    await aba.close();
+  }
+}
+
 /* Every figure for one build of the page. */
 async function mede(navegador, pagina, tamanhos) {
   const figuras = {};
@@ -164,6 +214,7 @@ async function mede(navegador, pagina, tamanhos) {
   figuras.passoMedioPausado = await passo(medio.aba, tamanhos.vezes, true);
   await medio.aba.close();
   await medeCrescimento(navegador, pagina, figuras, tamanhos);
+  await medeExportacao(navegador, pagina, figuras, tamanhos.exportado, tamanhos.soAcao);
   return figuras;
 }
 
@@ -178,8 +229,27 @@ const vezes = ou((v) => `${numero(v, 1)} ×`);
 async function principal() {
   const { antes, pagina, pequeno } = opcoes(process.argv.slice(2));
   const tamanhos = pequeno
-    ? { crescentes: 500, lotes: 2, porLote: 100, medio: 100, vezes: 3, faixas: [100, 300, 1000] }
-    : { crescentes: 10000, lotes: 10, porLote: 1000, medio: 1000, vezes: 5, faixas: [10000, 30000, 100000] };
+    ? {
+        crescentes: 500,
+        lotes: 2,
+        porLote: 100,
+        medio: 100,
+        vezes: 3,
+        faixas: [100, 300, 1000],
+        exportado: 'i:3,1,2',
+        soAcao: true,
+      }
+    : {
+        crescentes: 10000,
+        lotes: 10,
+        porLote: 1000,
+        medio: 1000,
+        vezes: 5,
+        faixas: [10000, 30000, 100000],
+        exportado: 'd',
+        soAcao: false,
+      };
+  const exportada = pequeno ? 'the left-right case’s last action' : 'the demonstration’s whole run';
   const [dez, trinta, cem] = tamanhos.faixas.map((n) => numero(n));
   const navegador = await abreNavegador();
   try {
@@ -200,6 +270,11 @@ async function principal() {
       [`growth from ${dez} to ${cem} ascending keys`, 'crescimento', vezes, '≤ 16 ×'],
       [`one step back or forward, ${cem} nodes`, 'passoFaixa', ms, '≤ 50 ms'],
       [`JavaScript heap, ${cem} nodes open`, 'heapFaixa', mb, '≤ 64 MB'],
+      [`playing ${exportada} at 1×`, 'tocar', segundos, ''],
+      [`exporting it as a GIF, 1280x720`, 'exportaGif', segundos, ''],
+      [`exporting it as a video, 1280x720`, 'exportaVideo', segundos, ''],
+      ['playing time ÷ GIF export time', 'exportaGifRazao', vezes, '≥ 10 ×'],
+      ['playing time ÷ video export time', 'exportaVideoRazao', vezes, '≥ 10 ×'],
     ];
     console.log(`${NAVEGADOR}\n`);
     const cabeca = velho ? ['figure', 'older build', 'this build', 'target'] : ['figure', 'this build', 'target'];

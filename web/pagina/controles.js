@@ -14,6 +14,7 @@
  *   controles/apresentacao.js presenting, for a projector and a clicker
  *   controles/licao.js       a lesson's stops and notes
  *   controles/animacao.js    a run exported as a GIF or a video
+ *   controles/folheto.js     a lesson printed as a handout
  *   controles/operacoes.js   the learner's operations and find-key
  *   controles/transcricao.js the transcript, the printers, the text alternative
  *   controles/teclado.js     the keyboard, and the focus clear of a phone's bars
@@ -52,6 +53,7 @@ import { ligaNome } from './controles/nome.js';
 import { ligaApresentacao } from './controles/apresentacao.js';
 import { ligaLicao } from './controles/licao.js';
 import { ligaAnimacao } from './controles/animacao.js';
+import { ligaFolheto } from './controles/folheto.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -69,6 +71,7 @@ const PECAS = [
   ligaApresentacao,
   ligaLicao,
   ligaAnimacao,
+  ligaFolheto,
   ligaOperacoes,
   ligaTeclado,
   ligaNome,

@@ -40,6 +40,14 @@ const MODOS = [
   ['the source open', { link: 'i:30,10,20;passo:3,7', prepara: (p) => p.click('#mostra-fonte') }],
   // The class view with its table: flags, a class list, who is missing.
   ['the class view with its table', { link: 'turma', prepara: preparaTurma }],
+  // Presenting a lesson, at a stop with its note; then its controls shown;
+  // and the export's choices open.
+  ['presenting a lesson', 'i:30,10,20;paradas:2,1,Olhe%20a%20raiz|3,7,Aqui%20gira'],
+  [
+    'presenting, its controls shown',
+    { link: 'i:30,10,20;apresenta', prepara: (p) => p.mouse.move(200, 200).then(() => p.mouse.move(220, 220)) },
+  ],
+  ['the export open', { link: 'i:30,10,20', prepara: (p) => p.click('#animacao summary') }],
 ];
 
 /* Codes graded against a class list: one flagged, one off the list, one

@@ -6,7 +6,7 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { abreNavegador, abre } = require('./pagina.js');
+const { abreNavegador, abre, comoImpresso } = require('./pagina.js');
 
 /* Where the timeline stands, as the presenter's counter says it. */
 const contador = (pagina) => pagina.$eval('#contador', (e) => e.textContent);
@@ -61,7 +61,8 @@ describe('presenting', () => {
       assert.ok(t.titulo >= 36 && t.explicacao >= 36, `${link}: caption ${JSON.stringify(t)}`);
       assert.ok(t.chave >= 28, `${link}: keys ${t.chave}`);
       assert.ok(t.info >= 20, `${link}: heights and factors ${t.info}`);
-      assert.equal(await pagina.$eval('header', (e) => getComputedStyle(e).display), 'none');
+      assert.equal(await pagina.$eval('.subtitulo', (e) => getComputedStyle(e).display), 'none');
+      assert.ok(await pagina.$eval('h1', (e) => e.getBoundingClientRect().width <= 1));
       assert.equal(await pagina.$eval('#operacoes', (e) => getComputedStyle(e).display), 'none');
       assert.equal(await opacidade(pagina, 'reproducao'), '0');
       await pagina.mouse.move(400, 400);
@@ -110,7 +111,7 @@ describe('presenting', () => {
     await pagina.keyboard.press('Escape');
     assert.equal(await pagina.evaluate(() => document.body.dataset.apresentando), undefined);
     assert.equal(await pagina.evaluate(() => location.hash), '#i:3,1,2');
-    assert.notEqual(await pagina.$eval('header', (e) => getComputedStyle(e).display), 'none');
+    assert.notEqual(await pagina.$eval('.subtitulo', (e) => getComputedStyle(e).display), 'none');
     // Out of presenting, the arrows step as before, and B is no key.
     await pagina.keyboard.press('ArrowRight');
     assert.equal(await contador(pagina), todas[1]);
@@ -212,6 +213,51 @@ describe('a lesson', () => {
     assert.equal(await contador(pagina), todas[9]);
     await pagina.keyboard.press('ArrowLeft');
     assert.equal(await contador(pagina), todas[3]);
+    assert.deepEqual(pagina.erros, []);
+    await pagina.close();
+  });
+
+  it('prints as a handout: a panel a stop, its picture, caption and note as text, six to a page', async () => {
+    const paradas = Array.from({ length: 7 }, (_, i) => `${i + 1},1,${encodeURIComponent(`<i>nota</i> ${i + 1}`)}`);
+    const pagina = await abre(navegador, `i:3,1,2,5,6,7,8;paradas:${paradas.join('|')};idioma:en`, 1280, 900);
+    await pagina.keyboard.press('Escape');
+    await pagina.evaluate(() => {
+      window.print = () => (window.impresso = true);
+    });
+    await pagina.click('#imprime-licao');
+    await comoImpresso(pagina);
+    const paineis = await pagina.$$eval('#folheto .painel-folheto', (l) =>
+      l.map((e) => {
+        const r = e.getBoundingClientRect();
+        const img = e.querySelector('img');
+        return {
+          x: Math.round(r.x),
+          y: Math.round(r.y),
+          altura: r.height,
+          imagem: img.complete && img.naturalWidth > 0,
+          titulo: e.querySelector('strong').textContent,
+          nota: e.querySelector('.nota').textContent,
+          marcas: e.querySelectorAll('figcaption i').length,
+        };
+      }),
+    );
+    assert.equal(await pagina.evaluate(() => window.impresso), true);
+    assert.equal(paineis.length, 7);
+    paineis.forEach((p, i) => {
+      assert.deepEqual(
+        [p.imagem, p.titulo, p.nota, p.marcas],
+        [true, `Insert ${[3, 1, 2, 5, 6, 7, 8][i]}`, `<i>nota</i> ${i + 1}`, 0],
+      );
+    });
+    // Two across, three down: six in a third of an A4's height each.
+    const seis = paineis.slice(0, 6);
+    assert.equal(new Set(seis.map((p) => p.x)).size, 2);
+    assert.equal(new Set(seis.map((p) => p.y)).size, 3);
+    const mm = 96 / 25.4;
+    for (const p of seis) assert.ok(p.altura * 3 <= 277 * mm, String(p.altura));
+    // After the print, the panels are gone.
+    await pagina.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    assert.equal(await pagina.$$eval('#folheto *', (l) => l.length), 0);
     assert.deepEqual(pagina.erros, []);
     await pagina.close();
   });

@@ -133,10 +133,14 @@ export class Pintor {
     }
   }
 
+  /* The picture of the step shown, as an SVG file's text. */
+  svgTexto() {
+    return new XMLSerializer().serializeToString(this.svg);
+  }
+
   /* The picture's SVG as an image, as a file of it would show. */
   async imagemDoSvg() {
-    const texto = new XMLSerializer().serializeToString(this.svg);
-    const url = URL.createObjectURL(new Blob([texto], { type: 'image/svg+xml' }));
+    const url = URL.createObjectURL(new Blob([this.svgTexto()], { type: 'image/svg+xml' }));
     try {
       const imagem = new Image();
       imagem.src = url;

@@ -345,6 +345,7 @@ export const en = {
   'licao.poe': 'Add a stop here',
   'licao.nota': 'This stop’s note',
   'licao.tira': 'Remove this stop',
+  'licao.imprime': 'Print the lesson as a handout',
   'licao.titulo': 'Lesson',
   'licao.dica':
     'The link holds the stops and their notes. While presenting, Page Down goes to the next stop, playing the steps on the way; with Shift, it skips straight there.',

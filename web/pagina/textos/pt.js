@@ -337,6 +337,7 @@ export const pt = {
   'licao.poe': 'Pôr uma parada aqui',
   'licao.nota': 'Nota desta parada',
   'licao.tira': 'Tirar esta parada',
+  'licao.imprime': 'Imprimir a lição como folheto',
   'licao.titulo': 'Lição',
   'licao.dica':
     'O link leva as paradas e as notas. Ao apresentar, Page Down vai à parada seguinte tocando os passos do caminho; com Shift, salta direto.',
