@@ -11,10 +11,23 @@ import { criaEstado } from '../../pagina/estado.js';
 const novo = () => criaEstado({ sessao: 's', reproducao: 'r', idioma: 'pt' });
 
 describe("the page's state", () => {
-  it('starts with no mode, name, set waiting or switch on, playing new operations, and every panel closed', () => {
-    const { modo, idioma, nome, identificador, espera, minhas, tocaSozinho, paineis } = novo().le();
+  it('starts with no mode, name, set waiting or switch on, playing new operations, every panel closed, not presenting', () => {
+    const { modo, idioma, nome, identificador, espera, minhas, tocaSozinho, paineis, apresentando, apagada, paradas } =
+      novo().le();
     assert.deepEqual(
-      { modo, idioma, nome, identificador, espera, minhas, tocaSozinho, paineis: { ...paineis } },
+      {
+        modo,
+        idioma,
+        nome,
+        identificador,
+        espera,
+        minhas,
+        tocaSozinho,
+        paineis: { ...paineis },
+        apresentando,
+        apagada,
+        paradas,
+      },
       {
         modo: null,
         idioma: 'pt',
@@ -24,6 +37,9 @@ describe("the page's state", () => {
         minhas: null,
         tocaSozinho: true,
         paineis: { fonte: false, menu: false, alternativa: false },
+        apresentando: false,
+        apagada: false,
+        paradas: [],
       },
     );
   });
@@ -54,7 +70,16 @@ describe("the page's state", () => {
     estado.muda({ espera: null });
     estado.muda({ minhas: null });
     estado.muda({ tocaSozinho: false });
-    assert.deepEqual(ditos, ['espera,minhas,nome,idioma', 'espera', 'minhas', 'tocaSozinho']);
+    estado.muda({ apresentando: true, apagada: true });
+    estado.muda({ paradas: [{ acao: 0, quadro: 1, nota: '' }] });
+    assert.deepEqual(ditos, [
+      'espera,minhas,nome,idioma',
+      'espera',
+      'minhas',
+      'tocaSozinho',
+      'apresentando,apagada',
+      'paradas',
+    ]);
     assert.equal(estado.le().espera, null);
   });
 

@@ -33,8 +33,10 @@ describe("an exported animation's timing", () => {
       // The glide's pictures are a frame each, evenly on the way.
       imagens.slice(0, -1).forEach((imagem, i) => assert.deepEqual(imagem, { t: (i + 1) / (deslize + 1), quadros: 1 }));
     }
-    // A hold of less than a frame is still one.
+    // A hold of less than a frame is still one, and a hold of one frame
+    // has no glide.
     assert.deepEqual(imagensDoPasso(true, { segura: 20, fps: 10 }), [{ t: 1, quadros: 1 }]);
+    assert.deepEqual(imagensDoPasso(true, { segura: 100, fps: 10 }), [{ t: 1, quadros: 1 }]);
   });
 });
 
@@ -45,7 +47,13 @@ describe("an exported animation's file name", () => {
       [acoes('insere', 1, 2, 3, 4, 5, 6, 7, 8, 9), 'avl-insere-1-a-9.gif', 'avl-insert-1-to-9.gif'],
       [acoes('insere', 3, 1, 2), 'avl-insere-3-1-2.gif', 'avl-insert-3-1-2.gif'],
       [acoes('remove', 20, 19, 18), 'avl-remove-20-a-18.gif', 'avl-remove-20-to-18.gif'],
-      [acoes('insere', -3), 'avl-insere-menos-3.gif', 'avl-insert-minus-3.gif'],
+      [acoes('insere', -3, 0), 'avl-insere-menos-3-0.gif', 'avl-insert-minus-3-0.gif'],
+      // Not runs: two in a row, a step of two, a break.
+      [acoes('insere', 4, 5), 'avl-insere-4-5.gif', 'avl-insert-4-5.gif'],
+      [acoes('insere', 2, 4, 6), 'avl-insere-2-4-6.gif', 'avl-insert-2-4-6.gif'],
+      [acoes('remove', 1, 2, 4), 'avl-remove-1-2-4.gif', 'avl-remove-1-2-4.gif'],
+      [acoes('insere', 8, 3, 11, 40), 'avl-insere-8-3-11-40.gif', 'avl-insert-8-3-11-40.gif'],
+      [acoes('limpa', 0, 0), 'avl-limpa-limpa.gif', 'avl-clear-clear.gif'],
       [acoes('insere', 8, 3, 11, 40, 2), 'avl-insere-5-chaves.gif', 'avl-insert-5-keys.gif'],
       [
         [...acoes('limpa', 0), ...acoes('insere', 1, 2, 3), ...acoes('consulta', 2)],
