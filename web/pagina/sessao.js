@@ -290,14 +290,16 @@ export class Sessao {
         this.executaUma(acao);
         this.confereNoMarco();
         feitas++;
-        // A stop asked for before this change began is heeded as soon as
-        // one asked for while it runs, however fast the machine.
-        if ((feitas & 63) === 0 && controle.parado) throw new Parado();
-        if ((feitas & 63) === 0 && performance.now() - fatia > FATIA_MS) {
-          if (controle.progresso) controle.progresso(feitas, total);
-          await proximaVez();
+        // Every 64 actions: a stop asked for (before this change began, or
+        // while the slice before gave the browser its turn) is heeded, and
+        // a slice that has run its time gives the browser its turn.
+        if ((feitas & 63) === 0) {
           if (controle.parado) throw new Parado();
-          fatia = performance.now();
+          if (performance.now() - fatia > FATIA_MS) {
+            if (controle.progresso) controle.progresso(feitas, total);
+            await proximaVez();
+            fatia = performance.now();
+          }
         }
       }
     }

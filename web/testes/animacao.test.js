@@ -187,9 +187,9 @@ describe('a run exported as an animation', () => {
         const duracao = await input.computeDuration();
         const faixa = await input.getPrimaryVideoTrack();
         const sink = new VideoSampleSink(faixa);
-        let quadros = 0;
+        const quadros = [];
         for await (const amostra of sink.samples()) {
-          quadros++;
+          quadros.push([amostra.timestamp, amostra.duration]);
           amostra.close();
         }
         const amostra = await sink.getSample(meio);
@@ -209,7 +209,14 @@ describe('a run exported as an animation', () => {
     );
     assert.deepEqual([lido.largura, lido.altura], [LARGURA, ALTURA]);
     assert.ok(Math.abs(lido.duracao - passos * (SEGURA / 1000)) < 1 / FPS, String(lido.duracao));
-    assert.equal(lido.quadros, passos * (SEGURA / 1000) * FPS);
+    // A picture a frame, as in the GIF, each starting and lasting a whole
+    // number of frames at the rate chosen.
+    assert.equal(lido.quadros.length, gifDoCaso.gif.quadros.length);
+    lido.quadros.forEach(([inicio, duracao], i) => {
+      const emQuadros = (s) => s * FPS;
+      assert.ok(Math.abs(emQuadros(inicio) - Math.round(emQuadros(inicio))) < 1e-3, `frame ${i} starts at ${inicio}`);
+      assert.equal(Math.round(duracao * 100), gifDoCaso.gif.quadros[i].atraso, `frame ${i} lasts ${duracao}`);
+    });
     const d = diferenca(
       new Uint8Array(Buffer.from(lido.rgba, 'base64')),
       gifDoCaso.gif.quadros[gifDoCaso.fins[k]].rgba,

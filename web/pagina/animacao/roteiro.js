@@ -7,8 +7,9 @@
  * into place during its first frames, as the page glides at 1× speed (0.7
  * of a step, of at most PASSO_MS), and then holds; a step that moves
  * nothing, or the first of the run, is one picture for the whole hold. So a
- * run of n steps lasts n times the hold, in n × round(segura × fps / 1000)
- * frames.
+ * run of n steps lasts n times the hold, n × round(segura × fps / 1000)
+ * frames of time; the GIF and the video keep each picture once, for as many
+ * frames as it shows.
  */
 
 const PASSO_MS = 1100; // the page's step at 1× speed

@@ -1,7 +1,10 @@
 /*
  * animacao/video.js: a video, through mediabunny over the browser's
  * WebCodecs: MP4 with H.264 where the browser encodes it, WebM with VP8
- * (or VP9) otherwise, at a constant frame rate. Which the browser offers is
+ * (or VP9) otherwise. Each picture is one frame that lasts as long as it
+ * shows, a whole number of frames at the rate chosen: a glide's pictures a
+ * frame each, a held step one frame for its hold (encoding the hold frame by
+ * frame cost Firefox four times as long). Which the browser offers is
  * asked of it; a browser that encodes none of them gets no video. VP8 comes
  * before VP9: for these flat pictures it looks the same, and encodes in
  * two thirds of the time.
@@ -38,9 +41,9 @@ export async function formatoDoVideo(largura, altura) {
   return null;
 }
 
-/* A video of what canvas shows, fps frames a second, in formato: quadro()
- * adds the canvas as it is as the next frame; fim() returns the file's
- * bytes; cancela() drops all of it. */
+/* A video of what canvas shows, at fps frames a second, in formato:
+ * quadro(quadros) adds the canvas as it is, shown for that many frames;
+ * fim() returns the file's bytes; cancela() drops all of it. */
 export async function criaVideo(canvas, fps, formato) {
   const output = new Output({
     format: formato.extensao === 'mp4' ? new Mp4OutputFormat({ fastStart: 'in-memory' }) : new WebMOutputFormat(),
@@ -57,9 +60,9 @@ export async function criaVideo(canvas, fps, formato) {
   await output.start();
   let n = 0;
   return {
-    async quadro() {
-      await fonte.add(n / fps, 1 / fps);
-      n++;
+    async quadro(quadros = 1) {
+      await fonte.add(n / fps, quadros / fps);
+      n += quadros;
     },
     async fim() {
       await output.finalize();

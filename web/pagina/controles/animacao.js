@@ -129,7 +129,7 @@ export function ligaAnimacao(painel) {
     const arquivo = await criaVideo(pintor.canvas, opcoes().fps, formato);
     try {
       await desenha(pintor, lista, async (quadros) => {
-        for (let i = 0; i < quadros; i++) await arquivo.quadro();
+        await arquivo.quadro(quadros);
       });
       return { bytes: await arquivo.fim(), tipo: formato.tipo, extensao: formato.extensao };
     } catch (e) {

@@ -146,6 +146,10 @@ describe('the session', () => {
     assert.equal(await sessao.substitui([{ tipo: 'aleatorio', quantidade: 20000, semente: 1 }], para), 'parado');
     assert.deepEqual(sessao.operacoes, [{ tipo: 'insere', chaves: [5] }]);
     assert.equal(sessao.total, 1);
+    // A stop asked for before is heeded however short the change.
+    const poucas = { tipo: 'insere', chaves: Array.from({ length: 200 }, (_, i) => i + 10) };
+    assert.equal(await sessao.aplica([poucas], para), 'parado');
+    assert.equal(sessao.total, 1);
     // Nor is a redo that was stopped lost.
     const consultas = { tipo: 'consulta', chaves: Array.from({ length: 60000 }, (_, i) => i) };
     assert.equal(await sessao.aplica([consultas], SEMPRE), null);
@@ -167,6 +171,9 @@ describe('the session', () => {
       const antes = k === 0 ? 0 : ditos[k - 1][0];
       assert.ok(feitas > antes && feitas <= total && total === MAXIMO_ACOES - 1, `${feitas} of ${total}`);
     });
+    // A replacement stopped puts the long session back, in slices of its own.
+    assert.equal(await sessao.substitui([poucas], para), 'parado');
+    assert.equal(sessao.total, MAXIMO_ACOES);
   });
 
   it('takes no operation it does not know, and never takes a fault for a stop', async () => {
