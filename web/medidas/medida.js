@@ -173,6 +173,7 @@ async function medeExportacao(navegador, pagina, figuras, fragmento, soAcao) {
     await aba.click('#animacao summary');
     await aba.select('#animacao-alcance', soAcao ? 'acao' : 'sessao');
     await aba.select('#animacao-tamanho', '1280x720');
+    await aba.waitForFunction(() => document.getElementById('animacao-formato').textContent !== '');
     for (const [botao, chave] of [
       ['exporta-gif', 'exportaGif'],
       ['exporta-video', 'exportaVideo'],

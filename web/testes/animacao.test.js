@@ -53,6 +53,8 @@ async function casoEsquerdaDireita(navegador) {
   await pagina.select('#animacao-tamanho', `${LARGURA}x${ALTURA}`);
   await pagina.select('#animacao-segura', String(SEGURA));
   await pagina.select('#animacao-fps', String(FPS));
+  // The browser is asked which video it encodes once the choices open.
+  await pagina.waitForFunction(() => document.getElementById('animacao-formato').textContent !== '');
   const passos = await pagina.evaluate(() => {
     moveTempo(2);
     document.getElementById('seguinte').click();

@@ -180,8 +180,9 @@ export function ligaAnimacao(painel) {
     }
   }
 
-  /* What the piece shows: the mark, the video's format, its buttons. */
-  let formato = null;
+  /* What the piece shows: the mark, the video's format (undefined until
+   * the browser is asked, null when it encodes none), its buttons. */
+  let formato;
   async function atualizaFormato() {
     const [largura, altura] = tamanho();
     formato = await formatoDoVideo(largura, altura);
@@ -194,9 +195,13 @@ export function ligaAnimacao(painel) {
         ? t('animacao.semMarca')
         : t('animacao.marcado', { acao: marca.acao + 1, quadro: marca.quadro + 1 });
     $('animacao-formato').textContent =
-      formato === null ? t('animacao.semVideo') : t('animacao.formato', { nome: formato.nome });
+      formato === undefined
+        ? ''
+        : formato === null
+          ? t('animacao.semVideo')
+          : t('animacao.formato', { nome: formato.nome });
     $('exporta-gif').disabled = trabalho !== null;
-    $('exporta-video').disabled = trabalho !== null || formato === null;
+    $('exporta-video').disabled = trabalho !== null || !formato;
   }
 
   $('marca-inicio').addEventListener('click', () => {
@@ -213,7 +218,13 @@ export function ligaAnimacao(painel) {
   estado.observa((_, mudou) => {
     if (mudou.has('idioma')) atualiza();
   });
+  // The browser is asked which video it encodes when the choices are
+  // first opened: asking starts its encoders, work a page that never
+  // exports need not do.
+  $('animacao').addEventListener('toggle', function primeira() {
+    $('animacao').removeEventListener('toggle', primeira);
+    atualizaFormato();
+  });
   atualiza();
-  atualizaFormato();
   return {};
 }
