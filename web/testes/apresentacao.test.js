@@ -156,10 +156,18 @@ describe('a lesson', () => {
   }
 
   it('made in the page, opens in a fresh page presenting at its first stop, the same stops and notes, as text', async () => {
-    const feita = await abre(navegador, 'i:3,1,2', 1280, 800);
+    const feita = await abre(navegador, 'i:3,1;i:2', 1280, 800);
     const { link, todas } = await fazLicao(feita);
-    assert.match(link, /^i:3,1,2;paradas:[^;]+\|[^;]+\|[^;]+$/);
+    assert.match(link, /^i:3,1;i:2;paradas:[^;]+\|[^;]+\|[^;]+$/);
     const lista = await feita.$$eval('#lista-paradas li', (l) => l.map((e) => e.textContent));
+    // An undo takes the stops of the operation it takes back (i:2, the
+    // last two) out of the list and the link; a redo brings them back.
+    await feita.click('#desfaz');
+    assert.deepEqual(await feita.$$eval('#lista-paradas li', (l) => l.map((e) => e.textContent)), lista.slice(0, 1));
+    assert.match(await feita.evaluate(() => location.hash), /^#i:3,1;paradas:1,3,[^|]+$/);
+    await feita.click('#refaz');
+    assert.deepEqual(await feita.$$eval('#lista-paradas li', (l) => l.map((e) => e.textContent)), lista);
+    assert.equal(await feita.evaluate(() => location.hash.slice(1)), link);
     await feita.close();
     const pagina = await abre(navegador, link, 1920, 1080);
     assert.equal(await pagina.evaluate(() => document.body.dataset.apresentando), 'sim');

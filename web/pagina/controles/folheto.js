@@ -42,26 +42,23 @@ function painelDe({ svg, titulo, explicacao, nota, lugar }) {
 }
 
 export function ligaFolheto(painel) {
-  const { sessao, estado } = painel;
+  const { sessao } = painel;
 
   /* The panels of the lesson's stops, each step drawn off the screen. */
   function paineis() {
     const pintor = new Pintor($('arvore'), LARGURA, ALTURA, false);
     try {
-      return estado
-        .le()
-        .paradas.filter((p) => p.acao < sessao.total)
-        .map((p) => {
-          const quadro = sessao.repeticao(p.acao).quadros[p.quadro];
-          pintor.mostra(quadro, false);
-          return painelDe({
-            svg: pintor.svgTexto(),
-            titulo: Textos.valor(quadro.titulo),
-            explicacao: Textos.valor(quadro.explicacao),
-            nota: p.nota,
-            lugar: t('licao.parada', { acao: p.acao + 1, quadro: p.quadro + 1, nota: '' }),
-          });
+      return painel.paradasPresentes().map((p) => {
+        const quadro = sessao.repeticao(p.acao).quadros[p.quadro];
+        pintor.mostra(quadro, false);
+        return painelDe({
+          svg: pintor.svgTexto(),
+          titulo: Textos.valor(quadro.titulo),
+          explicacao: Textos.valor(quadro.explicacao),
+          nota: p.nota,
+          lugar: t('licao.parada', { acao: p.acao + 1, quadro: p.quadro + 1, nota: '' }),
         });
+      });
     } finally {
       pintor.libera();
     }

@@ -24,8 +24,12 @@ export function ligaLicao(painel) {
   const { estado, reproducao } = painel;
   const { vista } = reproducao;
   let alvo = null; // the stop the playing goes to, or null
+  let listadas = -1; // the session's actions when the stops were listed
 
   const paradas = () => estado.le().paradas;
+  // The stops of actions the session has: an undo keeps the others, for a
+  // redo, out of the list and the link.
+  const presentes = () => paradas().filter((p) => p.acao < painel.sessao.total);
   const aqui = () => ({ acao: vista.acao, quadro: vista.quadro });
   const daqui = () => paradas().findIndex((p) => p.acao === vista.acao && p.quadro === vista.quadro);
 
@@ -74,7 +78,7 @@ export function ligaLicao(painel) {
       painel.passoSeguinte();
       return;
     }
-    const seguinte = paradas().find((p) => antes(aqui(), p) && p.acao < painel.sessao.total);
+    const seguinte = presentes().find((p) => antes(aqui(), p));
     if (!seguinte) return;
     if (pula) {
       reproducao.toca(false);
@@ -117,10 +121,12 @@ export function ligaLicao(painel) {
     $('edita-parada').hidden = !parada;
     if (parada && $('nota-texto').value !== parada.nota) $('nota-texto').value = parada.nota;
     $('poe-parada').disabled = vista.acao < 0 || parada !== null || paradas().length >= MAXIMO_PARADAS;
+    if (painel.sessao.total !== listadas) listaParadas();
   }
 
   function listaParadas() {
-    const itens = paradas().map((p) => {
+    listadas = painel.sessao.total;
+    const itens = presentes().map((p) => {
       const li = document.createElement('li');
       const botao = document.createElement('button');
       botao.type = 'button';
@@ -142,5 +148,5 @@ export function ligaLicao(painel) {
     listaParadas();
     if (vista.repeticao !== null) mostraParada();
   });
-  return { avanca, recua, vaiAPrimeira, mostraParada };
+  return { avanca, recua, vaiAPrimeira, mostraParada, paradasPresentes: presentes };
 }

@@ -68,7 +68,7 @@ export const Livre = {
   fecha: () => {},
   link: () => ({
     operacoes: painel.sessao.operacoes,
-    paradas: painel.estado.le().paradas.filter((p) => p.acao < painel.sessao.total),
+    paradas: painel.paradasPresentes(),
   }),
   aoTrocarIdioma: () => {},
 };
