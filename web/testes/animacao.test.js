@@ -154,6 +154,14 @@ describe('a run exported as an animation', () => {
     assert.equal(sozinho.quadros.length, 1);
     const d = diferenca(sozinho.quadros[0].rgba, gif.quadros[fins[k]].rgba);
     assert.ok(d.media < 1.5 && d.longe < 0.002, JSON.stringify(d));
+    // Without a lesson's notes, no room is kept for one: the tree, fitted
+    // by its height, reaches down to where a note would stand.
+    const ultimo = gif.quadros[fins[fins.length - 1]].rgba;
+    let escuros = 0;
+    for (let y = ALTURA - 100; y < ALTURA - 30; y++) {
+      for (let x = 0; x < LARGURA; x++) if (ultimo[4 * (y * LARGURA + x)] < 128) escuros++;
+    }
+    assert.ok(escuros > 0, 'the bottom band is empty');
     gifDoCaso = { gif, fins, passos };
     assert.deepEqual(pagina.erros, []);
     await pagina.close();

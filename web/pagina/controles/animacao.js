@@ -158,12 +158,8 @@ export function ligaAnimacao(painel) {
     mostraProgresso(0, lista.length);
     $('animacao-trabalho').hidden = false;
     const inicio = performance.now();
-    const pintor = new Pintor(
-      $('arvore'),
-      largura,
-      altura,
-      lista.map((p) => p.texto),
-    );
+    const comNotas = estado.le().paradas.some((p) => p.nota !== '');
+    const pintor = new Pintor($('arvore'), largura, altura, comNotas);
     try {
       const { bytes, tipo, extensao } = await faz(pintor, lista, ...argumentos);
       const arquivo = nome(lista, extensao);
