@@ -129,7 +129,7 @@ function servicosDosModos(painel) {
     poeNoResumo();
     painel.estado.muda({ modo: modo.nome });
     // A lesson, and presenting it, belong to the free session.
-    if (!modo.permite.licao) painel.estado.muda({ paradas: Object.freeze([]), apresentando: false, apagada: false });
+    if (!modo.permite.licao) painel.estado.muda({ paradas: [], apresentando: false, apagada: false });
     const recusa = await modo.abre(lido, texto);
     if (recusa) {
       modo.fecha();

@@ -36,7 +36,8 @@
  * else writes the state.
  */
 
-/* The fields that may change: a panel's change is merged into paineis. */
+/* The fields that may change: a panel's change is merged into paineis,
+ * and a lesson's stops are frozen, each of them too, as they come in. */
 const CAMPOS = new Set([
   'modo',
   'idioma',
@@ -50,7 +51,11 @@ const CAMPOS = new Set([
   'apagada',
   'paradas',
 ]);
-const aplica = (campo, antes, valor) => (campo === 'paineis' ? Object.freeze({ ...antes, ...valor }) : valor);
+const aplica = (campo, antes, valor) => {
+  if (campo === 'paineis') return Object.freeze({ ...antes, ...valor });
+  if (campo === 'paradas') return Object.freeze(valor.map((p) => Object.freeze({ ...p })));
+  return valor;
+};
 
 /* Whether a field's new value is another: the panels compared one by one. */
 const difere = (campo, antes, depois) =>

@@ -166,7 +166,7 @@ const paradaEscrita = ({ acao, quadro, nota }) =>
 
 /* Whether a note can be kept: at most MAXIMO_NOTA characters of text,
  * none of them a control character. */
-export const notaValida = (nota) => [...nota].length <= MAXIMO_NOTA && !/\p{Cc}/u.test(nota);
+const notaValida = (nota) => [...nota].length <= MAXIMO_NOTA && !/\p{Cc}/u.test(nota);
 
 /* Reads a lesson's stops as the fragment holds them (each note still
  * escaped): { paradas } (counted from 0), or { erro }. */

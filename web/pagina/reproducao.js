@@ -42,6 +42,10 @@ function quadroInicial() {
 
 const ultimo = (repeticao) => repeticao.quadros[repeticao.quadros.length - 1];
 
+/* Whether step a comes before step b ({ acao, quadro } each, both counted
+ * from 0). */
+export const antes = (a, b) => a.acao < b.acao || (a.acao === b.acao && a.quadro < b.quadro);
+
 /* Whether step (acao, quadro) lies after step teto (quadro -1: the last). */
 const alem = (acao, quadro, teto) => acao > teto.acao || (acao === teto.acao && (quadro < 0 || quadro > teto.quadro));
 

@@ -11,38 +11,14 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { GifReader } = require('omggif');
-const { abreNavegador, abre, NAVEGADOR } = require('./pagina.js');
+const { abreNavegador, abre, pegaArquivos, arquivoDe, NAVEGADOR } = require('./pagina.js');
 
 const [LARGURA, ALTURA] = [1280, 720];
 const SEGURA = 1000;
 const FPS = 10;
 
-/* Catches the next file the page saves: { nome, bytes }. */
-async function pegaArquivos(pagina) {
-  await pagina.evaluate(() => {
-    window.arquivos = [];
-    const cria = URL.createObjectURL.bind(URL);
-    const blobs = new Map();
-    URL.createObjectURL = (blob) => {
-      const url = cria(blob);
-      blobs.set(url, blob);
-      return url;
-    };
-    HTMLAnchorElement.prototype.click = function clica() {
-      const leitor = new FileReader();
-      leitor.onload = () => window.arquivos.push({ nome: this.download, base64: leitor.result.split(',')[1] });
-      leitor.readAsDataURL(blobs.get(this.href));
-    };
-  });
-}
-
-async function exporta(pagina, botao) {
-  const antes = await pagina.evaluate(() => window.arquivos.length);
-  await pagina.click(`#${botao}`);
-  await pagina.waitForFunction((n) => window.arquivos.length > n, { timeout: 120000 }, antes);
-  const { nome, base64 } = await pagina.evaluate(() => window.arquivos[window.arquivos.length - 1]);
-  return { nome, bytes: Buffer.from(base64, 'base64') };
-}
+/* The file pressing botao saves: { nome, bytes }. */
+const exporta = (pagina, botao) => arquivoDe(pagina, botao, 120000);
 
 /* The page open on the left-right case's last action, its first step on
  * screen, the export's choices made; steps, its number of steps. */
@@ -251,7 +227,7 @@ describe('a run exported as an animation', () => {
     await pagina.click('#exporta-gif');
     await pagina.waitForFunction(() => /^Exportação parada/.test(document.getElementById('estado').textContent));
     const depois = await pagina.evaluate(() => ({
-      arquivos: window.arquivos.length,
+      arquivos: window.arquivosSalvos.length,
       fora: document.querySelectorAll('body > [inert]').length,
       trabalho: document.getElementById('animacao-trabalho').hidden,
       gif: document.getElementById('exporta-gif').disabled,

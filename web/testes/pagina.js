@@ -213,13 +213,14 @@ async function texto(pagina, id) {
   return pagina.$eval(`#${id}`, (e) => e.textContent);
 }
 
-/* What pressing a button that saves a file would save: { nome, texto },
- * the text decoded as UTF-8 with its byte-order mark, if any, kept. The
- * page makes the file as a Blob behind a link it clicks; the link's click
- * is caught, so that the same file is read in every browser. */
-async function baixado(pagina, botao) {
+/* Catches every file the page saves from now on, in window.arquivosSalvos
+ * ({ nome, base64 } each). The page makes a file as a Blob behind a link it
+ * clicks; the link's click is caught, so that the same file is read in
+ * every browser, and its bytes come back as text the driver carries. */
+async function pegaArquivos(pagina) {
   await pagina.evaluate(() => {
-    window.baixados = [];
+    if (window.arquivosSalvos) return;
+    window.arquivosSalvos = [];
     const cria = URL.createObjectURL.bind(URL);
     const blobs = new Map();
     URL.createObjectURL = (blob) => {
@@ -228,16 +229,29 @@ async function baixado(pagina, botao) {
       return url;
     };
     HTMLAnchorElement.prototype.click = function clica() {
-      const blob = blobs.get(this.href);
-      blob.arrayBuffer().then((bytes) => {
-        const texto = new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes);
-        window.baixados.push({ nome: this.download, texto });
-      });
+      const leitor = new FileReader();
+      leitor.onload = () => window.arquivosSalvos.push({ nome: this.download, base64: leitor.result.split(',')[1] });
+      leitor.readAsDataURL(blobs.get(this.href));
     };
   });
+}
+
+/* The file that pressing botao saves, waited for up to tempo ms:
+ * { nome, bytes }. */
+async function arquivoDe(pagina, botao, tempo = 30000) {
+  await pegaArquivos(pagina);
+  const antes = await pagina.evaluate(() => window.arquivosSalvos.length);
   await pagina.click(`#${botao}`);
-  await pagina.waitForFunction(() => window.baixados.length === 1);
-  return pagina.evaluate(() => window.baixados[0]);
+  await pagina.waitForFunction((n) => window.arquivosSalvos.length > n, { timeout: tempo }, antes);
+  const { nome, base64 } = await pagina.evaluate(() => window.arquivosSalvos[window.arquivosSalvos.length - 1]);
+  return { nome, bytes: Buffer.from(base64, 'base64') };
+}
+
+/* What pressing a button that saves a file would save: { nome, texto },
+ * the text decoded as UTF-8 with its byte-order mark, if any, kept. */
+async function baixado(pagina, botao) {
+  const { nome, bytes } = await arquivoDe(pagina, botao);
+  return { nome, texto: new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes) };
 }
 
 /* Lays the page out as it prints: the style sheet's print rules applied
@@ -353,6 +367,8 @@ module.exports = {
   passosDaUltimaAcao,
   vaiAoPasso,
   copiado,
+  pegaArquivos,
+  arquivoDe,
   baixado,
   comoImpresso,
   cola,

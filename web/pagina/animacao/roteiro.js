@@ -24,8 +24,8 @@ export const quadrosPorPasso = ({ segura, fps }) => Math.max(1, Math.round((segu
 export function imagensDoPasso(desliza, opcoes) {
   const total = quadrosPorPasso(opcoes);
   const deslize = Math.min(total - 1, Math.round((DESLIZE * Math.min(opcoes.segura, PASSO_MS) * opcoes.fps) / 1000));
-  const imagens = [];
   if (!desliza) return [{ t: 1, quadros: total }];
+  const imagens = [];
   for (let i = 1; i <= deslize; i++) imagens.push({ t: i / (deslize + 1), quadros: 1 });
   imagens.push({ t: 1, quadros: total - deslize });
   return imagens;

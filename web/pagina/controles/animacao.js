@@ -18,6 +18,7 @@ import { Pintor } from '../animacao/pintor.js';
 import { paletaDe, criaGif } from '../animacao/gif.js';
 import { formatoDoVideo, criaVideo } from '../animacao/video.js';
 import { imagensDoPasso, nomeDoArquivo } from '../animacao/roteiro.js';
+import { antes } from '../reproducao.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
@@ -45,8 +46,7 @@ export function ligaAnimacao(painel) {
         return { de: { acao: 0, quadro: 0 }, ate: { acao: sessao.total - 1, quadro: -1 } };
       case 'faixa': {
         const outro = marca === null || marca.acao >= sessao.total ? { acao: 0, quadro: 0 } : marca;
-        const antes = outro.acao < aqui.acao || (outro.acao === aqui.acao && outro.quadro <= aqui.quadro);
-        return antes ? { de: outro, ate: aqui } : { de: aqui, ate: outro };
+        return antes(aqui, outro) ? { de: aqui, ate: outro } : { de: outro, ate: aqui };
       }
       default:
         return { de: { acao: vista.acao, quadro: 0 }, ate: { acao: vista.acao, quadro: -1 } };
@@ -94,8 +94,8 @@ export function ligaAnimacao(painel) {
     return nomeDoArquivo(acoes, extensao, (k) => t(`arquivo.${k}`));
   }
 
-  /* Draws every frame of lista on pintor, in order: para(t, quadros, k) is
-   * told of each picture (its glide's share, its frames, its step). */
+  /* Draws every picture of lista on pintor, in order, and hands each to
+   * para(quadros), the frames it is shown for. */
   async function desenha(pintor, lista, para) {
     const escolhas = opcoes();
     for (let k = 0; k < lista.length; k++) {
@@ -111,7 +111,6 @@ export function ligaAnimacao(painel) {
 
   /* The GIF of lista: its palette from a sample of its steps' pictures. */
   async function gif(pintor, lista) {
-    const [largura, altura] = tamanho();
     const amostras = [];
     const cada = Math.max(1, Math.ceil(lista.length / AMOSTRAS));
     for (let k = 0; k < lista.length; k += cada) {
@@ -119,18 +118,16 @@ export function ligaAnimacao(painel) {
       await pintor.pinta(1, lista[k].texto);
       amostras.push(pintor.pixels().slice());
     }
-    const arquivo = criaGif(largura, altura, paletaDe(amostras));
+    const arquivo = criaGif(pintor.canvas.width, pintor.canvas.height, paletaDe(amostras));
     const ms = 1000 / opcoes().fps;
-    await desenha(pintor, lista, async (quadros) => arquivo.quadro(pintor.pixels(), quadros * ms));
+    await desenha(pintor, lista, (quadros) => arquivo.quadro(pintor.pixels(), quadros * ms));
     return { bytes: arquivo.fim(), tipo: 'image/gif', extensao: 'gif' };
   }
 
   async function video(pintor, lista, formato) {
     const arquivo = await criaVideo(pintor.canvas, opcoes().fps, formato);
     try {
-      await desenha(pintor, lista, async (quadros) => {
-        await arquivo.quadro(quadros);
-      });
+      await desenha(pintor, lista, (quadros) => arquivo.quadro(quadros));
       return { bytes: await arquivo.fim(), tipo: formato.tipo, extensao: formato.extensao };
     } catch (e) {
       await arquivo.cancela();

@@ -13,12 +13,10 @@
 
 import { Textos } from '../textos.js';
 import { MAXIMO_NOTA, MAXIMO_PARADAS } from '../link.js';
+import { antes } from '../reproducao.js';
 
 const $ = (id) => document.getElementById(id);
 const { t } = Textos;
-
-/* Whether step a comes before step b ({ acao, quadro } each). */
-const antes = (a, b) => a.acao < b.acao || (a.acao === b.acao && a.quadro < b.quadro);
 
 export function ligaLicao(painel) {
   const { estado, reproducao } = painel;
@@ -48,7 +46,7 @@ export function ligaLicao(painel) {
 
   /* The lesson's stops are now novas; the link keeps them. */
   function mudaParadas(novas) {
-    estado.muda({ paradas: Object.freeze(novas.map((p) => Object.freeze(p))) });
+    estado.muda({ paradas: novas });
     painel.guardaLink();
   }
 
@@ -74,11 +72,12 @@ export function ligaLicao(painel) {
    * pula); without stops, the next step. */
   function avanca(pula) {
     alvo = null;
-    if (paradas().length === 0) {
+    const lista = presentes();
+    if (lista.length === 0) {
       painel.passoSeguinte();
       return;
     }
-    const seguinte = presentes().find((p) => antes(aqui(), p));
+    const seguinte = lista.find((p) => antes(aqui(), p));
     if (!seguinte) return;
     if (pula) {
       reproducao.toca(false);
@@ -93,11 +92,12 @@ export function ligaLicao(painel) {
   /* The stop before the step on screen, at once; without stops, a step back. */
   function recua() {
     alvo = null;
-    if (paradas().length === 0) {
+    const lista = presentes();
+    if (lista.length === 0) {
       painel.passoAnterior();
       return;
     }
-    const anteriores = paradas().filter((p) => antes(p, aqui()));
+    const anteriores = lista.filter((p) => antes(p, aqui()));
     if (anteriores.length === 0) return;
     const p = anteriores[anteriores.length - 1];
     reproducao.toca(false);

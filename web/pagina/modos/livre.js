@@ -21,7 +21,7 @@ async function abre(lido) {
     painel.diz(t('trabalho.parado'));
   }
   const paradas = lido.erro || resultado === 'parado' ? [] : paradasDaSessao(lido.paradas || []);
-  painel.estado.muda({ paradas: Object.freeze(paradas) });
+  painel.estado.muda({ paradas });
   painel.apresenta(!lido.erro && (lido.apresenta || paradas.length > 0));
   // The address keeps the session as read, without the step it opened on.
   if (!lido.erro) painel.guardaLink();
@@ -38,10 +38,10 @@ async function abre(lido) {
 function paradasDaSessao(paradas) {
   const { sessao } = painel;
   const fora = paradas.findIndex((p) => p.acao >= sessao.total || p.quadro >= sessao.repeticao(p.acao).quadros.length);
-  if (fora < 0) return paradas.map((p) => Object.freeze(p));
+  if (fora < 0) return paradas;
   const { acao, quadro } = paradas[fora];
   painel.mostraErroDoLink(T('link.semParada', { item: `${acao + 1},${quadro + 1}` }));
-  return paradas.slice(0, fora).map((p) => Object.freeze(p));
+  return paradas.slice(0, fora);
 }
 
 /* Opens on the step a link names, counted from 1; one the session lacks

@@ -71,7 +71,12 @@ describe("the page's state", () => {
     estado.muda({ minhas: null });
     estado.muda({ tocaSozinho: false });
     estado.muda({ apresentando: true, apagada: true });
-    estado.muda({ paradas: [{ acao: 0, quadro: 1, nota: '' }] });
+    const dadas = [{ acao: 0, quadro: 1, nota: '' }];
+    estado.muda({ paradas: dadas });
+    // A lesson's stops are the state's own, frozen, each of them too.
+    const { paradas } = estado.le();
+    assert.deepEqual(paradas, dadas);
+    assert.ok(Object.isFrozen(paradas) && Object.isFrozen(paradas[0]) && paradas[0] !== dadas[0]);
     assert.deepEqual(ditos, [
       'espera,minhas,nome,idioma',
       'espera',

@@ -8,7 +8,7 @@
 import { before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { Sessao } from '../../pagina/sessao.js';
-import { Reproducao } from '../../pagina/reproducao.js';
+import { Reproducao, antes } from '../../pagina/reproducao.js';
 import { Textos } from '../../pagina/textos.js';
 import { modulo } from './apoio.mjs';
 
@@ -37,6 +37,19 @@ const esperaAte = async (condicao) => {
 };
 
 describe('the timeline', () => {
+  it('orders steps by action, then by step within it', () => {
+    const casos = [
+      [{ acao: 0, quadro: 5 }, { acao: 1, quadro: 0 }, true],
+      [{ acao: 1, quadro: 0 }, { acao: 0, quadro: 5 }, false],
+      [{ acao: 2, quadro: 1 }, { acao: 2, quadro: 2 }, true],
+      [{ acao: 2, quadro: 2 }, { acao: 2, quadro: 1 }, false],
+      [{ acao: 2, quadro: 2 }, { acao: 2, quadro: 2 }, false],
+      [{ acao: -1, quadro: 0 }, { acao: 0, quadro: 0 }, true],
+    ];
+    for (const [a, b, esperado] of casos)
+      assert.equal(antes(a, b), esperado, `${JSON.stringify(a)} ${JSON.stringify(b)}`);
+  });
+
   it('steps through every step of every action and back, from the empty start', async () => {
     const { sessao, r, ditos } = await linha([{ tipo: 'insere', chaves: [10, 20, 30] }]);
     r.irPara(-1, 0, 0);
