@@ -241,5 +241,21 @@ describe('a run exported as an animation', () => {
     assert.match(await longa.$eval('#estado', (e) => e.textContent), /^Passos demais para uma animação/);
     assert.equal(await longa.evaluate(() => document.querySelectorAll('body > [inert]').length), 0);
     await longa.close();
+    // A practice set offers no export, and its buttons pressed from a
+    // script draw nothing of its steps.
+    const pratica = await abre(navegador, 'pratica:7,2', LARGURA, 900);
+    await pegaArquivos(pratica);
+    assert.equal(await pratica.$eval('#animacao', (e) => e.checkVisibility()), false);
+    await pratica.evaluate(() => document.getElementById('exporta-gif').click());
+    await new Promise((ok) => setTimeout(ok, 300));
+    assert.deepEqual(
+      await pratica.evaluate(() => ({
+        arquivos: window.arquivosSalvos.length,
+        trabalho: document.getElementById('animacao-trabalho').hidden,
+        fora: document.querySelectorAll('body > [inert]').length,
+      })),
+      { arquivos: 0, trabalho: true, fora: 0 },
+    );
+    await pratica.close();
   });
 });

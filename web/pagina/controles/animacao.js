@@ -143,7 +143,8 @@ export function ligaAnimacao(painel) {
 
   /* Exports the run chosen with faz (gif or video). */
   async function exporta(faz, ...argumentos) {
-    if (trabalho !== null || reproducao.ocupada) return;
+    // A set's steps are not the learner's to walk ahead of its questions.
+    if (trabalho !== null || reproducao.ocupada || !painel.aberto().permite.licao) return;
     const lista = passos();
     if (lista === null) {
       painel.diz(t('animacao.longa', { maximo: MAXIMO_PASSOS }));
